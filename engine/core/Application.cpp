@@ -1,0 +1,153 @@
+#include "engine/core/Application.h"
+
+#include <array>
+#include <vector>
+
+#include "engine/core/Debug.h"
+#include "engine/core/Lifecycle.h"
+#include "engine/core/Random.h"
+#include "engine/core/SceneManager.h"
+#include "engine/core/Time.h"
+
+namespace engine {
+
+namespace {
+struct Hook {
+    int id;
+    std::function<void()> fn;
+};
+std::array<std::vector<Hook>, static_cast<std::size_t>(Phase::Count)> hooks;
+std::vector<Hook> quitHooks;
+int nextHookId = 0;
+bool quitRaised = false;
+
+void runHooks(Phase p) {
+    auto& list = hooks[static_cast<std::size_t>(p)];
+    for (std::size_t i = 0; i < list.size(); ++i) list[i].fn();
+}
+
+template <class F>
+void forEachAwake(F&& f) {
+    for (Scene* s : SceneManager::loadedScenes()) {
+        std::vector<GameObject*> stack;
+        for (auto it = s->roots().rbegin(); it != s->roots().rend(); ++it) stack.push_back(it->get());
+        std::vector<Component*> comps;
+        while (!stack.empty()) {
+            GameObject* g = stack.back();
+            stack.pop_back();
+            if (!g->activeInHierarchy()) continue;
+            for (auto& c : g->components())
+                if (c->awoken() && c->enabled()) comps.push_back(c.get());
+            for (auto it = g->children().rbegin(); it != g->children().rend(); ++it) stack.push_back(it->get());
+        }
+        for (Component* c : comps) f(c);
+    }
+}
+}  // namespace
+
+void Application::Init(const AppConfig& config) {
+    dev_ = config.developmentBuild;
+    identifier_ = config.identifier;
+    Random::InitState(config.seed);
+}
+
+int Application::AddHook(Phase phase, std::function<void()> fn) {
+    hooks[static_cast<std::size_t>(phase)].push_back({++nextHookId, std::move(fn)});
+    return nextHookId;
+}
+
+void Application::RemoveHook(int id) {
+    for (auto& list : hooks) std::erase_if(list, [id](const Hook& h) { return h.id == id; });
+    std::erase_if(quitHooks, [id](const Hook& h) { return h.id == id; });
+}
+
+int Application::AddQuitHook(std::function<void()> fn) {
+    quitHooks.push_back({++nextHookId, std::move(fn)});
+    return nextHookId;
+}
+
+void Application::Frame(float realDelta) {
+    Time::BeginFrame(realDelta);
+    runHooks(Phase::Input);
+
+    Lifecycle::RunStarts();
+    fixedAccumulator_ += Time::deltaTime();
+    const double step = Time::fixedDeltaTime();
+    // At most a third of a second of physics per frame, so a stall cannot snowball.
+    int steps = 0;
+    while (fixedAccumulator_ + 1e-9 >= step && steps < 17) {
+        fixedAccumulator_ -= step;
+        ++steps;
+        Time::SetInFixedStep(true);
+        Lifecycle::RunFixedUpdate();
+        runHooks(Phase::PhysicsStep);
+        Time::SetInFixedStep(false);
+        Lifecycle::RunStarts();
+    }
+    if (steps == 17) fixedAccumulator_ = 0.0;
+
+    Lifecycle::RunStarts();
+    Lifecycle::RunUpdate();
+    Lifecycle::RunRoutines();
+    Lifecycle::RunInvokes();
+    runHooks(Phase::Tweens);
+    Lifecycle::RunLateUpdate();
+    runHooks(Phase::UI);
+    runHooks(Phase::Draw);
+
+    SceneManager::AdvanceAsync();
+    SceneManager::EndOfFrame();
+    runHooks(Phase::EndOfFrame);
+}
+
+long Application::Run(Platform& platform, long maxFrames) {
+    long frames = 0;
+    while (!quitRequested_) {
+        if (!platform.PumpEvents()) quitRequested_ = true;
+        if (quitRequested_) break;
+        Frame(platform.NextFrameTime());
+        platform.Present();
+        ++frames;
+        if (maxFrames > 0 && frames >= maxFrames) break;
+    }
+    RaiseQuit();
+    return frames;
+}
+
+void Application::SetPaused(bool paused) {
+    paused_ = paused;
+    forEachAwake([paused](Component* c) { c->OnApplicationPause(paused); });
+}
+
+void Application::Quit() { quitRequested_ = true; }
+
+void Application::RaiseQuit() {
+    if (quitRaised) return;
+    quitRaised = true;
+    forEachAwake([](Component* c) { c->OnApplicationQuit(); });
+    for (auto& h : quitHooks) h.fn();
+}
+
+void Application::OpenURL(const std::string& url) {
+    if (openUrlHandler)
+        openUrlHandler(url);
+    else
+        Debug::Log("OpenURL " + url);
+}
+
+void Application::ResetForTests() {
+    SceneManager::Reset();
+    for (auto& list : hooks) list.clear();
+    quitHooks.clear();
+    Time::Reset();
+    Random::InitState(1);
+    fixedAccumulator_ = 0.0;
+    quitRequested_ = false;
+    quitRaised = false;
+    paused_ = false;
+    dev_ = false;
+    headless_ = false;
+    openUrlHandler = nullptr;
+}
+
+}  // namespace engine

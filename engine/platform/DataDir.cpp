@@ -1,0 +1,15 @@
+#include "engine/platform/DataDir.h"
+
+#include <SDL.h>
+
+namespace engine {
+
+std::string DefaultDataDir() {
+    char* p = SDL_GetPrefPath("TightLines", "TightLines");
+    if (!p) return {};
+    std::string dir(p);
+    SDL_free(p);
+    return dir;
+}
+
+}  // namespace engine

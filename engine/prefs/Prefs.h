@@ -1,0 +1,41 @@
+// engine::Prefs: the persistent key-value store. Int, float and text entries; a key has one
+// kind; a read of another kind, or of an absent key, returns the caller's fallback. Writes go to
+// memory; Save() writes every change since the last save in one SQLite transaction, so a crash
+// leaves the last saved state whole. The file is `prefs.sqlite3` in the data folder.
+#pragma once
+
+#include <string>
+
+namespace engine {
+
+class Prefs {
+public:
+    // Opens (or creates) DIR/prefs.sqlite3 and loads it. A damaged or unreadable file is renamed
+    // to prefs.sqlite3.damaged-<UTC time>, one line says so, and a fresh store starts. Returns
+    // false only when no file can be used at all; the store then works in memory.
+    static bool Open(const std::string& dir);
+    // Saves what is unsaved, then closes the file; the store is empty and in memory afterwards.
+    static void Close();
+    // A store that never touches the disk (tests, and before Open).
+    static void UseMemoryOnly();
+    static const std::string& path();
+
+    static int GetInt(const std::string& key, int fallback = 0);
+    static float GetFloat(const std::string& key, float fallback = 0.f);
+    static std::string GetString(const std::string& key, const std::string& fallback = "");
+    static void SetInt(const std::string& key, int value);
+    static void SetFloat(const std::string& key, float value);
+    static void SetString(const std::string& key, const std::string& value);
+    static bool HasKey(const std::string& key);
+    static void DeleteKey(const std::string& key);
+    static void DeleteAll();
+
+    // Writes every change since the last successful save in one transaction. On failure (a
+    // read-only folder, a full disk) logs one line, keeps every value in memory and returns
+    // false; a later Save() that can write, writes them all.
+    static bool Save();
+    // Changes not yet saved.
+    static int pendingChanges();
+};
+
+}  // namespace engine
