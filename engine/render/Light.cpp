@@ -1,0 +1,27 @@
+#include "engine/render/Light.h"
+
+#include <algorithm>
+
+#include "engine/core/Transform.h"
+
+namespace engine {
+
+namespace {
+std::vector<Light*>& registry() {
+    static std::vector<Light*> r;
+    return r;
+}
+}  // namespace
+
+void Light::OnEnable() { registry().push_back(this); }
+void Light::OnDisable() { std::erase(registry(), this); }
+
+Light* Light::main() {
+    for (Light* l : registry())
+        if (l->isActiveAndEnabled()) return l;
+    return nullptr;
+}
+
+Vector3 Light::direction() const { return transform()->forward(); }
+
+}  // namespace engine

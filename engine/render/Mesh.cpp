@@ -1,0 +1,70 @@
+#include "engine/render/Mesh.h"
+
+#include <atomic>
+
+namespace engine {
+
+namespace {
+std::atomic<std::uint64_t> nextMeshId{1};
+}
+
+Mesh::Mesh() : id_(nextMeshId++) {}
+
+Mesh::Mesh(const Mesh& o)
+    : name(o.name), vertices(o.vertices), normals(o.normals), colors(o.colors), uv(o.uv),
+      triangles(o.triangles), bounds_(o.bounds_), version_(1), id_(nextMeshId++) {}
+
+Mesh& Mesh::operator=(const Mesh& o) {
+    if (this == &o) return *this;
+    name = o.name;
+    vertices = o.vertices;
+    normals = o.normals;
+    colors = o.colors;
+    uv = o.uv;
+    triangles = o.triangles;
+    bounds_ = o.bounds_;
+    ++version_;
+    return *this;
+}
+
+void Mesh::RecalculateNormals() {
+    normals.assign(vertices.size(), Vector3{0.f});
+    for (std::size_t i = 0; i + 2 < triangles.size(); i += 3) {
+        const auto a = triangles[i], b = triangles[i + 1], c = triangles[i + 2];
+        // Clockwise front faces: cross(b - a, c - a) points out of the surface.
+        const Vector3 n = glm::cross(vertices[b] - vertices[a], vertices[c] - vertices[a]);
+        normals[a] += n;
+        normals[b] += n;
+        normals[c] += n;
+    }
+    for (auto& n : normals) n = Vec3::Normalized(n);
+}
+
+void Mesh::RecalculateBounds() {
+    if (vertices.empty()) {
+        bounds_ = {};
+        return;
+    }
+    Vector3 lo = vertices[0], hi = vertices[0];
+    for (const auto& v : vertices) {
+        lo = glm::min(lo, v);
+        hi = glm::max(hi, v);
+    }
+    bounds_ = Bounds::FromMinMax(lo, hi);
+}
+
+void Mesh::MarkChanged() {
+    RecalculateBounds();
+    ++version_;
+}
+
+void Mesh::Clear() {
+    vertices.clear();
+    normals.clear();
+    colors.clear();
+    uv.clear();
+    triangles.clear();
+    MarkChanged();
+}
+
+}  // namespace engine
