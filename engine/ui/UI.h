@@ -1,0 +1,90 @@
+// engine::UI: the UI tree's frame work and queries. Each UI phase it lays out the canvases whose
+// trees changed, rebuilds the vertex lists of changed graphics and assembles one draw list for the
+// renderer; when nothing changed it only checks that the trees kept their shape. Also finds
+// elements by path and hit-tests screen points, for tests and the built-in player.
+#pragma once
+
+#include <cstdint>
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "engine/math/Math.h"
+#include "engine/render/Texture.h"
+#include "engine/ui/Rect.h"
+
+namespace engine {
+
+class Canvas;
+class Graphic;
+class GameObject;
+class RectTransform;
+
+// A vertex of the draw list, in screen pixels.
+struct UIDrawVertex {
+    Vector2 position{0.f};
+    Color32 color{};
+    Vector2 uv{0.f};
+};
+
+// A run of triangles with one texture and one clip rectangle.
+struct UIDrawCommand {
+    const Texture* texture = nullptr;  // never null; valid until the next UI phase
+    std::uint32_t firstIndex = 0;
+    std::uint32_t indexCount = 0;
+    bool clip = false;
+    Rect clipRect{};  // screen pixels, when clip
+};
+
+struct UIDrawList {
+    std::vector<UIDrawVertex> vertices;
+    std::vector<std::uint32_t> indices;
+    std::vector<UIDrawCommand> commands;  // in drawing order
+    // Goes up each time the list is rebuilt.
+    std::uint64_t version = 0;
+};
+
+class UI {
+public:
+    // Registers the UI phase (layout and mesh, then pointer events). Same as EventSystem::Install.
+    static void Install();
+    // Forgets canvases' caches and the pointer state (tests); canvases stay registered.
+    static void Reset();
+
+    // Brings layout, meshes and the draw list up to date (the UI phase does it each frame; the
+    // queries below do it first too).
+    static void Update();
+    static const UIDrawList& drawList();
+
+    // An element by path: the first name is a root canvas's object (or a child of one), the rest
+    // are children, e.g. "HUD/FishingButton". Null when absent.
+    static RectTransform* Find(const std::string& path);
+    // The screen rectangle of an element found by path; empty when absent or not shown.
+    static std::optional<Rect> FindRect(const std::string& path);
+    // The topmost object that would take pointer events at a screen point (null: none).
+    static GameObject* Raycast(Vector2 screenPoint);
+
+    // Something in a UI tree changed (setters call this).
+    static void MarkChanged() { ++changes_; }
+    static std::uint64_t changes() { return changes_; }
+
+    // Statistics of the latest Update (for benchmarks and tests of the fast path).
+    struct Stats {
+        int canvases = 0;
+        int nodes = 0;
+        int layouts = 0;         // rectangles recomputed
+        int meshRebuilds = 0;    // graphics whose vertex lists were rebuilt
+        bool drawListRebuilt = false;
+    };
+    static const Stats& stats();
+
+    // Registration (Canvas does this).
+    static void AddCanvas(Canvas* c);
+    static void RemoveCanvas(Canvas* c);
+
+private:
+    static inline std::uint64_t changes_ = 1;
+};
+
+}  // namespace engine
