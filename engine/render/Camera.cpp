@@ -6,6 +6,7 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
+#include "engine/input/Screen.h"
 
 namespace engine {
 
@@ -14,22 +15,13 @@ std::vector<Camera*>& registry() {
     static std::vector<Camera*> r;
     return r;
 }
-int screenW = 1280;
-int screenH = 720;
 }  // namespace
 
-void Camera::SetScreenSize(int width, int height) {
-    screenW = std::max(width, 1);
-    screenH = std::max(height, 1);
-}
-int Camera::screenWidth() { return screenW; }
-int Camera::screenHeight() { return screenH; }
-
-int Camera::pixelWidth() const { return screenW; }
-int Camera::pixelHeight() const { return screenH; }
+int Camera::pixelWidth() const { return std::max(Screen::width(), 1); }
+int Camera::pixelHeight() const { return std::max(Screen::height(), 1); }
 
 float Camera::aspect() const {
-    return aspect_ > 0.f ? aspect_ : static_cast<float>(screenW) / static_cast<float>(screenH);
+    return aspect_ > 0.f ? aspect_ : static_cast<float>(pixelWidth()) / static_cast<float>(pixelHeight());
 }
 
 void Camera::OnEnable() { registry().push_back(this); }

@@ -27,6 +27,7 @@ public:
     void setAspect(float a) { aspect_ = a; }
     void ResetAspect() { aspect_ = 0.f; }
 
+    // The size of the screen (engine::Screen) in pixels.
     int pixelWidth() const;
     int pixelHeight() const;
 
@@ -43,11 +44,6 @@ public:
     // The first enabled camera tagged "MainCamera"; nullptr when there is none.
     static Camera* main();
     static const std::vector<Camera*>& allCameras();
-
-    // The pixel size of what cameras draw into; the platform sets it when the window changes.
-    static void SetScreenSize(int width, int height);
-    static int screenWidth();
-    static int screenHeight();
 
     void OnEnable() override;
     void OnDisable() override;

@@ -10,15 +10,16 @@
 
 namespace engine {
 
-enum class TextAnchor { UpperLeft, UpperCenter, UpperRight, MiddleLeft, MiddleCenter, MiddleRight,
-                        LowerLeft, LowerCenter, LowerRight };
-
 class TextMesh : public Behaviour {
 public:
+    // Which point of the text block sits at the object's position.
+    enum class Anchor { UpperLeft, UpperCenter, UpperRight, MiddleLeft, MiddleCenter, MiddleRight,
+                        LowerLeft, LowerCenter, LowerRight };
+
     std::string text;
     float characterSize = 0.5f;
     Color color = Color::white();
-    TextAnchor anchor = TextAnchor::MiddleCenter;
+    Anchor anchor = Anchor::MiddleCenter;
     // Turned to face the camera each frame; when false it keeps its object's rotation.
     bool billboard = true;
     // A dark rim behind the letters so they read against water and sky.

@@ -10,7 +10,6 @@ struct CameraFixture : ::testing::Test {
     Camera* cam = nullptr;
     void SetUp() override {
         Application::ResetForTests();
-        Camera::SetScreenSize(1280, 720);
         GameObject* go = GameObject::Create("Main Camera");
         go->setTag("MainCamera");
         cam = go->AddComponent<Camera>();
