@@ -11,8 +11,9 @@ namespace engine {
 class Prefs {
 public:
     // Opens (or creates) DIR/prefs.sqlite3 and loads it. A damaged or unreadable file is renamed
-    // to prefs.sqlite3.damaged-<UTC time>, one line says so, and a fresh store starts. Returns
-    // false only when no file can be used at all; the store then works in memory.
+    // to prefs.sqlite3.damaged-<UTC time>, one line says so, and a fresh store starts. A file in
+    // a folder that cannot be written is read, and changes wait in memory. Returns false when
+    // the store cannot write its file (one line says why); every Save() then tries again.
     static bool Open(const std::string& dir);
     // Saves what is unsaved, then closes the file; the store is empty and in memory afterwards.
     static void Close();

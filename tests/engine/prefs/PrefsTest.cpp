@@ -1,0 +1,362 @@
+#include <gtest/gtest.h>
+#include <pwd.h>
+#include <signal.h>
+#include <sqlite3.h>
+#include <sys/resource.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <chrono>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <random>
+#include <sstream>
+#include <string>
+#include <thread>
+#include <vector>
+
+#include "engine/core/Debug.h"
+#include "engine/prefs/Prefs.h"
+
+namespace fs = std::filesystem;
+using engine::Prefs;
+
+namespace {
+
+// A fresh folder per test, and every error line the store writes.
+class PrefsTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        char tmpl[] = "/tmp/tl-prefs-XXXXXX";
+        ASSERT_NE(mkdtemp(tmpl), nullptr);
+        dir = tmpl;
+        listener = engine::Debug::AddListener([this](engine::LogLevel level, const std::string& line) {
+            if (level == engine::LogLevel::Error) errors.push_back(line);
+        });
+    }
+    void TearDown() override {
+        Prefs::UseMemoryOnly();
+        engine::Debug::RemoveListener(listener);
+        std::error_code ec;
+        fs::permissions(dir, fs::perms::owner_all, fs::perm_options::add, ec);
+        fs::remove_all(dir, ec);
+    }
+    std::string file() const { return dir + "/prefs.sqlite3"; }
+    void reopen() {
+        Prefs::Close();
+        ASSERT_TRUE(Prefs::Open(dir));
+    }
+    std::vector<fs::path> damagedCopies() const {
+        std::vector<fs::path> out;
+        for (auto& e : fs::directory_iterator(dir)) {
+            const std::string n = e.path().filename().string();
+            if (n.rfind("prefs.sqlite3.damaged-", 0) == 0 && n.find("-wal") == std::string::npos &&
+                n.find("-shm") == std::string::npos)
+                out.push_back(e.path());
+        }
+        return out;
+    }
+
+    std::string dir;
+    int listener = 0;
+    std::vector<std::string> errors;
+};
+
+std::string slurp(const fs::path& p) {
+    std::ifstream in(p, std::ios::binary);
+    std::ostringstream ss;
+    ss << in.rdbuf();
+    return ss.str();
+}
+
+enum class Read { Int, Float, Text };
+
+TEST_F(PrefsTest, ReadsGiveTheStoredValueOnlyForItsOwnKind) {
+    ASSERT_TRUE(Prefs::Open(dir));
+    Prefs::SetInt("i", -7);
+    Prefs::SetFloat("f", 2.5f);
+    Prefs::SetString("t", "hi");
+    Prefs::SetString("empty", "");
+    Prefs::SetString("nul", std::string("a\0b", 3));
+    Prefs::SetString("k", "was text");
+    Prefs::SetInt("k", 3);  // a key has one kind: the last write decides it
+
+    struct Case {
+        const char* key;
+        Read kind;
+        std::string expected;
+    };
+    const Case cases[] = {
+        {"i", Read::Int, "-7"},          {"i", Read::Float, "99.5"},     {"i", Read::Text, "fb"},
+        {"f", Read::Float, "2.5"},       {"f", Read::Int, "99"},         {"f", Read::Text, "fb"},
+        {"t", Read::Text, "hi"},         {"t", Read::Int, "99"},         {"t", Read::Float, "99.5"},
+        {"empty", Read::Text, ""},       {"nul", Read::Text, std::string("a\0b", 3)},
+        {"k", Read::Int, "3"},           {"k", Read::Text, "fb"},
+        {"absent", Read::Int, "99"},     {"absent", Read::Float, "99.5"}, {"absent", Read::Text, "fb"},
+    };
+    // Once from memory, once after the values went through the file.
+    for (int pass = 0; pass < 2; ++pass) {
+        for (const Case& c : cases) {
+            std::string got;
+            switch (c.kind) {
+                case Read::Int: got = std::to_string(Prefs::GetInt(c.key, 99)); break;
+                case Read::Float: {
+                    std::ostringstream ss;
+                    ss << Prefs::GetFloat(c.key, 99.5f);
+                    got = ss.str();
+                    break;
+                }
+                case Read::Text: got = Prefs::GetString(c.key, "fb"); break;
+            }
+            EXPECT_EQ(got, c.expected) << "key " << c.key << " read as kind " << static_cast<int>(c.kind)
+                                       << " pass " << pass;
+        }
+        ASSERT_TRUE(Prefs::Save());
+        reopen();
+    }
+    EXPECT_FALSE(Prefs::HasKey("absent"));
+    EXPECT_TRUE(errors.empty());
+}
+
+TEST_F(PrefsTest, FloatsComeBackBitForBit) {
+    ASSERT_TRUE(Prefs::Open(dir));
+    const float values[] = {0.1f, -3.4028235e38f, 1.17549435e-38f, 123456.789f};
+    for (int i = 0; i < 4; ++i) Prefs::SetFloat("f" + std::to_string(i), values[i]);
+    ASSERT_TRUE(Prefs::Save());
+    reopen();
+    for (int i = 0; i < 4; ++i) EXPECT_EQ(Prefs::GetFloat("f" + std::to_string(i)), values[i]);
+}
+
+TEST_F(PrefsTest, DeletionsLastThroughSaveAndReopen) {
+    ASSERT_TRUE(Prefs::Open(dir));
+    Prefs::SetInt("keep", 1);
+    Prefs::SetInt("drop", 2);
+    Prefs::SetString("alsoDrop", "x");
+    ASSERT_TRUE(Prefs::Save());
+
+    Prefs::DeleteKey("drop");
+    Prefs::DeleteKey("neverThere");
+    EXPECT_FALSE(Prefs::HasKey("drop"));
+    EXPECT_EQ(Prefs::GetInt("drop", -1), -1);
+    Prefs::SetString("alsoDrop", "y");
+    Prefs::DeleteKey("alsoDrop");  // written then deleted before a save: gone from the file too
+    ASSERT_TRUE(Prefs::Save());
+    reopen();
+    EXPECT_TRUE(Prefs::HasKey("keep"));
+    EXPECT_FALSE(Prefs::HasKey("drop"));
+    EXPECT_FALSE(Prefs::HasKey("alsoDrop"));
+
+    // DeleteAll, then a new key before the save: only the new key survives.
+    Prefs::DeleteAll();
+    EXPECT_FALSE(Prefs::HasKey("keep"));
+    Prefs::SetInt("fresh", 5);
+    ASSERT_TRUE(Prefs::Save());
+    reopen();
+    EXPECT_FALSE(Prefs::HasKey("keep"));
+    EXPECT_EQ(Prefs::GetInt("fresh"), 5);
+
+    // Changes not saved are saved by Close.
+    Prefs::SetInt("atClose", 8);
+    reopen();
+    EXPECT_EQ(Prefs::GetInt("atClose"), 8);
+}
+
+// A process killed while saving leaves a file that opens with one whole save in it: every key
+// holds the same round's value.
+TEST_F(PrefsTest, AKillDuringSaveLeavesOneWholeSave) {
+    constexpr int kKeys = 1000;
+    auto key = [](int i) { return "k" + std::to_string(i); };
+    ASSERT_TRUE(Prefs::Open(dir));
+    for (int i = 0; i < kKeys; ++i) Prefs::SetInt(key(i), 0);
+    ASSERT_TRUE(Prefs::Save());
+    Prefs::Close();
+
+    std::mt19937 rng(12345);
+    int lastRound = 0;
+    int roundsSeenChanging = 0;
+    for (int attempt = 0; attempt < 8; ++attempt) {
+        const pid_t child = fork();
+        ASSERT_GE(child, 0);
+        if (child == 0) {
+            // Saves round after round until killed; each save changes every key.
+            if (!Prefs::Open(dir)) _exit(3);
+            for (int round = Prefs::GetInt(key(0)) + 1;; ++round) {
+                for (int i = 0; i < kKeys; ++i) Prefs::SetInt(key(i), round);
+                if (!Prefs::Save()) _exit(4);
+            }
+        }
+        std::this_thread::sleep_for(std::chrono::microseconds(std::uniform_int_distribution<int>(5000, 60000)(rng)));
+        kill(child, SIGKILL);
+        int status = 0;
+        ASSERT_EQ(waitpid(child, &status, 0), child);
+        ASSERT_TRUE(WIFSIGNALED(status)) << "the saving child stopped by itself with " << WEXITSTATUS(status);
+
+        ASSERT_TRUE(Prefs::Open(dir)) << "round " << attempt;
+        const int round = Prefs::GetInt(key(0), -1);
+        int mixed = 0;
+        for (int i = 0; i < kKeys; ++i) mixed += Prefs::GetInt(key(i), -1) != round;
+        EXPECT_EQ(mixed, 0) << "keys that differ from k0 = " << round << " after kill " << attempt;
+        EXPECT_GE(round, lastRound);
+        roundsSeenChanging += round > lastRound;
+        lastRound = round;
+        Prefs::Close();
+    }
+    EXPECT_GT(roundsSeenChanging, 0) << "no child ever finished a save; the kill came too early to test anything";
+    EXPECT_TRUE(damagedCopies().empty());
+    EXPECT_TRUE(errors.empty());
+}
+
+TEST_F(PrefsTest, ADamagedFileIsSetAsideWithOneLineAndAFreshStoreStarts) {
+    const std::string garbage = "this is not a database, just some bytes a crash left behind\n";
+    {
+        std::ofstream(file(), std::ios::binary) << garbage;
+    }
+    // The line must reach the console even when it is quiet; capture stderr to see it.
+    engine::Debug::SetQuiet(true);
+    const std::string captured = dir + "/stderr.txt";
+    fflush(stderr);
+    const int saved = dup(2);
+    FILE* cap = fopen(captured.c_str(), "w");
+    ASSERT_NE(cap, nullptr);
+    dup2(fileno(cap), 2);
+    const bool opened = Prefs::Open(dir);
+    fflush(stderr);
+    dup2(saved, 2);
+    close(saved);
+    fclose(cap);
+
+    EXPECT_TRUE(opened);
+    ASSERT_EQ(errors.size(), 1u);
+    EXPECT_NE(errors[0].find("moved it to"), std::string::npos) << errors[0];
+    EXPECT_NE(slurp(captured).find(errors[0]), std::string::npos) << "stderr held: " << slurp(captured);
+
+    const auto copies = damagedCopies();
+    ASSERT_EQ(copies.size(), 1u);
+    EXPECT_EQ(slurp(copies[0]), garbage);
+    EXPECT_NE(errors[0].find(copies[0].string()), std::string::npos);
+
+    EXPECT_FALSE(Prefs::HasKey("anything"));
+    Prefs::SetInt("money", 10);
+    ASSERT_TRUE(Prefs::Save());
+    reopen();
+    EXPECT_EQ(Prefs::GetInt("money"), 10);
+    EXPECT_EQ(errors.size(), 1u);
+
+    // A second damaged file in the same second does not replace the first copy.
+    Prefs::Close();
+    {
+        std::ofstream(file(), std::ios::binary | std::ios::trunc) << "more garbage";
+    }
+    EXPECT_TRUE(Prefs::Open(dir));
+    EXPECT_EQ(damagedCopies().size(), 2u);
+}
+
+// The data folder cannot be made at all (its path runs through a file). Values wait in memory;
+// once the folder can be made, the next save writes every one of them.
+TEST_F(PrefsTest, AFolderThatCannotBeMadeKeepsValuesUntilItCan) {
+    const std::string blocker = dir + "/data";
+    {
+        std::ofstream(blocker) << "a file where the folder should be";
+    }
+    const std::string dataDir = blocker + "/profile";
+    EXPECT_FALSE(Prefs::Open(dataDir));
+    ASSERT_EQ(errors.size(), 1u);
+    EXPECT_NE(errors[0].find("cannot create"), std::string::npos) << errors[0];
+
+    Prefs::SetInt("money", 250);
+    Prefs::SetString("name", "Ann");
+    EXPECT_FALSE(Prefs::Save());
+    EXPECT_EQ(errors.size(), 2u);
+    EXPECT_EQ(Prefs::GetInt("money"), 250);
+
+    fs::remove(blocker);
+    EXPECT_TRUE(Prefs::Save());
+    EXPECT_EQ(Prefs::pendingChanges(), 0);
+    Prefs::Close();
+    ASSERT_TRUE(Prefs::Open(dataDir));
+    EXPECT_EQ(Prefs::GetInt("money"), 250);
+    EXPECT_EQ(Prefs::GetString("name"), "Ann");
+}
+
+// A full disk, made with a file-size limit (which binds root too).
+TEST_F(PrefsTest, AFullDiskFailsTheSaveAndKeepsEveryValue) {
+    ASSERT_TRUE(Prefs::Open(dir));
+    Prefs::SetInt("before", 1);
+    ASSERT_TRUE(Prefs::Save());
+
+    const std::string big(64 * 1024, 'x');
+    for (int i = 0; i < 20; ++i) Prefs::SetString("blob" + std::to_string(i), big);
+    Prefs::SetInt("before", 2);
+
+    rlimit old{};
+    ASSERT_EQ(getrlimit(RLIMIT_FSIZE, &old), 0);
+    auto* const oldHandler = signal(SIGXFSZ, SIG_IGN);
+    rlimit tight = old;
+    tight.rlim_cur = 4096;
+    ASSERT_EQ(setrlimit(RLIMIT_FSIZE, &tight), 0);
+    const bool saved = Prefs::Save();
+    setrlimit(RLIMIT_FSIZE, &old);
+    signal(SIGXFSZ, oldHandler);
+
+    EXPECT_FALSE(saved);
+    ASSERT_EQ(errors.size(), 1u);
+    EXPECT_NE(errors[0].find("could not save"), std::string::npos) << errors[0];
+    EXPECT_EQ(Prefs::GetInt("before"), 2);
+    EXPECT_EQ(Prefs::GetString("blob7"), big);
+
+    EXPECT_TRUE(Prefs::Save());
+    reopen();
+    EXPECT_EQ(Prefs::GetInt("before"), 2);
+    for (int i = 0; i < 20; ++i) EXPECT_EQ(Prefs::GetString("blob" + std::to_string(i)).size(), big.size());
+}
+
+// A folder made read-only after the file was written. Root ignores permission bits, so as root
+// the check runs in a child that has dropped to an unprivileged user.
+TEST_F(PrefsTest, AReadOnlyFolderReadsTheFileAndSavesOnceWritableAgain) {
+    ASSERT_TRUE(Prefs::Open(dir));
+    Prefs::SetInt("money", 40);
+    ASSERT_TRUE(Prefs::Save());
+    Prefs::Close();
+
+    uid_t uid = geteuid();
+    gid_t gid = getegid();
+    if (uid == 0) {
+        const passwd* nobody = getpwnam("nobody");
+        if (!nobody) GTEST_SKIP() << "running as root and there is no 'nobody' user to make a folder read-only for";
+        uid = nobody->pw_uid;
+        gid = nobody->pw_gid;
+        ASSERT_EQ(chown(dir.c_str(), uid, gid), 0);
+        for (auto& e : fs::directory_iterator(dir)) ASSERT_EQ(chown(e.path().c_str(), uid, gid), 0);
+    }
+    fs::permissions(dir, fs::perms::owner_read | fs::perms::owner_exec | fs::perms::group_read |
+                             fs::perms::group_exec | fs::perms::others_read | fs::perms::others_exec);
+
+    const pid_t child = fork();
+    ASSERT_GE(child, 0);
+    if (child == 0) {
+        if (geteuid() == 0 && (setgid(gid) != 0 || setuid(uid) != 0)) _exit(10);
+        int errorLines = 0;
+        engine::Debug::AddListener([&](engine::LogLevel l, const std::string&) { errorLines += l == engine::LogLevel::Error; });
+        if (Prefs::Open(dir)) _exit(11);                   // it cannot write, so it says so
+        if (Prefs::GetInt("money") != 40) _exit(12);       // but it read what was saved
+        Prefs::SetInt("money", 41);
+        if (Prefs::Save()) _exit(13);
+        if (errorLines != 2) _exit(14);                    // one at Open, one at the failed save
+        if (Prefs::GetInt("money") != 41) _exit(15);
+        fs::permissions(dir, fs::perms::owner_all, fs::perm_options::add);
+        if (!Prefs::Save()) _exit(16);
+        Prefs::Close();
+        _exit(0);
+    }
+    int status = 0;
+    ASSERT_EQ(waitpid(child, &status, 0), child);
+    ASSERT_TRUE(WIFEXITED(status));
+    ASSERT_EQ(WEXITSTATUS(status), 0) << "failed at check " << WEXITSTATUS(status);
+
+    ASSERT_TRUE(Prefs::Open(dir));
+    EXPECT_EQ(Prefs::GetInt("money"), 41);
+    EXPECT_TRUE(damagedCopies().empty());
+}
+
+}  // namespace
