@@ -18,6 +18,7 @@ void begin(TweenCore& t) {
     if (t.started) return;
     t.started = true;
     t.driver->Begin();
+    if (t.onStart) t.onStart();
 }
 
 void finish(TweenCore& t) {
@@ -103,6 +104,11 @@ Tween Tween::SetDelay(float seconds) {
 
 Tween Tween::SetUpdate(bool unscaledTime) {
     if (core_) core_->unscaled = unscaledTime;
+    return *this;
+}
+
+Tween Tween::OnStart(std::function<void()> fn) {
+    if (core_) core_->onStart = std::move(fn);
     return *this;
 }
 

@@ -39,6 +39,7 @@ struct TweenCore {
     bool paused = false;
     bool killed = false;
     long createdFrame = 0;
+    std::function<void()> onStart;
     std::function<void()> onComplete;
     std::function<void()> onUpdate;
 
@@ -65,6 +66,9 @@ public:
     Tween SetDelay(float seconds);
     // With true the tween counts real time, so it runs on while the game is paused (UI).
     Tween SetUpdate(bool unscaledTime);
+    // Runs once when the tween starts (after its delay), just after the start value was read
+    // and before the first value is written.
+    Tween OnStart(std::function<void()> fn);
     // Runs once when the last leg ends (never for endless loops, never when killed without
     // completing, never when the target was destroyed).
     Tween OnComplete(std::function<void()> fn);

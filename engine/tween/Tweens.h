@@ -16,7 +16,7 @@ namespace engine {
 class Transform;
 class Rigidbody;
 class Camera;
-class Image;
+class Graphic;
 class CanvasGroup;
 
 class Tweens {
@@ -42,6 +42,9 @@ public:
     static Tween RotateEuler(Transform* t, const Vector3& euler, float duration);
     static Tween RotateLocalEuler(Transform* t, const Vector3& euler, float duration);
     static Tween Scale(Transform* t, const Vector3& to, float duration);
+
+    // A camera's vertical field of view, in degrees.
+    static Tween Fov(Camera* camera, float to, float duration);
 
     // Any float, read through `get` when the tween starts and written through `set`. With a
     // target the tween ends when the target is destroyed and answers Kill(target).

@@ -3,6 +3,7 @@
 #include <tuple>
 
 #include "engine/core/Engine.h"
+#include "engine/render/Camera.h"
 #include "engine/tween/Tweens.h"
 
 using namespace engine;
@@ -141,13 +142,16 @@ TEST_F(TweenTest, KillByTargetTakesTheObjectsComponentsToo) {
 }
 
 TEST_F(TweenTest, StartValueIsReadWhenTheDelayEnds) {
-    Tweens::MoveLocalX(go->transform(), 10.f, 1.f).SetEase(Ease::Linear).SetDelay(0.5f);
+    int starts = 0;
+    Tweens::MoveLocalX(go->transform(), 10.f, 1.f).SetEase(Ease::Linear).SetDelay(0.5f).OnStart([&] { ++starts; });
     run(0.25f);
+    EXPECT_EQ(starts, 0);
     go->transform()->setLocalPosition({6.f, 0.f, 0.f});
     run(0.25f);
     EXPECT_FLOAT_EQ(go->transform()->localPosition().x, 6.f);
     run(0.5f);
     EXPECT_NEAR(go->transform()->localPosition().x, 8.f, 1e-3f);
+    EXPECT_EQ(starts, 1);
 }
 
 // The bobber shake: a dip, then from wherever the dip ended a short rise.
@@ -176,6 +180,18 @@ TEST_F(TweenTest, FloatTweenWithoutTargetRunsToItsGoal) {
     EXPECT_NEAR(v, 1.5f, 1e-3f);
     run(0.3f);
     EXPECT_FLOAT_EQ(v, 3.f);
+}
+
+// The zoom onto the bobber: the field of view narrows by 20 degrees over a second.
+TEST_F(TweenTest, CameraZoomsAndStopsWithItsCamera) {
+    auto* cam = go->AddComponent<Camera>();
+    cam->setFieldOfView(60.f);
+    Tween t = Tweens::Fov(cam, 40.f, 1.f);
+    run(0.5f);
+    EXPECT_NEAR(cam->fieldOfView(), 45.f, 1e-3f);
+    Object::Destroy(cam);
+    run(0.1f);
+    EXPECT_FALSE(t.IsActive());
 }
 
 }  // namespace
