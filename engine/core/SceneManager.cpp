@@ -216,6 +216,8 @@ void SceneManager::EndOfFrame() {
         s.building = nullptr;
         s.active->loaded_ = true;
         Lifecycle::WakeScene(*s.active);
+        // Objects the builder marked to survive have left the scene before it woke.
+        Lifecycle::WakeScene(*s.persistent);
         sceneLoaded.Invoke(name);
     }
 }
@@ -239,6 +241,7 @@ void SceneManager::AdvanceAsync() {
     s.active = std::move(done.scene);
     s.active->loaded_ = true;
     Lifecycle::WakeScene(*s.active);
+    Lifecycle::WakeScene(*s.persistent);
     done.op->progress = 1.f;
     done.op->isDone = true;
     done.op->completed.Invoke();
