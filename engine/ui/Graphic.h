@@ -8,6 +8,7 @@
 #include "engine/core/Component.h"
 #include "engine/math/Math.h"
 #include "engine/render/Texture.h"
+#include "engine/ui/Rect.h"
 #include "engine/ui/VertexHelper.h"
 
 namespace engine {
@@ -58,6 +59,7 @@ protected:
 
 private:
     friend class UI;
+    friend struct UIInternals;
     Color color_ = Color::white();
     Color tint_ = Color::white();
     bool raycastTarget_ = true;

@@ -38,7 +38,7 @@ public:
     // Simple and filled images keep the sprite's aspect inside the rectangle.
     bool preserveAspect() const { return preserveAspect_; }
     void setPreserveAspect(bool p);
-    // Scales the 9-slice border (larger: thicker corners).
+    // Divides the 9-slice border (larger: thinner corners).
     float pixelsPerUnitMultiplier() const { return ppuMultiplier_; }
     void setPixelsPerUnitMultiplier(float m);
 

@@ -65,9 +65,14 @@ protected:
 
 private:
     friend class UI;
+    friend struct UIInternals;
     void changed();
-    // Recomputes rect_ / localPosition from the parent's rectangle.
-    void layoutIn(const Rect& parentRect);
+    // Takes over a local position that was set on the Transform behind our back.
+    void adoptPose();
+    void writePosition();
+    // Recomputes rect_ / localPosition from the parent's rectangle; true when the rectangle or
+    // position changed.
+    bool layoutIn(const Rect& parentRect);
     void ensureLayout() const;
 
     Vector2 anchorMin_{0.5f};
@@ -79,8 +84,8 @@ private:
     // Layout results.
     Rect rect_{-50.f, -50.f, 100.f, 100.f};
     Vector2 anchorRef_{0.f};  // the anchors' reference point in the parent, relative to its pivot
+    Vector2 written_{0.f};    // the local x, y this class last put in the Transform
     Matrix4 toScreen_{1.f};
-    unsigned long layoutStamp_ = 0;  // UI change count of the latest layout
     bool applyingLayout_ = false;
     bool dirty_ = true;
 };

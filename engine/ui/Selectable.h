@@ -59,7 +59,10 @@ public:
     void UpdateVisualState();
 
 private:
+    friend class UI;
+    friend struct UIInternals;
     bool interactable_ = true;
+    bool groupsAllow_ = true;  // no canvas group above switches interaction off
     bool pointerInside_ = false;
     bool pointerDown_ = false;
     ColorBlock colors_;

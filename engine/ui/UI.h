@@ -20,6 +20,7 @@ class Canvas;
 class Graphic;
 class GameObject;
 class RectTransform;
+class ScrollRect;
 
 // A vertex of the draw list, in screen pixels.
 struct UIDrawVertex {
@@ -79,12 +80,16 @@ public:
     };
     static const Stats& stats();
 
-    // Registration (Canvas does this).
+    // Registration (canvases and scroll rects do this when enabled and disabled).
     static void AddCanvas(Canvas* c);
     static void RemoveCanvas(Canvas* c);
+    static void AddScrollRect(ScrollRect* s);
+    static void RemoveScrollRect(ScrollRect* s);
+    static bool updating() { return updating_; }
 
 private:
     static inline std::uint64_t changes_ = 1;
+    static inline bool updating_ = false;
 };
 
 }  // namespace engine

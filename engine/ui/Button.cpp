@@ -1,0 +1,20 @@
+#include "engine/ui/Button.h"
+
+namespace engine {
+
+void Button::OnPointerDown(PointerEventData& e) {
+    Selectable::OnPointerDown(e);
+    if (isPointerDown()) onPress.Invoke();
+}
+
+void Button::OnPointerUp(PointerEventData& e) {
+    const bool wasDown = isPointerDown();
+    Selectable::OnPointerUp(e);
+    if (wasDown) onRelease.Invoke();
+}
+
+void Button::OnPointerClick(PointerEventData&) {
+    if (IsInteractable()) onClick.Invoke();
+}
+
+}  // namespace engine
