@@ -174,35 +174,46 @@ TEST_F(PrefsTest, AKillDuringSaveLeavesOneWholeSave) {
 
     std::mt19937 rng(12345);
     int lastRound = 0;
-    int roundsSeenChanging = 0;
     for (int attempt = 0; attempt < 8; ++attempt) {
+        int ready[2];
+        ASSERT_EQ(pipe(ready), 0);
         const pid_t child = fork();
         ASSERT_GE(child, 0);
         if (child == 0) {
-            // Saves round after round until killed; each save changes every key.
+            // Saves round after round until killed; each save changes every key. It says when
+            // the first save is done, so the kill always lands among later ones.
+            close(ready[0]);
             if (!Prefs::Open(dir)) _exit(3);
             for (int round = Prefs::GetInt(key(0)) + 1;; ++round) {
                 for (int i = 0; i < kKeys; ++i) Prefs::SetInt(key(i), round);
                 if (!Prefs::Save()) _exit(4);
+                if (ready[1] >= 0) {
+                    if (write(ready[1], "s", 1) != 1) _exit(5);
+                    close(ready[1]);
+                    ready[1] = -1;
+                }
             }
         }
-        std::this_thread::sleep_for(std::chrono::microseconds(std::uniform_int_distribution<int>(5000, 60000)(rng)));
+        close(ready[1]);
+        char byte = 0;
+        const bool started = read(ready[0], &byte, 1) == 1;
+        close(ready[0]);
+        if (started)
+            std::this_thread::sleep_for(std::chrono::microseconds(std::uniform_int_distribution<int>(0, 30000)(rng)));
         kill(child, SIGKILL);
         int status = 0;
         ASSERT_EQ(waitpid(child, &status, 0), child);
-        ASSERT_TRUE(WIFSIGNALED(status)) << "the saving child stopped by itself with " << WEXITSTATUS(status);
+        ASSERT_TRUE(started && WIFSIGNALED(status)) << "the saving child stopped by itself with " << WEXITSTATUS(status);
 
         ASSERT_TRUE(Prefs::Open(dir)) << "round " << attempt;
         const int round = Prefs::GetInt(key(0), -1);
         int mixed = 0;
         for (int i = 0; i < kKeys; ++i) mixed += Prefs::GetInt(key(i), -1) != round;
         EXPECT_EQ(mixed, 0) << "keys that differ from k0 = " << round << " after kill " << attempt;
-        EXPECT_GE(round, lastRound);
-        roundsSeenChanging += round > lastRound;
+        EXPECT_GT(round, lastRound) << "a finished save was lost";
         lastRound = round;
         Prefs::Close();
     }
-    EXPECT_GT(roundsSeenChanging, 0) << "no child ever finished a save; the kill came too early to test anything";
     EXPECT_TRUE(damagedCopies().empty());
     EXPECT_TRUE(errors.empty());
 }
