@@ -87,8 +87,11 @@ inline float Sign(float v) { return v >= 0.f ? 1.f : -1.f; }
 namespace Quat {
 inline const Quaternion identity{1.f, 0.f, 0.f, 0.f};
 
+// No turn about a zero axis (rather than a quaternion that is not a rotation).
 inline Quaternion AngleAxis(float degrees, const Vector3& axis) {
-    return glm::angleAxis(degrees * Mathf::Deg2Rad, Vec3::Normalized(axis));
+    const Vector3 n = Vec3::Normalized(axis);
+    if (n == Vec3::zero) return identity;
+    return glm::angleAxis(degrees * Mathf::Deg2Rad, n);
 }
 // Rotation by Euler angles in degrees: z first, then x, then y.
 inline Quaternion Euler(const Vector3& deg) {
@@ -98,15 +101,17 @@ inline Quaternion Euler(float x, float y, float z) { return Euler(Vector3{x, y, 
 // Euler angles in degrees (each in [0, 360)) that Euler() turns back into q.
 inline Vector3 EulerAngles(const Quaternion& q) {
     const glm::mat3 m = glm::mat3_cast(q);
-    // m[col][row]; for R = Ry*Rx*Rz: m21 = -sin(x) is row 1, col 2.
+    // m[col][row]; for R = Ry*Rx*Rz: m21 = -sin(x), and the third column is (sy*cx, -sx, cy*cx).
+    // Pitch from atan2 keeps full precision near ±90, where asin would not.
     const float sx = -m[2][1];
-    float x, y, z;
-    if (std::fabs(sx) < 0.9999f) {
-        x = std::asin(std::clamp(sx, -1.f, 1.f));
+    const float cx = std::sqrt(m[2][0] * m[2][0] + m[2][2] * m[2][2]);
+    const float x = std::atan2(sx, cx);
+    float y, z;
+    if (cx > 1e-3f) {
         y = std::atan2(m[2][0], m[2][2]);
         z = std::atan2(m[0][1], m[1][1]);
     } else {
-        x = sx > 0 ? Mathf::PI / 2 : -Mathf::PI / 2;
+        // Pitch at ±90: yaw and roll turn about the same axis; put it all in yaw.
         y = std::atan2(-m[0][2], m[0][0]);
         z = 0.f;
     }
