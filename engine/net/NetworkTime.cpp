@@ -42,7 +42,9 @@ void drain() {
 }
 }  // namespace
 
-void NetworkTime::Set(std::shared_ptr<NetworkTime> source) { S().source = std::move(source); }
+void NetworkTime::Set(std::shared_ptr<NetworkTime> source) {
+    S().source = std::move(source);
+}
 
 std::shared_ptr<NetworkTime> NetworkTime::Get() {
     static const std::shared_ptr<NetworkTime> none = std::make_shared<NoSource>();

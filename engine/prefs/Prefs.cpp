@@ -38,7 +38,9 @@ Store& S() {
 }
 
 // Debug::LogError reaches stderr whatever the console's quiet setting, and every listener.
-void say(const std::string& line) { Debug::LogError(line); }
+void say(const std::string& line) {
+    Debug::LogError(line);
+}
 
 // What went wrong with the file, in a form that decides what to do about it.
 struct Failure {
@@ -73,7 +75,9 @@ void closeDb(Store& s) {
     s.db = nullptr;
 }
 
-int exec(sqlite3* db, const char* sql) { return sqlite3_exec(db, sql, nullptr, nullptr, nullptr); }
+int exec(sqlite3* db, const char* sql) {
+    return sqlite3_exec(db, sql, nullptr, nullptr, nullptr);
+}
 
 // Opens the file for writing and prepares it; on failure the db stays closed.
 bool openDb(Store& s, Failure* fail) {
@@ -87,9 +91,11 @@ bool openDb(Store& s, Failure* fail) {
     sqlite3_busy_timeout(db, 2000);
     s.db = db;
     // WAL with a full sync at commit: a commit either reaches the disk whole or not at all.
-    if ((rc = exec(db, "PRAGMA journal_mode=WAL")) != SQLITE_OK || (rc = exec(db, "PRAGMA synchronous=FULL")) != SQLITE_OK ||
-        (rc = exec(db, "CREATE TABLE IF NOT EXISTS prefs(key TEXT PRIMARY KEY NOT NULL, kind INTEGER NOT NULL, "
-                       "value NOT NULL) WITHOUT ROWID")) != SQLITE_OK ||
+    if ((rc = exec(db, "PRAGMA journal_mode=WAL")) != SQLITE_OK ||
+        (rc = exec(db, "PRAGMA synchronous=FULL")) != SQLITE_OK ||
+        (rc = exec(db,
+                   "CREATE TABLE IF NOT EXISTS prefs(key TEXT PRIMARY KEY NOT NULL, kind INTEGER NOT NULL, "
+                   "value NOT NULL) WITHOUT ROWID")) != SQLITE_OK ||
         (rc = sqlite3_prepare_v3(db, "INSERT OR REPLACE INTO prefs(key, kind, value) VALUES(?1, ?2, ?3)", -1,
                                  SQLITE_PREPARE_PERSISTENT, &s.upsert, nullptr)) != SQLITE_OK ||
         (rc = sqlite3_prepare_v3(db, "DELETE FROM prefs WHERE key = ?1", -1, SQLITE_PREPARE_PERSISTENT, &s.remove,
@@ -129,14 +135,19 @@ bool loadAll(sqlite3* db, std::map<std::string, Value>& out, Failure* fail) {
         const char* k = reinterpret_cast<const char*>(sqlite3_column_text(q, 0));
         if (!k) continue;
         switch (sqlite3_column_int(q, 1)) {
-            case kInt: loaded[k] = sqlite3_column_int(q, 2); break;
-            case kFloat: loaded[k] = static_cast<float>(sqlite3_column_double(q, 2)); break;
+            case kInt:
+                loaded[k] = sqlite3_column_int(q, 2);
+                break;
+            case kFloat:
+                loaded[k] = static_cast<float>(sqlite3_column_double(q, 2));
+                break;
             case kText: {
                 const unsigned char* t = sqlite3_column_text(q, 2);
                 loaded[k] = std::string(t ? reinterpret_cast<const char*>(t) : "", sqlite3_column_bytes(q, 2));
                 break;
             }
-            default: break;  // a kind we do not know: skipped, the rest still loads
+            default:
+                break;  // a kind we do not know: skipped, the rest still loads
         }
     }
     if (rc != SQLITE_DONE) {
@@ -204,7 +215,9 @@ std::string asideName(const std::string& file) {
     return name;
 }
 
-void markDirty(const std::string& key) { S().dirty.insert(key); }
+void markDirty(const std::string& key) {
+    S().dirty.insert(key);
+}
 
 std::string unsaved() {
     const std::size_t n = S().dirty.size() + (S().clearOnSave ? 1 : 0);
@@ -299,9 +312,13 @@ void Prefs::Close() {
     s.dir.clear();
 }
 
-void Prefs::UseMemoryOnly() { Close(); }
+void Prefs::UseMemoryOnly() {
+    Close();
+}
 
-const std::string& Prefs::path() { return S().file; }
+const std::string& Prefs::path() {
+    return S().file;
+}
 
 namespace {
 template <class T>
@@ -314,8 +331,12 @@ T read(const std::string& key, const T& fallback) {
 }
 }  // namespace
 
-int Prefs::GetInt(const std::string& key, int fallback) { return read<int>(key, fallback); }
-float Prefs::GetFloat(const std::string& key, float fallback) { return read<float>(key, fallback); }
+int Prefs::GetInt(const std::string& key, int fallback) {
+    return read<int>(key, fallback);
+}
+float Prefs::GetFloat(const std::string& key, float fallback) {
+    return read<float>(key, fallback);
+}
 std::string Prefs::GetString(const std::string& key, const std::string& fallback) {
     return read<std::string>(key, fallback);
 }
@@ -333,7 +354,9 @@ void Prefs::SetString(const std::string& key, const std::string& value) {
     markDirty(key);
 }
 
-bool Prefs::HasKey(const std::string& key) { return S().values.count(key) > 0; }
+bool Prefs::HasKey(const std::string& key) {
+    return S().values.count(key) > 0;
+}
 
 void Prefs::DeleteKey(const std::string& key) {
     if (S().values.erase(key)) markDirty(key);
@@ -345,7 +368,9 @@ void Prefs::DeleteAll() {
     S().clearOnSave = true;
 }
 
-int Prefs::pendingChanges() { return static_cast<int>(S().dirty.size()) + (S().clearOnSave ? 1 : 0); }
+int Prefs::pendingChanges() {
+    return static_cast<int>(S().dirty.size()) + (S().clearOnSave ? 1 : 0);
+}
 
 bool Prefs::Save() {
     Store& s = S();

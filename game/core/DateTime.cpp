@@ -10,16 +10,22 @@ namespace {
 using namespace std::chrono;
 constexpr std::int64_t kMsPerDay = 86'400'000;
 
-std::int64_t daysOf(std::int64_t ms) { return ms >= 0 ? ms / kMsPerDay : -((-ms + kMsPerDay - 1) / kMsPerDay); }
+std::int64_t daysOf(std::int64_t ms) {
+    return ms >= 0 ? ms / kMsPerDay : -((-ms + kMsPerDay - 1) / kMsPerDay);
+}
 
-year_month_day ymdOf(std::int64_t ms) { return year_month_day{sys_days{days{daysOf(ms)}}}; }
+year_month_day ymdOf(std::int64_t ms) {
+    return year_month_day{sys_days{days{daysOf(ms)}}};
+}
 
 std::int64_t msOf(int y, int mo, int d, int h, int mi, int s, int milli) {
     const sys_days day = sys_days{year{y} / month{static_cast<unsigned>(mo)} / static_cast<unsigned>(d)};
     return day.time_since_epoch().count() * kMsPerDay + ((h * 60LL + mi) * 60LL + s) * 1000LL + milli;
 }
 
-std::int64_t msSince1970(system_clock::time_point t) { return duration_cast<milliseconds>(t.time_since_epoch()).count(); }
+std::int64_t msSince1970(system_clock::time_point t) {
+    return duration_cast<milliseconds>(t.time_since_epoch()).count();
+}
 
 std::int64_t localOffsetMs(system_clock::time_point t) {
     const std::time_t secs = system_clock::to_time_t(t);
@@ -40,31 +46,60 @@ DateTime DateTime::fromMs(std::int64_t ms) {
     return d;
 }
 
-DateTime DateTime::FromUtc(system_clock::time_point instant) { return fromMs(msSince1970(instant)); }
+DateTime DateTime::FromUtc(system_clock::time_point instant) {
+    return fromMs(msSince1970(instant));
+}
 DateTime DateTime::LocalFromUtc(system_clock::time_point instant) {
     return fromMs(msSince1970(instant) + localOffsetMs(instant));
 }
-DateTime DateTime::UtcNow() { return FromUtc(system_clock::now()); }
-DateTime DateTime::Now() { return LocalFromUtc(system_clock::now()); }
-DateTime DateTime::Today() { return Now().Date(); }
+DateTime DateTime::UtcNow() {
+    return FromUtc(system_clock::now());
+}
+DateTime DateTime::Now() {
+    return LocalFromUtc(system_clock::now());
+}
+DateTime DateTime::Today() {
+    return Now().Date();
+}
 
-int DateTime::year() const { return static_cast<int>(ymdOf(ms_).year()); }
-int DateTime::month() const { return static_cast<int>(static_cast<unsigned>(ymdOf(ms_).month())); }
-int DateTime::day() const { return static_cast<int>(static_cast<unsigned>(ymdOf(ms_).day())); }
-int DateTime::hour() const { return static_cast<int>((ms_ - daysOf(ms_) * kMsPerDay) / 3'600'000); }
-int DateTime::minute() const { return static_cast<int>((ms_ - daysOf(ms_) * kMsPerDay) / 60'000 % 60); }
-int DateTime::second() const { return static_cast<int>((ms_ - daysOf(ms_) * kMsPerDay) / 1000 % 60); }
-int DateTime::millisecond() const { return static_cast<int>((ms_ - daysOf(ms_) * kMsPerDay) % 1000); }
-DateTime DateTime::Date() const { return fromMs(daysOf(ms_) * kMsPerDay); }
+int DateTime::year() const {
+    return static_cast<int>(ymdOf(ms_).year());
+}
+int DateTime::month() const {
+    return static_cast<int>(static_cast<unsigned>(ymdOf(ms_).month()));
+}
+int DateTime::day() const {
+    return static_cast<int>(static_cast<unsigned>(ymdOf(ms_).day()));
+}
+int DateTime::hour() const {
+    return static_cast<int>((ms_ - daysOf(ms_) * kMsPerDay) / 3'600'000);
+}
+int DateTime::minute() const {
+    return static_cast<int>((ms_ - daysOf(ms_) * kMsPerDay) / 60'000 % 60);
+}
+int DateTime::second() const {
+    return static_cast<int>((ms_ - daysOf(ms_) * kMsPerDay) / 1000 % 60);
+}
+int DateTime::millisecond() const {
+    return static_cast<int>((ms_ - daysOf(ms_) * kMsPerDay) % 1000);
+}
+DateTime DateTime::Date() const {
+    return fromMs(daysOf(ms_) * kMsPerDay);
+}
 
-DateTime DateTime::AddSeconds(double seconds) const { return fromMs(ms_ + std::llround(seconds * 1000.0)); }
-DateTime DateTime::AddHours(double hours) const { return AddSeconds(hours * 3600.0); }
-DateTime DateTime::AddDays(double days) const { return AddSeconds(days * 86400.0); }
+DateTime DateTime::AddSeconds(double seconds) const {
+    return fromMs(ms_ + std::llround(seconds * 1000.0));
+}
+DateTime DateTime::AddHours(double hours) const {
+    return AddSeconds(hours * 3600.0);
+}
+DateTime DateTime::AddDays(double days) const {
+    return AddSeconds(days * 86400.0);
+}
 
 std::string DateTime::ToString() const {
     char buf[40];
-    std::snprintf(buf, sizeof buf, "%04d-%02d-%02d %02d:%02d:%02d", year(), month(), day(), hour(), minute(),
-                  second());
+    std::snprintf(buf, sizeof buf, "%04d-%02d-%02d %02d:%02d:%02d", year(), month(), day(), hour(), minute(), second());
     return buf;
 }
 

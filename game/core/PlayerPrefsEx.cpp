@@ -42,7 +42,9 @@ bool PlayerPrefsEx::GetBool(const std::string& _name, bool _defaultValue) {
     return Prefs::GetInt(_name, _defaultValue ? 1 : 0) == 1;
 }
 
-void PlayerPrefsEx::SetBool(const std::string& _name, bool _value) { SetInt(_name, _value ? 1 : 0); }
+void PlayerPrefsEx::SetBool(const std::string& _name, bool _value) {
+    SetInt(_name, _value ? 1 : 0);
+}
 
 DateTime PlayerPrefsEx::GetDateTime(const std::string& _name, const DateTime& _defaultValue) {
     const std::string text = GetString(_name, _defaultValue.ToString());

@@ -88,29 +88,43 @@ TEST_F(PrefsTest, ReadsGiveTheStoredValueOnlyForItsOwnKind) {
         std::string expected;
     };
     const Case cases[] = {
-        {"i", Read::Int, "-7"},          {"i", Read::Float, "99.5"},     {"i", Read::Text, "fb"},
-        {"f", Read::Float, "2.5"},       {"f", Read::Int, "99"},         {"f", Read::Text, "fb"},
-        {"t", Read::Text, "hi"},         {"t", Read::Int, "99"},         {"t", Read::Float, "99.5"},
-        {"empty", Read::Text, ""},       {"nul", Read::Text, std::string("a\0b", 3)},
-        {"k", Read::Int, "3"},           {"k", Read::Text, "fb"},
-        {"absent", Read::Int, "99"},     {"absent", Read::Float, "99.5"}, {"absent", Read::Text, "fb"},
+        {"i", Read::Int, "-7"},
+        {"i", Read::Float, "99.5"},
+        {"i", Read::Text, "fb"},
+        {"f", Read::Float, "2.5"},
+        {"f", Read::Int, "99"},
+        {"f", Read::Text, "fb"},
+        {"t", Read::Text, "hi"},
+        {"t", Read::Int, "99"},
+        {"t", Read::Float, "99.5"},
+        {"empty", Read::Text, ""},
+        {"nul", Read::Text, std::string("a\0b", 3)},
+        {"k", Read::Int, "3"},
+        {"k", Read::Text, "fb"},
+        {"absent", Read::Int, "99"},
+        {"absent", Read::Float, "99.5"},
+        {"absent", Read::Text, "fb"},
     };
     // Once from memory, once after the values went through the file.
     for (int pass = 0; pass < 2; ++pass) {
         for (const Case& c : cases) {
             std::string got;
             switch (c.kind) {
-                case Read::Int: got = std::to_string(Prefs::GetInt(c.key, 99)); break;
+                case Read::Int:
+                    got = std::to_string(Prefs::GetInt(c.key, 99));
+                    break;
                 case Read::Float: {
                     std::ostringstream ss;
                     ss << Prefs::GetFloat(c.key, 99.5f);
                     got = ss.str();
                     break;
                 }
-                case Read::Text: got = Prefs::GetString(c.key, "fb"); break;
+                case Read::Text:
+                    got = Prefs::GetString(c.key, "fb");
+                    break;
             }
-            EXPECT_EQ(got, c.expected) << "key " << c.key << " read as kind " << static_cast<int>(c.kind)
-                                       << " pass " << pass;
+            EXPECT_EQ(got, c.expected) << "key " << c.key << " read as kind " << static_cast<int>(c.kind) << " pass "
+                                       << pass;
         }
         ASSERT_TRUE(Prefs::Save());
         reopen();
@@ -203,7 +217,8 @@ TEST_F(PrefsTest, AKillDuringSaveLeavesOneWholeSave) {
         kill(child, SIGKILL);
         int status = 0;
         ASSERT_EQ(waitpid(child, &status, 0), child);
-        ASSERT_TRUE(started && WIFSIGNALED(status)) << "the saving child stopped by itself with " << WEXITSTATUS(status);
+        ASSERT_TRUE(started && WIFSIGNALED(status))
+            << "the saving child stopped by itself with " << WEXITSTATUS(status);
 
         ASSERT_TRUE(Prefs::Open(dir)) << "round " << attempt;
         const int round = Prefs::GetInt(key(0), -1);
@@ -220,9 +235,7 @@ TEST_F(PrefsTest, AKillDuringSaveLeavesOneWholeSave) {
 
 TEST_F(PrefsTest, ADamagedFileIsSetAsideWithOneLineAndAFreshStoreStarts) {
     const std::string garbage = "this is not a database, just some bytes a crash left behind\n";
-    {
-        std::ofstream(file(), std::ios::binary) << garbage;
-    }
+    { std::ofstream(file(), std::ios::binary) << garbage; }
     // The line must reach the console even when it is quiet; capture stderr to see it.
     engine::Debug::SetQuiet(true);
     const std::string captured = dir + "/stderr.txt";
@@ -256,9 +269,7 @@ TEST_F(PrefsTest, ADamagedFileIsSetAsideWithOneLineAndAFreshStoreStarts) {
 
     // A second damaged file in the same second does not replace the first copy.
     Prefs::Close();
-    {
-        std::ofstream(file(), std::ios::binary | std::ios::trunc) << "more garbage";
-    }
+    { std::ofstream(file(), std::ios::binary | std::ios::trunc) << "more garbage"; }
     EXPECT_TRUE(Prefs::Open(dir));
     EXPECT_EQ(damagedCopies().size(), 2u);
 }
@@ -267,9 +278,7 @@ TEST_F(PrefsTest, ADamagedFileIsSetAsideWithOneLineAndAFreshStoreStarts) {
 // once the folder can be made, the next save writes every one of them.
 TEST_F(PrefsTest, AFolderThatCannotBeMadeKeepsValuesUntilItCan) {
     const std::string blocker = dir + "/data";
-    {
-        std::ofstream(blocker) << "a file where the folder should be";
-    }
+    { std::ofstream(blocker) << "a file where the folder should be"; }
     const std::string dataDir = blocker + "/profile";
     EXPECT_FALSE(Prefs::Open(dataDir));
     ASSERT_EQ(errors.size(), 1u);
@@ -340,20 +349,21 @@ TEST_F(PrefsTest, AReadOnlyFolderReadsTheFileAndSavesOnceWritableAgain) {
         ASSERT_EQ(chown(dir.c_str(), uid, gid), 0);
         for (auto& e : fs::directory_iterator(dir)) ASSERT_EQ(chown(e.path().c_str(), uid, gid), 0);
     }
-    fs::permissions(dir, fs::perms::owner_read | fs::perms::owner_exec | fs::perms::group_read |
-                             fs::perms::group_exec | fs::perms::others_read | fs::perms::others_exec);
+    fs::permissions(dir, fs::perms::owner_read | fs::perms::owner_exec | fs::perms::group_read | fs::perms::group_exec |
+                             fs::perms::others_read | fs::perms::others_exec);
 
     const pid_t child = fork();
     ASSERT_GE(child, 0);
     if (child == 0) {
         if (geteuid() == 0 && (setgid(gid) != 0 || setuid(uid) != 0)) _exit(10);
         int errorLines = 0;
-        engine::Debug::AddListener([&](engine::LogLevel l, const std::string&) { errorLines += l == engine::LogLevel::Error; });
-        if (Prefs::Open(dir)) _exit(11);                   // it cannot write, so it says so
-        if (Prefs::GetInt("money") != 40) _exit(12);       // but it read what was saved
+        engine::Debug::AddListener(
+            [&](engine::LogLevel l, const std::string&) { errorLines += l == engine::LogLevel::Error; });
+        if (Prefs::Open(dir)) _exit(11);              // it cannot write, so it says so
+        if (Prefs::GetInt("money") != 40) _exit(12);  // but it read what was saved
         Prefs::SetInt("money", 41);
         if (Prefs::Save()) _exit(13);
-        if (errorLines != 2) _exit(14);                    // one at Open, one at the failed save
+        if (errorLines != 2) _exit(14);  // one at Open, one at the failed save
         if (Prefs::GetInt("money") != 41) _exit(15);
         fs::permissions(dir, fs::perms::owner_all, fs::perm_options::add);
         if (!Prefs::Save()) _exit(16);

@@ -39,7 +39,7 @@ TEST_F(RunOnStateTest, EachModeRunsAtItsOwnMoment) {
         RunType run;
         std::size_t calls;
     } cases[] = {
-        {RunType::None, 0},   {RunType::OnCreate, 1}, {RunType::OnActivate, 2},
+        {RunType::None, 0},         {RunType::OnCreate, 1}, {RunType::OnActivate, 2},
         {RunType::OnFirstFrame, 1}, {RunType::OnFrame, 4},  {RunType::OnPhysicsStep, 4},
     };
     for (const auto& c : cases) {

@@ -84,9 +84,8 @@ TEST_F(SingletonTest, PauseResumeAndQuitEachSave) {
 }
 
 TEST_F(SingletonTest, APersistentInstanceOutlivesSceneLoadsAndReloadedCopiesGo) {
-    engine::SceneManager::RegisterScene("Menu", [](engine::Scene&) {
-        engine::GameObject::Create("profile")->AddComponent<Profile>();
-    });
+    engine::SceneManager::RegisterScene(
+        "Menu", [](engine::Scene&) { engine::GameObject::Create("profile")->AddComponent<Profile>(); });
     engine::SceneManager::LoadScene("Menu");
     frame();
     const engine::Ref<Profile> kept = Profile::Instance();
