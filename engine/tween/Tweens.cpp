@@ -105,7 +105,7 @@ void Tweens::Step() {
     const float real = Time::unscaledDeltaTime();
     // Callbacks may start or kill tweens: new ones wait for the next step, killed ones drop out.
     const std::size_t n = tweens.size();
-    for (std::size_t i = 0; i < n; ++i) {
+    for (std::size_t i = 0; i < n && i < tweens.size(); ++i) {  // a callback may Reset() the list
         const auto t = tweens[i];
         if (t->createdFrame == frame) continue;
         detail::StepTween(*t, t->unscaled ? real : scaled);

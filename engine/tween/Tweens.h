@@ -46,6 +46,13 @@ public:
     // A camera's vertical field of view, in degrees.
     static Tween Fov(Camera* camera, float to, float duration);
 
+    // The alpha of a UI graphic (an Image, a Text) or of a canvas group and all below it.
+    static Tween Fade(Graphic* graphic, float alpha, float duration);
+    static Tween Fade(CanvasGroup* group, float alpha, float duration);
+    // A body's height (world y), moved as a scripted move: at each physics step, pushing what
+    // it meets when kinematic. The other two axes stay free for the physics.
+    static Tween MoveBodyY(Rigidbody* body, float y, float duration);
+
     // Any float, read through `get` when the tween starts and written through `set`. With a
     // target the tween ends when the target is destroyed and answers Kill(target).
     static Tween To(std::function<float()> get, std::function<void(float)> set, float to, float duration,
