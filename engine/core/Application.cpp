@@ -137,6 +137,8 @@ void Application::OpenURL(const std::string& url) {
 
 void Application::ResetForTests() {
     SceneManager::Reset();
+    // Handlers from the previous test may point at its locals; modules subscribe again in Install().
+    SceneManager::sceneLoaded.Clear();
     for (auto& list : hooks) list.clear();
     quitHooks.clear();
     Time::Reset();

@@ -73,7 +73,7 @@ public:
     // Run after OnApplicationQuit (the store's save).
     static int AddQuitHook(std::function<void()> fn);
 
-    // Back to a fresh state between tests: scenes, time, hooks and queues.
+    // Back to a fresh state between tests: scenes, time, hooks, queues and sceneLoaded handlers.
     static void ResetForTests();
 
 private:

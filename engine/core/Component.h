@@ -138,13 +138,26 @@ private:
 };
 
 // Detects at compile time which per-frame hooks a component class overrides, so the engine only
-// calls those.
+// calls those. A hook the class has made private or protected cannot be inspected from here; it
+// is then called anyway (a virtual call of the base hook is harmless).
 template <class T>
 constexpr unsigned CallbackMaskOf() {
     unsigned m = 0;
-    if constexpr (!std::is_same_v<decltype(&T::Update), void (Component::*)()>) m |= detail::kUpdate;
-    if constexpr (!std::is_same_v<decltype(&T::FixedUpdate), void (Component::*)()>) m |= detail::kFixedUpdate;
-    if constexpr (!std::is_same_v<decltype(&T::LateUpdate), void (Component::*)()>) m |= detail::kLateUpdate;
+    if constexpr (requires { &T::Update; }) {
+        if constexpr (!std::is_same_v<decltype(&T::Update), void (Component::*)()>) m |= detail::kUpdate;
+    } else {
+        m |= detail::kUpdate;
+    }
+    if constexpr (requires { &T::FixedUpdate; }) {
+        if constexpr (!std::is_same_v<decltype(&T::FixedUpdate), void (Component::*)()>) m |= detail::kFixedUpdate;
+    } else {
+        m |= detail::kFixedUpdate;
+    }
+    if constexpr (requires { &T::LateUpdate; }) {
+        if constexpr (!std::is_same_v<decltype(&T::LateUpdate), void (Component::*)()>) m |= detail::kLateUpdate;
+    } else {
+        m |= detail::kLateUpdate;
+    }
     return m;
 }
 

@@ -105,17 +105,34 @@ void tagsIn(GameObject* g, const std::string& tag, std::vector<GameObject*>& out
 }
 }  // namespace
 
+namespace {
+// The first active object named `head` (depth first) under which `rest` leads to an active object.
+GameObject* findPathIn(GameObject* g, const std::string& head, const std::string& rest, bool rootsOnly) {
+    if (!g->activeInHierarchy()) return nullptr;
+    if (g->name() == head)
+        if (Transform* t = g->transform()->Find(rest))
+            if (t->gameObject()->activeInHierarchy()) return t->gameObject();
+    if (rootsOnly) return nullptr;
+    for (auto& ch : g->children())
+        if (auto* f = findPathIn(ch.get(), head, rest, false)) return f;
+    return nullptr;
+}
+}  // namespace
+
 GameObject* GameObject::Find(const std::string& name) {
-    // A path ("HUD/FishingButton") names a root and then children.
-    const auto slash = name.find('/');
+    // A path ("HUD/FishingButton") names an object and then children; a leading '/' asks for a
+    // root object first.
+    const bool rootsOnly = !name.empty() && name[0] == '/';
+    const std::string path = rootsOnly ? name.substr(1) : name;
+    const auto slash = path.find('/');
     for (Scene* s : SceneManager::loadedScenes())
         for (auto& r : s->roots()) {
-            if (slash == std::string::npos) {
-                if (auto* f = findIn(r.get(), name)) return f;
-            } else if (r->activeInHierarchy() && r->name() == name.substr(0, slash)) {
-                if (Transform* t = r->transform()->Find(name.substr(slash + 1)))
-                    if (t->gameObject()->activeInHierarchy()) return t->gameObject();
-            }
+            GameObject* f = slash == std::string::npos && !rootsOnly
+                                ? findIn(r.get(), path)
+                                : findPathIn(r.get(), path.substr(0, slash),
+                                             slash == std::string::npos ? std::string() : path.substr(slash + 1),
+                                             rootsOnly);
+            if (f) return f;
         }
     return nullptr;
 }

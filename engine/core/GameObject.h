@@ -53,7 +53,9 @@ public:
     const std::vector<std::unique_ptr<GameObject>>& children() const { return children_; }
     GameObject* parent() const { return parent_; }
 
-    // Searches the loaded scenes (the active one and the surviving objects).
+    // Searches the active objects of the loaded scenes (the active one and the survivors). A
+    // name with '/' is a path: "HUD/FishingButton" is a FishingButton child of an object named
+    // HUD anywhere; "/HUD/FishingButton" wants HUD to be a root.
     static GameObject* Find(const std::string& name);
     static GameObject* FindWithTag(const std::string& tag);
     static std::vector<GameObject*> FindGameObjectsWithTag(const std::string& tag);

@@ -81,6 +81,25 @@ INSTANTIATE_TEST_SUITE_P(TimeScales, FixedSteps,
                                            StepCase{0.f, 1.f / 60, 60, 0}, StepCase{2.f, 1.f / 60, 60, 100},
                                            StepCase{1.f, 0.05f, 10, 25}));
 
+// Game components often keep their hooks private, as scripts do.
+class PrivateHooks : public Component {
+public:
+    int updates = 0, fixed = 0, late = 0;
+
+private:
+    void Update() override { ++updates; }
+    void FixedUpdate() override { ++fixed; }
+    void LateUpdate() override { ++late; }
+};
+
+TEST_F(FrameOrder, PrivateHooksAreCalledToo) {
+    auto* c = GameObject::Create("c")->AddComponent<PrivateHooks>();
+    Frames(3, 0.02f);
+    EXPECT_EQ(c->updates, 3);
+    EXPECT_EQ(c->fixed, 3);
+    EXPECT_EQ(c->late, 3);
+}
+
 TEST_F(FrameOrder, ALongStallRunsAtMostAThirdOfASecondOfPhysics) {
     auto* counter = GameObject::Create("c")->AddComponent<StepCounter>();
     Application::Frame(5.f);
