@@ -1,6 +1,9 @@
 #include "Game.h"
 
+#include <cstdlib>
+
 #include "engine/core/Engine.h"
+#include "game/core/LocationsData.h"
 
 namespace game {
 
@@ -10,6 +13,15 @@ std::string RegisterScenes(const GameOptions& options) {
         engine::GameObject::Create("Main Camera");
     });
     return options.scene.empty() ? "empty" : options.scene;
+}
+
+std::string DataDir() {
+    const char* env = std::getenv("TIGHTLINES_DATA_DIR");
+    return env && *env ? std::string(env) : std::string(TL_DATA_DIR);
+}
+
+bool LoadData(std::string& error) {
+    return LocationsData::Load(DataDir() + "/" + LocationsData::kFileName, error);
 }
 
 }  // namespace game

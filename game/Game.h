@@ -12,4 +12,11 @@ struct GameOptions {
 // Registers every scene builder; returns the name of the scene to load first.
 std::string RegisterScenes(const GameOptions& options);
 
+// The folder of the authored data files: TIGHTLINES_DATA_DIR when set, else the build's data/.
+std::string DataDir();
+
+// Loads and checks the authored data files. Call before RegisterScenes; on a bad or missing file
+// returns false with one line naming the file, the field and the reason in `error`.
+bool LoadData(std::string& error);
+
 }  // namespace game

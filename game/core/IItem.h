@@ -1,0 +1,24 @@
+// IItem: the base record of every piece of fishing gear (level, price, owned flag, name); an
+// item's identity is its index in the profile's list of its kind.
+#pragma once
+
+#include <string>
+#include <utility>
+
+class IItem {
+public:
+    int level = 0;
+    int cost = 0;
+    bool bought = false;
+    std::string name;  // empty for bobbers, reels and baits
+
+    virtual ~IItem() = 0;
+
+protected:
+    IItem(int level_, int cost_, bool bought_, std::string name_)
+        : level(level_), cost(cost_), bought(bought_), name(std::move(name_)) {}
+    IItem(const IItem&) = default;
+    IItem& operator=(const IItem&) = default;
+};
+
+inline IItem::~IItem() = default;

@@ -1,0 +1,44 @@
+// LocationsData: the authored locations of data/locations.json (name, access rules, prize bands
+// and scenery), checked when loaded. A bad file is refused with one line naming the file, the
+// field and the reason; what was loaded before stays.
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "game/core/Location.h"
+#include "game/core/LocationInfo.h"
+
+class LocationsData {
+public:
+    struct Entry {
+        std::string name;
+        Location location;     // authored values; the profile's store overrides the progress
+        LocationInfo scenery;  // the landscape object is left to the scene that builds it
+    };
+
+    // The file name the errors start with, inside the data folder.
+    static constexpr const char* kFileName = "locations.json";
+    // Highest tournament level count and player level the checks allow.
+    static constexpr int kLevelsPerLocation = 20;
+    static constexpr int kTopPlayerLevel = 30;
+
+    // Checks `text` and fills `out`. On failure returns false, leaves `out` alone and sets
+    // `error` to "<source>: <field>: <reason>".
+    static bool Parse(const std::string& text, const std::string& source, std::vector<Entry>& out,
+                      std::string& error);
+    // Reads and checks a file; on success it becomes what entries() returns.
+    static bool Load(const std::string& path, std::string& error);
+
+    static bool isLoaded() { return loaded_; }
+    static const std::vector<Entry>& entries() { return entries_; }
+    // Fresh copies, one per location in file order, for the profile and the scenery switcher.
+    static std::vector<Location> locations();
+    static std::vector<LocationInfo> scenery();
+    // Forgets what was loaded (tests).
+    static void Clear();
+
+private:
+    static inline std::vector<Entry> entries_;
+    static inline bool loaded_ = false;
+};

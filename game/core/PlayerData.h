@@ -1,0 +1,113 @@
+// PlayerData: the one persistent player profile (money, experience and level, gear owned and
+// chosen, the chosen location and level, each location's progress, the tutorial flag and the
+// achievements' progress) and its stored format in the key-value store. The first instance
+// loads the store and survives every scene load; later copies remove their object.
+#pragma once
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "engine/core/Component.h"
+#include "engine/core/Event.h"
+#include "engine/core/Ref.h"
+#include "game/core/AchievementsData.h"
+#include "game/core/Bait.h"
+#include "game/core/Bobber.h"
+#include "game/core/FishingLine.h"
+#include "game/core/Hook.h"
+#include "game/core/Location.h"
+#include "game/core/Reel.h"
+#include "game/core/Rod.h"
+
+class PlayerData : public engine::Component {
+public:
+    // Built with the gear catalogue and, once data/locations.json is loaded, its locations.
+    PlayerData();
+
+    static inline engine::Ref<PlayerData> instance;
+
+    int earnedGoldForAchievement = 0;   // money gained through AddGold
+    int spendedGoldForAchievement = 0;  // money spent through AddGold, as a positive total
+
+private:
+    int _gold = 0;  // mirrors the last value of "money" read or written
+
+public:
+    std::string loadSceneName;  // what the loading screen loads next; not stored
+    int selectedRodId = 0;
+    int selectedBobberId = 1;  // not bought at start; the fishing scene uses it all the same
+    int selectedLineId = 0;
+    int selectedHookId = 0;
+    int selectedLevelId = 0;  // 0-based tournament level; -1: free fishing
+    int maxLevel = 0;         // profile-wide; the game reads each location's own maxLevel
+    int selectLocationId = 0;
+    int continuedLoseCount = 0;  // tournaments lost in a row this run; not stored
+    int countLevels = 20;
+    int countLocations = 4;
+    std::vector<Rod> rods;
+    std::vector<Bobber> bobbers;
+    std::vector<Reel> reels;  // never stored
+    std::vector<FishingLine> lines;
+    std::vector<Bait> baits;  // never stored
+    std::vector<Hook> hooks;
+    bool tutorialShow = false;
+    std::vector<Location> locationInfos;
+    float greatFishChance = 0.25f;
+    // May be empty or hold no achievements; whatever it holds is stored and loaded by index.
+    std::shared_ptr<AchievementsData> achievementsData;
+
+private:
+    int playerLevel = 1;
+    int playerExp = 0;  // gathered towards the next level
+
+public:
+    int playerStartLevelExpCount = 300;
+    int playerStepLevelExpCount = 150;
+    int playerMaxLevel = 30;
+    int expForFish = 3;
+    int expForRareFish = 10;
+    int expForWin = 30;
+
+    engine::Event<> OnAddLevel;  // after each level-up
+    engine::Event<> OnAddMoney;  // after each AddGold
+
+    // The money lives in the store under "money"; reading takes it from there, setting writes it
+    // and saves the store to disk at once.
+    int gold();
+    void setGold(int value);
+
+    // Changes the money (callers that spend check the balance first) and counts it as earned or
+    // spent; the counters reach the disk with the next SaveData.
+    void AddGold(int value);
+    // At most one level-up per call; nothing at the top level.
+    void AddExp(int value);
+    int GetExpToNextLevel() const;
+    int GetExp() const { return playerExp; }
+    int GetPlayerLevel() const { return playerLevel; }
+
+    // Reads the profile, or starts a new one when the store holds no "money".
+    void LoadData();
+    // Writes every key but "money" and saves the store to disk.
+    void SaveData();
+    void SetTutorialShownAndSave();
+    // Deletes every key of the store (all subsystems' too) and rebuilds the gear lists; the next
+    // start begins a new profile.
+    void ClearData();
+    // The creation step, for a component that needs the profile before the engine has created
+    // it. Harmless on the live profile.
+    void StartFunc();
+
+    void Awake() override;
+    void OnApplicationQuit() override;
+
+private:
+    void LoadDefault();
+    void Initialize();
+    void SetRods();
+    void SetBobbers();
+    void SetReels();
+    void SetLines();
+    void SetBaits();
+    void SetHooks();
+};
