@@ -320,6 +320,7 @@ void UI::Install() {
         const float dt = Time::unscaledDeltaTime();
         const std::vector<ScrollRect*> scrolls = scrollRects;
         for (ScrollRect* s : scrolls) s->Tick(dt);
+        stats_ = Stats{};
         Update();
         EventSystem::Process();
     });
@@ -367,7 +368,7 @@ const UIDrawList& UI::drawList() {
 void UI::Update() {
     if (updating_) return;
     updating_ = true;
-    stats_ = Stats{};
+    stats_.canvases = stats_.nodes = 0;
 
     // Root canvases in drawing order.
     std::vector<Canvas*> roots;

@@ -70,7 +70,8 @@ public:
     static void MarkChanged() { ++changes_; }
     static std::uint64_t changes() { return changes_; }
 
-    // Statistics of the latest Update (for benchmarks and tests of the fast path).
+    // What the UI did since the start of this frame's UI phase (for benchmarks and tests of the
+    // fast path).
     struct Stats {
         int canvases = 0;
         int nodes = 0;
