@@ -26,8 +26,8 @@ AnimationState* Animation::GetState(const std::string& name) {
 
 AnimationState& Animation::operator[](const std::string& name) {
     if (AnimationState* s = GetState(name)) return *s;
-    Debug::LogError("Animation on '" + (gameObject() ? gameObject()->name() : std::string()) + "': no clip '" +
-                    name + "'");
+    Debug::LogError("Animation on '" + (gameObject() ? gameObject()->name() : std::string()) + "': no clip '" + name +
+                    "'");
     scratch_ = AnimationState{};
     return scratch_;
 }
@@ -75,10 +75,13 @@ bool Animation::isPlaying() const {
 float Animation::poseTime(const AnimationState& s) const {
     if (s.length <= 0.f) return 0.f;
     switch (s.wrapMode) {
-        case WrapMode::Loop: return Mathf::Repeat(s.time, s.length);
-        case WrapMode::PingPong: return Mathf::PingPong(s.time, s.length);
+        case WrapMode::Loop:
+            return Mathf::Repeat(s.time, s.length);
+        case WrapMode::PingPong:
+            return Mathf::PingPong(s.time, s.length);
         case WrapMode::Once:
-        case WrapMode::ClampForever: return Mathf::Clamp(s.time, 0.f, s.length);
+        case WrapMode::ClampForever:
+            return Mathf::Clamp(s.time, 0.f, s.length);
     }
     return s.time;
 }

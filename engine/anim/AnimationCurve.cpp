@@ -8,9 +8,13 @@ AnimationCurve::AnimationCurve(std::initializer_list<Keyframe> keys) {
     for (const Keyframe& k : keys) insert(k, false);
 }
 
-int AnimationCurve::AddKey(float time, float value) { return insert({time, value, 0.f, 0.f}, true); }
+int AnimationCurve::AddKey(float time, float value) {
+    return insert({time, value, 0.f, 0.f}, true);
+}
 
-int AnimationCurve::AddKey(const Keyframe& key) { return insert(key, false); }
+int AnimationCurve::AddKey(const Keyframe& key) {
+    return insert(key, false);
+}
 
 void AnimationCurve::RemoveKey(int index) {
     if (index < 0 || index >= length()) return;

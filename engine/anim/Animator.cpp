@@ -13,7 +13,9 @@ void Animator::AddState(const std::string& name, float duration, PoseFn pose, co
     if (default_.empty()) default_ = name;
 }
 
-void Animator::SetDefaultState(const std::string& name) { default_ = name; }
+void Animator::SetDefaultState(const std::string& name) {
+    default_ = name;
+}
 
 void Animator::AddTransition(const std::string& trigger, const std::string& toState, const std::string& fromState) {
     transitions_.push_back({trigger, nullptr, fromState, toState});
@@ -23,11 +25,17 @@ void Animator::AddConditionTransition(const std::string& fromState, const std::s
     if (when) transitions_.push_back({"", std::move(when), fromState, toState});
 }
 
-void Animator::SetTrigger(const std::string& name) { triggers_[name] = true; }
+void Animator::SetTrigger(const std::string& name) {
+    triggers_[name] = true;
+}
 
-void Animator::ResetTrigger(const std::string& name) { triggers_.erase(name); }
+void Animator::ResetTrigger(const std::string& name) {
+    triggers_.erase(name);
+}
 
-bool Animator::GetTrigger(const std::string& name) const { return triggers_.count(name) != 0; }
+bool Animator::GetTrigger(const std::string& name) const {
+    return triggers_.count(name) != 0;
+}
 
 bool Animator::GetBool(const std::string& name) const {
     const auto it = bools_.find(name);

@@ -14,7 +14,8 @@ std::shared_ptr<const AudioClip> AudioClip::Create(std::string name, std::vector
         return nullptr;
     }
     if (frequency < 1) {
-        Debug::LogError("AudioClip '" + name + "': sample rate " + std::to_string(frequency) + "; give a positive rate");
+        Debug::LogError("AudioClip '" + name + "': sample rate " + std::to_string(frequency) +
+                        "; give a positive rate");
         return nullptr;
     }
     if (samples.size() % static_cast<std::size_t>(channels) != 0) {

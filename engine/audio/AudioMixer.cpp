@@ -109,11 +109,17 @@ void AudioMixer::AttachOutput(int sampleRate) {
     attached = true;
 }
 
-void AudioMixer::DetachOutput() { attached = false; }
+void AudioMixer::DetachOutput() {
+    attached = false;
+}
 
-bool AudioMixer::outputAttached() { return attached.load(); }
+bool AudioMixer::outputAttached() {
+    return attached.load();
+}
 
-int AudioMixer::outputRate() { return rate.load(); }
+int AudioMixer::outputRate() {
+    return rate.load();
+}
 
 void AudioMixer::Mix(float* out, int frames) {
     if (!out || frames <= 0) return;
@@ -169,13 +175,21 @@ bool AudioMixer::RenderToWav(const std::string& path, float seconds) {
     return true;
 }
 
-float AudioMixer::masterVolume() { return master.load(); }
+float AudioMixer::masterVolume() {
+    return master.load();
+}
 
-void AudioMixer::setMasterVolume(float v) { master = std::clamp(v, 0.f, 1.f); }
+void AudioMixer::setMasterVolume(float v) {
+    master = std::clamp(v, 0.f, 1.f);
+}
 
-bool AudioMixer::mute() { return muted.load(); }
+bool AudioMixer::mute() {
+    return muted.load();
+}
 
-void AudioMixer::setMute(bool m) { muted = m; }
+void AudioMixer::setMute(bool m) {
+    muted = m;
+}
 
 int AudioMixer::playingCount() {
     std::lock_guard<std::mutex> lk(mixLock);
@@ -184,7 +198,9 @@ int AudioMixer::playingCount() {
     return n;
 }
 
-std::mutex& AudioMixer::lock() { return mixLock; }
+std::mutex& AudioMixer::lock() {
+    return mixLock;
+}
 
 void AudioMixer::Register(std::shared_ptr<detail::AudioChannel> channel) {
     std::lock_guard<std::mutex> lk(mixLock);

@@ -12,9 +12,13 @@ namespace {
 using Guard = std::lock_guard<std::mutex>;
 }
 
-AudioSource::AudioSource() : channel_(std::make_shared<detail::AudioChannel>()) { AudioMixer::Register(channel_); }
+AudioSource::AudioSource() : channel_(std::make_shared<detail::AudioChannel>()) {
+    AudioMixer::Register(channel_);
+}
 
-AudioSource::~AudioSource() { AudioMixer::Unregister(channel_.get()); }
+AudioSource::~AudioSource() {
+    AudioMixer::Unregister(channel_.get());
+}
 
 void AudioSource::setClip(std::shared_ptr<const AudioClip> c) {
     Guard g(AudioMixer::lock());
@@ -123,6 +127,8 @@ void AudioSource::OnEnable() {
     if (playOnAwake) Play();
 }
 
-void AudioSource::OnDisable() { Stop(); }
+void AudioSource::OnDisable() {
+    Stop();
+}
 
 }  // namespace engine

@@ -8,7 +8,9 @@ namespace engine {
 namespace {
 constexpr double kTwoPi = 6.283185307179586;
 
-int frameCount(float seconds, int rate) { return std::max(0, static_cast<int>(std::lround(seconds * rate))); }
+int frameCount(float seconds, int rate) {
+    return std::max(0, static_cast<int>(std::lround(seconds * rate)));
+}
 
 // xorshift32: the sounds' own generator, so making a sound never shifts the game's draws.
 float nextNoise(std::uint32_t& state) {
@@ -39,14 +41,23 @@ std::vector<float> Synth::Tone(Wave wave, float fromHz, float toHz, float second
     double phase = 0.0;  // in cycles
     for (int i = 0; i < n; ++i) {
         const double u = n > 1 ? static_cast<double>(i) / (n - 1) : 0.0;
-        const double hz = even ? fromHz * std::pow(static_cast<double>(toHz) / fromHz, u) : fromHz + (toHz - fromHz) * u;
+        const double hz =
+            even ? fromHz * std::pow(static_cast<double>(toHz) / fromHz, u) : fromHz + (toHz - fromHz) * u;
         const double p = phase - std::floor(phase);
         double v = 0.0;
         switch (wave) {
-            case Wave::Sine: v = std::sin(kTwoPi * p); break;
-            case Wave::Square: v = p < 0.5 ? 1.0 : -1.0; break;
-            case Wave::Saw: v = 2.0 * p - 1.0; break;
-            case Wave::Triangle: v = p < 0.5 ? 4.0 * p - 1.0 : 3.0 - 4.0 * p; break;
+            case Wave::Sine:
+                v = std::sin(kTwoPi * p);
+                break;
+            case Wave::Square:
+                v = p < 0.5 ? 1.0 : -1.0;
+                break;
+            case Wave::Saw:
+                v = 2.0 * p - 1.0;
+                break;
+            case Wave::Triangle:
+                v = p < 0.5 ? 4.0 * p - 1.0 : 3.0 - 4.0 * p;
+                break;
         }
         s[static_cast<std::size_t>(i)] = static_cast<float>(v) * amplitude;
         phase += hz / rate;

@@ -35,8 +35,8 @@ public:
     // A tone whose frequency glides from `fromHz` to `toHz` (evenly in pitch) over `seconds`.
     static std::vector<float> Tone(Wave wave, float fromHz, float toHz, float seconds, float amplitude = 1.f,
                                    int rate = kRate);
-    static std::vector<float> Noise(NoiseColor color, float seconds, float amplitude = 1.f,
-                                    std::uint32_t seed = 1, int rate = kRate);
+    static std::vector<float> Noise(NoiseColor color, float seconds, float amplitude = 1.f, std::uint32_t seed = 1,
+                                    int rate = kRate);
     // A short decaying impulse: a tick, a tap, a reel's pawl.
     static std::vector<float> Click(float seconds = 0.004f, float amplitude = 1.f, int rate = kRate);
 

@@ -28,11 +28,16 @@ float outBounce(float t) {
 float EaseValue(Ease ease, float t) {
     t = Mathf::Clamp01(t);
     switch (ease) {
-        case Ease::Linear: return t;
-        case Ease::InQuad: return t * t;
-        case Ease::OutQuad: return 1.f - (1.f - t) * (1.f - t);
-        case Ease::InOutQuad: return t < 0.5f ? 2.f * t * t : 1.f - 2.f * (1.f - t) * (1.f - t);
-        case Ease::InCubic: return t * t * t;
+        case Ease::Linear:
+            return t;
+        case Ease::InQuad:
+            return t * t;
+        case Ease::OutQuad:
+            return 1.f - (1.f - t) * (1.f - t);
+        case Ease::InOutQuad:
+            return t < 0.5f ? 2.f * t * t : 1.f - 2.f * (1.f - t) * (1.f - t);
+        case Ease::InCubic:
+            return t * t * t;
         case Ease::OutCubic: {
             const float u = 1.f - t;
             return 1.f - u * u * u;
@@ -42,15 +47,20 @@ float EaseValue(Ease ease, float t) {
             const float u = 1.f - t;
             return 1.f - 4.f * u * u * u;
         }
-        case Ease::InSine: return 1.f - std::cos(t * Mathf::PI / 2.f);
-        case Ease::OutSine: return std::sin(t * Mathf::PI / 2.f);
-        case Ease::InOutSine: return 0.5f * (1.f - std::cos(t * Mathf::PI));
-        case Ease::InBack: return t * t * ((kBack + 1.f) * t - kBack);
+        case Ease::InSine:
+            return 1.f - std::cos(t * Mathf::PI / 2.f);
+        case Ease::OutSine:
+            return std::sin(t * Mathf::PI / 2.f);
+        case Ease::InOutSine:
+            return 0.5f * (1.f - std::cos(t * Mathf::PI));
+        case Ease::InBack:
+            return t * t * ((kBack + 1.f) * t - kBack);
         case Ease::OutBack: {
             const float u = t - 1.f;
             return 1.f + u * u * ((kBack + 1.f) * u + kBack);
         }
-        case Ease::OutBounce: return outBounce(t);
+        case Ease::OutBounce:
+            return outBounce(t);
     }
     return t;
 }

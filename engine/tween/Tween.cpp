@@ -138,8 +138,12 @@ void Tween::Play() {
     if (core_) core_->paused = false;
 }
 
-bool Tween::IsPlaying() const { return core_ && core_->active() && !core_->paused; }
+bool Tween::IsPlaying() const {
+    return core_ && core_->active() && !core_->paused;
+}
 
-bool Tween::IsActive() const { return core_ && core_->active(); }
+bool Tween::IsActive() const {
+    return core_ && core_->active();
+}
 
 }  // namespace engine

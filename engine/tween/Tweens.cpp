@@ -38,8 +38,12 @@ std::unique_ptr<detail::TweenDriver> makeDriver(Get get, Set set, T to, Mix mix)
 }
 
 // Overshooting easings (Back) need the mixes to run past both ends.
-float mixFloat(float a, float b, float t) { return a + (b - a) * t; }
-Vector3 mixVector(const Vector3& a, const Vector3& b, float t) { return a + (b - a) * t; }
+float mixFloat(float a, float b, float t) {
+    return a + (b - a) * t;
+}
+Vector3 mixVector(const Vector3& a, const Vector3& b, float t) {
+    return a + (b - a) * t;
+}
 Quaternion mixRotation(const Quaternion& a, const Quaternion& b, float t) {
     return glm::normalize(glm::slerp(a, glm::dot(a, b) < 0.f ? -b : b, t));
 }
@@ -124,17 +128,16 @@ Tween Tweens::Add(std::unique_ptr<detail::TweenDriver> driver, float duration, O
     return Tween(std::move(core));
 }
 
-Tween Tweens::To(std::function<float()> get, std::function<void(float)> set, float to, float duration,
-                 Object* target) {
+Tween Tweens::To(std::function<float()> get, std::function<void(float)> set, float to, float duration, Object* target) {
     if (!get || !set) return {};
     return Add(makeDriver<float>(std::move(get), std::move(set), to, mixFloat), duration, target);
 }
 
 Tween Tweens::Move(Transform* t, const Vector3& to, float duration) {
     if (!t) return {};
-    return Add(makeDriver<Vector3>([t] { return t->position(); }, [t](const Vector3& v) { t->setPosition(v); }, to,
-                                   mixVector),
-               duration, t);
+    return Add(
+        makeDriver<Vector3>([t] { return t->position(); }, [t](const Vector3& v) { t->setPosition(v); }, to, mixVector),
+        duration, t);
 }
 
 Tween Tweens::MoveLocal(Transform* t, const Vector3& to, float duration) {
@@ -181,8 +184,8 @@ Tween Tweens::MoveLocalZ(Transform* t, float to, float duration) {
 
 Tween Tweens::Rotate(Transform* t, const Quaternion& to, float duration) {
     if (!t) return {};
-    return Add(makeDriver<Quaternion>([t] { return t->rotation(); },
-                                      [t](const Quaternion& q) { t->setRotation(q); }, to, mixRotation),
+    return Add(makeDriver<Quaternion>([t] { return t->rotation(); }, [t](const Quaternion& q) { t->setRotation(q); },
+                                      to, mixRotation),
                duration, t);
 }
 
@@ -205,8 +208,8 @@ Tween Tweens::RotateLocalEuler(Transform* t, const Vector3& euler, float duratio
 
 Tween Tweens::Scale(Transform* t, const Vector3& to, float duration) {
     if (!t) return {};
-    return Add(makeDriver<Vector3>([t] { return t->localScale(); }, [t](const Vector3& v) { t->setLocalScale(v); },
-                                   to, mixVector),
+    return Add(makeDriver<Vector3>([t] { return t->localScale(); }, [t](const Vector3& v) { t->setLocalScale(v); }, to,
+                                   mixVector),
                duration, t);
 }
 

@@ -23,7 +23,7 @@ TEST(AnimationCurve, ReadyMadeShapes) {
     const auto ease = AnimationCurve::EaseInOut(0.f, 0.f, 1.f, 1.f);
     const auto flat = AnimationCurve::Constant(0.f, 1.f, 4.f);
     const std::tuple<const AnimationCurve*, float, float> cases[] = {
-        {&lin, 0.f, 10.f},    {&lin, 1.5f, 12.5f}, {&lin, 2.f, 15.f},      {&lin, 4.f, 20.f},
+        {&lin, 0.f, 10.f},        {&lin, 1.5f, 12.5f}, {&lin, 2.f, 15.f},        {&lin, 4.f, 20.f},
         {&ease, 0.25f, 0.15625f}, {&ease, 0.5f, 0.5f}, {&ease, 0.75f, 0.84375f}, {&flat, 0.5f, 4.f},
     };
     for (auto [curve, t, v] : cases) EXPECT_NEAR(curve->Evaluate(t), v, 1e-5f) << "t " << t;
@@ -35,7 +35,7 @@ TEST(AnimationCurve, KeysAddedByValueStaySortedAndSmooth) {
     EXPECT_EQ(c.AddKey(1.f, 2.f), 0);
     EXPECT_EQ(c.Evaluate(7.f), 2.f);  // one key: its value everywhere
     EXPECT_EQ(c.AddKey(0.f, 0.f), 0);
-    EXPECT_EQ(c.AddKey(0.f, 5.f), -1);  // a key already sits there
+    EXPECT_EQ(c.AddKey(0.f, 5.f), -1);          // a key already sits there
     EXPECT_NEAR(c.Evaluate(0.5f), 1.f, 1e-5f);  // two smooth keys: a straight line
     EXPECT_EQ(c.AddKey(2.f, 0.f), 2);
     // The middle key now sits between equal neighbours, so it flattens into a peak.

@@ -29,7 +29,8 @@ float frequencyOf(const std::vector<float>& stereo, int channel, int rate) {
 
 float peak(const std::vector<float>& stereo, std::size_t fromFrame, std::size_t toFrame) {
     float m = 0.f;
-    for (std::size_t i = fromFrame * 2; i < toFrame * 2 && i < stereo.size(); ++i) m = std::max(m, std::fabs(stereo[i]));
+    for (std::size_t i = fromFrame * 2; i < toFrame * 2 && i < stereo.size(); ++i)
+        m = std::max(m, std::fabs(stereo[i]));
     return m;
 }
 
@@ -100,9 +101,11 @@ TEST_F(AudioTest, VolumeMasterAndMuteScaleTheMix) {
     const auto stereo = AudioClip::Create("lr", lr, 2, kOut);
     ASSERT_TRUE(clip && stereo);
     // volume, master, source mute, master mute → left level
-    const std::tuple<float, float, bool, bool, float> cases[] = {
-        {1.f, 1.f, false, false, 0.8f}, {0.5f, 1.f, false, false, 0.4f}, {0.5f, 0.5f, false, false, 0.2f},
-        {1.f, 1.f, true, false, 0.f},   {1.f, 1.f, false, true, 0.f}};
+    const std::tuple<float, float, bool, bool, float> cases[] = {{1.f, 1.f, false, false, 0.8f},
+                                                                 {0.5f, 1.f, false, false, 0.4f},
+                                                                 {0.5f, 0.5f, false, false, 0.2f},
+                                                                 {1.f, 1.f, true, false, 0.f},
+                                                                 {1.f, 1.f, false, true, 0.f}};
     for (auto [volume, master, mute, masterMute, left] : cases) {
         AudioSource* s = freshSource();
         s->setClip(stereo);

@@ -47,8 +47,8 @@ TEST(Synth, TonesHaveTheirFrequencyAndSweepEvenlyInPitch) {
 
 TEST(Synth, EnvelopeRisesDecaysHoldsAndReleases) {
     const Envelope e{0.1f, 0.1f, 0.5f, 0.2f};
-    const std::pair<float, float> cases[] = {{0.f, 0.f},  {0.05f, 0.5f}, {0.1f, 1.f},   {0.15f, 0.75f},
-                                             {0.5f, 0.5f}, {0.9f, 0.25f}, {1.f, 0.f},    {-1.f, 0.f}};
+    const std::pair<float, float> cases[] = {{0.f, 0.f},   {0.05f, 0.5f}, {0.1f, 1.f}, {0.15f, 0.75f},
+                                             {0.5f, 0.5f}, {0.9f, 0.25f}, {1.f, 0.f},  {-1.f, 0.f}};
     for (auto [t, level] : cases) EXPECT_NEAR(e.Level(t, 1.f), level, 1e-4f) << "t " << t;
     auto s = Synth::Tone(Wave::Square, 100.f, 100.f, 1.f);
     Synth::ApplyEnvelope(s, e);
