@@ -1,23 +1,30 @@
-// tightlines: reads the flags, picks the platform backend, opens the store, registers the
-// game's scenes and runs the frame loop.
+// tightlines: reads the flags, picks the platform backend (a window, or headless when asked or
+// when there is no display), opens the store, registers the scenes and runs the frame loop.
 #include <CLI/CLI.hpp>
 
+#include <chrono>
 #include <cstdio>
 #include <iostream>
 
 #include "Game.h"
+#include "engine/audio/AudioMixer.h"
 #include "engine/core/Engine.h"
+#include "engine/input/Input.h"
 #include "engine/platform/DataDir.h"
+#include "engine/platform/Showcase.h"
 #include "engine/platform/headless/HeadlessPlatform.h"
+#include "engine/platform/sdl/SdlPlatform.h"
 #include "engine/prefs/Prefs.h"
+#include "engine/render/Renderer.h"
+#include "engine/tween/Tweens.h"
 
 int main(int argc, char** argv) {
+    const auto processStart = std::chrono::steady_clock::now();
     CLI::App cli{"Tight Lines: a casual fishing game"};
     bool headless = false;
     long frames = 0;
     float frameTime = 1.f / 60.f;
     std::uint64_t seed = 0;
-    bool seedGiven = false;
     std::string dataDir;
     bool dev =
 #ifdef NDEBUG
@@ -27,6 +34,8 @@ int main(int argc, char** argv) {
 #endif
     std::string scene;
     bool verbose = false;
+    engine::SdlOptions window;
+    bool noVsync = false;
 
     cli.add_flag("--headless", headless, "Run without a window, as fast as the CPU allows");
     cli.add_option("--frames", frames, "Stop after this many frames (0: run until quit)")->check(CLI::NonNegativeNumber);
@@ -34,23 +43,41 @@ int main(int argc, char** argv) {
     auto* seedOpt = cli.add_option("--seed", seed, "Seed of the random generator (same seed, same game)");
     cli.add_option("--data-dir", dataDir, "Folder of the saved progress (default: the user's data folder)");
     cli.add_flag("--dev,!--no-dev", dev, "Development build: debug money, unlocked locations, debug panels");
-    cli.add_option("--scene", scene, "Scene to start in");
+    cli.add_option("--scene", scene, "Scene to start in (also: showcase, floor)");
     cli.add_flag("--verbose", verbose, "Print the debug log");
+    cli.add_option("--width", window.width, "Window width in points")->check(CLI::Range(160, 16384));
+    cli.add_option("--height", window.height, "Window height in points")->check(CLI::Range(120, 16384));
+    cli.add_flag("--fullscreen", window.fullscreen, "Fill the screen");
+    cli.add_flag("--no-vsync", noVsync, "Do not wait for the display between frames");
+    cli.add_option("--screenshot", window.screenshotPath, "Write a frame to this PNG file, then quit");
+    cli.add_option("--screenshot-after", window.screenshotAfter, "Seconds of game time before the screenshot")
+        ->check(CLI::NonNegativeNumber);
+    cli.add_option("--bench-frames", window.benchFrames,
+                   "Print the time to the first frame and the median, 90th percentile and worst of this many "
+                   "frames, then quit")
+        ->check(CLI::PositiveNumber);
 
     try {
         cli.parse(argc, argv);
     } catch (const CLI::ParseError& e) {
         return cli.exit(e);
     }
-    seedGiven = seedOpt->count() > 0;
-    if (!seedGiven) seed = static_cast<std::uint64_t>(std::time(nullptr));
+    if (seedOpt->count() == 0) seed = static_cast<std::uint64_t>(std::time(nullptr));
+    window.vsync = !noVsync;
+    window.processStart = processStart;
+    window.floor = scene == "floor";
+    window.benchLabel = scene.empty() ? std::string() : "scene " + scene;
 
     engine::Debug::SetQuiet(!verbose);
     engine::AppConfig config;
     config.seed = seed;
     config.developmentBuild = dev;
     engine::Application::Init(config);
-    engine::Application::setHeadless(true);
+
+    engine::Input::Install();
+    engine::Renderer::Install();
+    engine::Tweens::Install();
+    engine::AudioMixer::Install();
 
     if (dataDir.empty()) dataDir = engine::DefaultDataDir();
     if (dataDir.empty()) {
@@ -60,6 +87,7 @@ int main(int argc, char** argv) {
     engine::Prefs::Open(dataDir);
     engine::Application::AddQuitHook([] { engine::Prefs::Save(); });
 
+    engine::RegisterShowcaseScenes();
     game::GameOptions options;
     options.scene = scene;
     const std::string first = game::RegisterScenes(options);
@@ -67,10 +95,26 @@ int main(int argc, char** argv) {
         std::cerr << "tightlines: no scene named '" << first << "'\n";
         return 2;
     }
-    engine::SceneManager::LoadScene(first);
 
-    engine::HeadlessPlatform platform(frameTime);
-    engine::Application::Run(platform, frames);
+    engine::SdlPlatform sdl;
+    bool windowed = false;
+    if (!headless) {
+        std::string why;
+        windowed = sdl.Open(window, &why);
+        if (!windowed) std::cerr << "tightlines: " << why << "; running headless instead\n";
+    }
+    if (!windowed && (!window.screenshotPath.empty() || window.benchFrames > 0))
+        std::cerr << "tightlines: --screenshot and --bench-frames need a window; ignoring them\n";
+    engine::Application::setHeadless(!windowed);
+
+    engine::SceneManager::LoadScene(first);
+    if (windowed) {
+        engine::Application::Run(sdl, frames);
+        sdl.Close();
+    } else {
+        engine::HeadlessPlatform platform(frameTime);
+        engine::Application::Run(platform, frames);
+    }
     engine::Prefs::Close();
     return 0;
 }

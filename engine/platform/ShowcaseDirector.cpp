@@ -1,0 +1,8 @@
+#include "engine/platform/ShowcaseDirector.h"
+
+namespace engine {
+
+void ShowcaseDirector::Awake() {}
+void ShowcaseDirector::Update() {}
+
+}  // namespace engine

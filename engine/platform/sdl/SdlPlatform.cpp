@@ -1,0 +1,229 @@
+#include "engine/platform/sdl/SdlPlatform.h"
+
+#include <SDL.h>
+
+#include <algorithm>
+#include <cstdio>
+
+#include <stb/stb_image_write.h>
+
+#include "engine/audio/AudioMixer.h"
+#include "engine/core/Debug.h"
+#include "engine/core/Time.h"
+#include "engine/input/Input.h"
+#include "engine/input/Screen.h"
+#include "engine/render/Renderer.h"
+
+namespace engine {
+
+SdlPlatform::SdlPlatform() = default;
+SdlPlatform::~SdlPlatform() { Close(); }
+
+bool SdlPlatform::Open(const SdlOptions& options, std::string* why) {
+    options_ = options;
+    if (SDL_Init(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) {
+        if (why) *why = std::string("no display to open a window on (") + SDL_GetError() + ")";
+        return false;
+    }
+    SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, SDL_GL_CONTEXT_PROFILE_ES);
+    SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, 3);
+    SDL_GL_SetAttribute(SDL_GL_CONTEXT_MINOR_VERSION, 0);
+    SDL_GL_SetAttribute(SDL_GL_DOUBLEBUFFER, 1);
+    SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, 24);
+    SDL_GL_SetAttribute(SDL_GL_RED_SIZE, 8);
+    SDL_GL_SetAttribute(SDL_GL_GREEN_SIZE, 8);
+    SDL_GL_SetAttribute(SDL_GL_BLUE_SIZE, 8);
+    Uint32 flags = SDL_WINDOW_OPENGL | SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI;
+    if (options.fullscreen) flags |= SDL_WINDOW_FULLSCREEN_DESKTOP;
+    window_ = SDL_CreateWindow(options.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, options.width,
+                               options.height, flags);
+    if (!window_) {
+        if (why) *why = std::string("the window could not open (") + SDL_GetError() + ")";
+        SDL_Quit();
+        return false;
+    }
+    context_ = SDL_GL_CreateContext(window_);
+    if (!context_) {
+        if (why) *why = std::string("OpenGL ES 3.0 is not available (") + SDL_GetError() + ")";
+        Close();
+        return false;
+    }
+    SDL_GL_MakeCurrent(window_, context_);
+    // Measurements must not wait for the display.
+    SDL_GL_SetSwapInterval(options.vsync && options.benchFrames == 0 ? 1 : 0);
+    std::string err;
+    if (!renderer_.Init(&err)) {
+        if (why) *why = "the renderer could not start: " + err;
+        Close();
+        return false;
+    }
+    rendererReady_ = true;
+    updateSize();
+    Input::AddSource(&input_);
+    Application::openUrlHandler = [](const std::string& url) {
+        if (SDL_OpenURL(url.c_str()) != 0) Debug::LogWarning("could not open " + url + ": " + SDL_GetError());
+    };
+    openAudio();
+    lastFrame_ = Clock::now();
+    return true;
+}
+
+void SdlPlatform::openAudio() {
+    if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) {
+        Debug::LogWarning(std::string("no audio device, running silent (") + SDL_GetError() + ")");
+        return;
+    }
+    SDL_AudioSpec want{}, have{};
+    want.freq = 48000;
+    want.format = AUDIO_F32SYS;
+    want.channels = 2;
+    want.samples = 1024;
+    want.callback = [](void*, Uint8* stream, int len) {
+        AudioMixer::Mix(reinterpret_cast<float*>(stream), len / static_cast<int>(sizeof(float) * 2));
+    };
+    audioDevice_ = SDL_OpenAudioDevice(nullptr, 0, &want, &have, SDL_AUDIO_ALLOW_FREQUENCY_CHANGE);
+    if (!audioDevice_) {
+        Debug::LogWarning(std::string("no audio device, running silent (") + SDL_GetError() + ")");
+        return;
+    }
+    AudioMixer::AttachOutput(have.freq);
+    SDL_PauseAudioDevice(audioDevice_, 0);
+}
+
+void SdlPlatform::Close() {
+    if (audioDevice_) {
+        SDL_CloseAudioDevice(audioDevice_);
+        AudioMixer::DetachOutput();
+        audioDevice_ = 0;
+    }
+    if (window_ || context_) Input::RemoveSource(&input_);
+    if (rendererReady_) {
+        renderer_.Shutdown();
+        rendererReady_ = false;
+    }
+    if (context_) {
+        SDL_GL_DeleteContext(context_);
+        context_ = nullptr;
+    }
+    if (window_) {
+        SDL_DestroyWindow(window_);
+        window_ = nullptr;
+        SDL_Quit();
+    }
+}
+
+void SdlPlatform::updateSize() {
+    int ww = 0, wh = 0;
+    SDL_GetWindowSize(window_, &ww, &wh);
+    SDL_GL_GetDrawableSize(window_, &pixelW_, &pixelH_);
+    translator_.SetWindowSize(ww, wh, pixelW_, pixelH_);
+    if (pixelW_ != Screen::width() || pixelH_ != Screen::height()) Screen::SetSize(pixelW_, pixelH_);
+}
+
+float SdlPlatform::NextFrameTime() {
+    const auto now = Clock::now();
+    const double dt = std::chrono::duration<double>(now - lastFrame_).count();
+    lastFrame_ = now;
+    // A stall (a dragged window, a debugger) must not turn into one huge step.
+    return static_cast<float>(std::clamp(dt, 1e-4, 0.1));
+}
+
+bool SdlPlatform::PumpEvents() {
+    SDL_Event e;
+    while (SDL_PollEvent(&e)) {
+        const PlatformAction a = translator_.Translate(e);
+        switch (a.kind) {
+            case PlatformAction::Kind::Input:
+                if (a.input.type == InputEvent::Type::KeyDown && a.input.key == KeyCode::F3 &&
+                    Application::isDevelopmentBuild())
+                    Renderer::setShowFrameStats(!Renderer::showFrameStats());
+                input_.Push(a.input);
+                break;
+            case PlatformAction::Kind::Pause:
+            case PlatformAction::Kind::Resume: {
+                const bool pause = a.kind == PlatformAction::Kind::Pause;
+                // Focus loss and minimising both pause; the game hears it once.
+                if (pause != paused_) {
+                    paused_ = pause;
+                    Application::SetPaused(pause);
+                }
+                break;
+            }
+            case PlatformAction::Kind::Resize:
+                updateSize();
+                break;
+            case PlatformAction::Kind::Quit:
+                quit_ = true;
+                Application::Quit();
+                break;
+            case PlatformAction::Kind::None:
+                break;
+        }
+    }
+    return !quit_;
+}
+
+void SdlPlatform::Present() {
+    if (!rendererReady_) return;
+    updateSize();
+    const bool dev = Application::isDevelopmentBuild();
+    if (options_.floor) {
+        renderer_.RenderFloor(pixelW_, pixelH_);
+    } else {
+        renderer_.setStatsLine(dev && Renderer::showFrameStats() && statsShownAt_ > 0.0
+                                   ? [this] {
+                                         char buf[64];
+                                         std::snprintf(buf, sizeof buf, "%.1f ms  %.0f fps", statsAccum_,
+                                                       statsAccum_ > 0 ? 1000.0 / statsAccum_ : 0.0);
+                                         return std::string(buf);
+                                     }()
+                                   : std::string());
+        renderer_.RenderFrame(pixelW_, pixelH_);
+    }
+
+    if (!options_.screenshotPath.empty() && !screenshotDone_ && Time::time() >= options_.screenshotAfter) {
+        screenshotDone_ = true;
+        const auto px = renderer_.ReadPixels(pixelW_, pixelH_);
+        if (stbi_write_png(options_.screenshotPath.c_str(), pixelW_, pixelH_, 4, px.data(), pixelW_ * 4))
+            std::printf("screenshot written to %s\n", options_.screenshotPath.c_str());
+        else
+            std::fprintf(stderr, "tightlines: could not write the screenshot to %s\n", options_.screenshotPath.c_str());
+        Application::Quit();
+    }
+
+    SDL_GL_SwapWindow(window_);
+    const auto now = Clock::now();
+    if (presented_ == 0) {
+        const double ms = std::chrono::duration<double, std::milli>(now - options_.processStart).count();
+        if (options_.benchFrames > 0) std::printf("first frame: %.1f ms after start\n", ms);
+    } else {
+        const double ms = std::chrono::duration<double, std::milli>(now - lastPresent_).count();
+        if (options_.benchFrames > 0) {
+            frameMs_.push_back(ms);
+            if (static_cast<int>(frameMs_.size()) >= options_.benchFrames) finishBench();
+        }
+        // The development line shows the mean over about half a second.
+        statsSum_ += ms;
+        ++statsFrames_;
+        if (Time::unscaledTime() - statsShownAt_ >= 0.5) {
+            statsAccum_ = statsSum_ / statsFrames_;
+            statsSum_ = 0.0;
+            statsFrames_ = 0;
+            statsShownAt_ = Time::unscaledTime();
+        }
+    }
+    lastPresent_ = now;
+    ++presented_;
+}
+
+void SdlPlatform::finishBench() {
+    std::vector<double> v = frameMs_;
+    std::sort(v.begin(), v.end());
+    auto at = [&](double q) { return v[std::min(v.size() - 1, static_cast<std::size_t>(q * (v.size() - 1) + 0.5))]; };
+    std::printf("frames: %zu  median %.2f ms  p90 %.2f ms  max %.2f ms  (%dx%d%s%s)\n", v.size(), at(0.5), at(0.9),
+                v.back(), pixelW_, pixelH_, options_.benchLabel.empty() ? "" : ", ", options_.benchLabel.c_str());
+    std::fflush(stdout);
+    Application::Quit();
+}
+
+}  // namespace engine

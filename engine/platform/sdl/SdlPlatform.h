@@ -1,0 +1,81 @@
+// engine::SdlPlatform: the windowed backend: an SDL2 window with an OpenGL ES 3.0 context, its
+// events fed to the input layer and the application (pause on focus loss or minimise, quit on
+// close), the GL renderer presenting each frame, the audio device, screenshots and frame-time
+// measurement. Open() fails, with a reason, when there is no display or no GL ES 3.
+#pragma once
+
+#include <chrono>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "engine/core/Application.h"
+#include "engine/input/QueuedInput.h"
+#include "engine/platform/gl/GlRenderer.h"
+#include "engine/platform/sdl/SdlEventTranslator.h"
+
+struct SDL_Window;
+
+namespace engine {
+
+struct SdlOptions {
+    int width = 1280;
+    int height = 720;
+    bool fullscreen = false;
+    bool vsync = true;
+    std::string title = "Tight Lines";
+    // Draw only the comparison floor (clear, one textured quad) instead of the scene.
+    bool floor = false;
+    // Write the frame to this PNG once `screenshotAfter` seconds of game time have passed, then quit.
+    std::string screenshotPath;
+    float screenshotAfter = 0.f;
+    // Measure this many frames after the first, print the figures and quit (0: off).
+    int benchFrames = 0;
+    std::string benchLabel;
+    std::chrono::steady_clock::time_point processStart = std::chrono::steady_clock::now();
+};
+
+class SdlPlatform : public Platform {
+public:
+    SdlPlatform();
+    ~SdlPlatform() override;
+
+    // Opens the window, the GL context and the audio device; false with `why` set when no window
+    // can be had. Without an audio device the game runs silent (one log line).
+    bool Open(const SdlOptions& options, std::string* why);
+    void Close();
+
+    float NextFrameTime() override;
+    bool PumpEvents() override;
+    void Present() override;
+
+private:
+    void updateSize();
+    void finishBench();
+    void openAudio();
+
+    SdlOptions options_;
+    SDL_Window* window_ = nullptr;
+    void* context_ = nullptr;
+    unsigned audioDevice_ = 0;
+    GlRenderer renderer_;
+    bool rendererReady_ = false;
+    SdlEventTranslator translator_;
+    QueuedInput input_;
+    int pixelW_ = 0, pixelH_ = 0;
+    bool paused_ = false;
+    bool quit_ = false;
+    bool screenshotDone_ = false;
+
+    using Clock = std::chrono::steady_clock;
+    Clock::time_point lastFrame_{};
+    Clock::time_point lastPresent_{};
+    long presented_ = 0;
+    std::vector<double> frameMs_;
+    double statsAccum_ = 0.0;  // the mean frame time shown
+    double statsSum_ = 0.0;
+    int statsFrames_ = 0;
+    double statsShownAt_ = 0.0;
+};
+
+}  // namespace engine
