@@ -50,9 +50,7 @@ public:
             : rows_(rows), columns_(columns), values_(static_cast<std::size_t>(rows * columns), 0.f) {}
         int rows() const { return rows_; }
         int columns() const { return columns_; }
-        bool Contains(int row, int column) const {
-            return row >= 0 && row < rows_ && column >= 0 && column < columns_;
-        }
+        bool Contains(int row, int column) const { return row >= 0 && row < rows_ && column >= 0 && column < columns_; }
         float operator()(int row, int column) const;
         void Set(int row, int column, float value);
 
@@ -69,10 +67,10 @@ public:
     // Set by the scene: entry i is the model of fish i. Missing entries leave the species
     // without a model.
     std::vector<engine::Template> fishTemplates;
-    std::vector<Fish> Fishes;             // index = fish id
-    ChanceTable chanceToFish;             // rod index (or bot difficulty 0-11) × fish id
-    ChanceTable chanceToFishLines;        // line index × fish id
-    ChanceTable chanceToFishHooks;        // hook index × fish id
+    std::vector<Fish> Fishes;       // index = fish id
+    ChanceTable chanceToFish;       // rod index (or bot difficulty 0-11) × fish id
+    ChanceTable chanceToFishLines;  // line index × fish id
+    ChanceTable chanceToFishHooks;  // hook index × fish id
 
     void Awake() override;
     // Builds the species (with their templates) and the three tables.

@@ -10,11 +10,11 @@
 #include "engine/render/Material.h"
 
 struct LocationInfo {
-    std::shared_ptr<engine::Material> skybox;  // a Sky material
+    std::shared_ptr<engine::Material> skybox;   // a Sky material
     engine::Ref<engine::GameObject> terrainGO;  // set by the scene that builds the landscape
     engine::Color ambientSkyColor;
     std::shared_ptr<engine::Material> dirtMaterial;   // every shore mesh
     std::shared_ptr<engine::Material> waterMaterial;  // every water mesh
-    bool isWaterIce = false;  // carried for the art; no rule reads it
+    bool isWaterIce = false;                          // carried for the art; no rule reads it
     float directionalLightIntensity = 1.f;
 };

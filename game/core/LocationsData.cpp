@@ -3,10 +3,9 @@
 #include <cerrno>
 #include <cstring>
 #include <fstream>
+#include <nlohmann/json.hpp>
 #include <set>
 #include <sstream>
-
-#include <nlohmann/json.hpp>
 
 using nlohmann::json;
 
@@ -51,9 +50,10 @@ public:
         if (!v) return false;
         const std::string where = Join(path, key);
         if (!v->is_number_integer()) return Fail(where, RangeText(lo, hi));
-        const long long n = v->is_number_unsigned() ? static_cast<long long>(std::min<unsigned long long>(
-                                                          v->get<unsigned long long>(), 1ull << 62))
-                                                    : v->get<long long>();
+        const long long n =
+            v->is_number_unsigned()
+                ? static_cast<long long>(std::min<unsigned long long>(v->get<unsigned long long>(), 1ull << 62))
+                : v->get<long long>();
         if (n < lo || n > hi) return Fail(where, RangeText(lo, hi));
         out = static_cast<int>(n);
         return true;
@@ -111,8 +111,7 @@ private:
     }
     static std::string RangeText(long lo, long hi) {
         return hi >= (1L << 30) ? "must be a whole number \xE2\x89\xA5 " + std::to_string(lo)
-                                : "must be a whole number from " + std::to_string(lo) + " to " +
-                                      std::to_string(hi);
+                                : "must be a whole number from " + std::to_string(lo) + " to " + std::to_string(hi);
     }
 };
 
@@ -121,8 +120,8 @@ constexpr long kNoLimit = 1L << 30;
 bool ParseScenery(Checker& c, const json& s, const std::string& path, LocationInfo& out) {
     if (!s.is_object()) return c.Fail(path, "must be an object of colours and a light intensity");
     if (!c.OnlyFields(s, path,
-                      {"skyTop", "skyHorizon", "skyBottom", "ambient", "lightIntensity", "waterDeep",
-                       "waterShallow", "shore", "waterIsIce"}))
+                      {"skyTop", "skyHorizon", "skyBottom", "ambient", "lightIntensity", "waterDeep", "waterShallow",
+                       "shore", "waterIsIce"}))
         return false;
     auto sky = engine::Material::Create(engine::MaterialKind::Sky);
     auto water = engine::Material::Create(engine::MaterialKind::Water);
@@ -130,9 +129,8 @@ bool ParseScenery(Checker& c, const json& s, const std::string& path, LocationIn
     if (!c.Colour(s, path, "skyTop", sky->skyTop) || !c.Colour(s, path, "skyHorizon", sky->skyHorizon) ||
         !c.Colour(s, path, "skyBottom", sky->skyBottom) || !c.Colour(s, path, "ambient", out.ambientSkyColor) ||
         !c.Float(s, path, "lightIntensity", 0.f, 8.f, out.directionalLightIntensity, false) ||
-        !c.Colour(s, path, "waterDeep", water->waterDeep) ||
-        !c.Colour(s, path, "waterShallow", water->waterShallow) || !c.Colour(s, path, "shore", shore) ||
-        !c.Bool(s, path, "waterIsIce", out.isWaterIce, false))
+        !c.Colour(s, path, "waterDeep", water->waterDeep) || !c.Colour(s, path, "waterShallow", water->waterShallow) ||
+        !c.Colour(s, path, "shore", shore) || !c.Bool(s, path, "waterIsIce", out.isWaterIce, false))
         return false;
     out.skybox = sky;
     out.waterMaterial = water;
@@ -158,8 +156,8 @@ bool ParsePrizes(Checker& c, const json& loc, const std::string& path, std::vect
             !c.Int(band, bandPath, "reward", 0, kNoLimit, r.reward))
             return false;
         if (r.endLevel <= previousEnd)
-            return c.Fail(bandPath + ".endLevel", "must be greater than the band before's (" +
-                                                      std::to_string(previousEnd) + ")");
+            return c.Fail(bandPath + ".endLevel",
+                          "must be greater than the band before's (" + std::to_string(previousEnd) + ")");
         previousEnd = r.endLevel;
         out.push_back(r);
     }

@@ -25,8 +25,7 @@ public:
 
     // Checks `text` and fills `out`. On failure returns false, leaves `out` alone and sets
     // `error` to "<source>: <field>: <reason>".
-    static bool Parse(const std::string& text, const std::string& source, std::vector<Entry>& out,
-                      std::string& error);
+    static bool Parse(const std::string& text, const std::string& source, std::vector<Entry>& out, std::string& error);
     // Reads and checks a file; on success it becomes what entries() returns.
     static bool Load(const std::string& path, std::string& error);
 

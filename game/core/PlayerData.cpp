@@ -21,7 +21,9 @@ std::string Key(const std::string& prefix, std::size_t i, const char* suffix = "
 bool ReadBool(const std::string& key, bool fallback) {
     return Prefs::HasKey(key) ? Prefs::GetInt(key, 0) == 1 : fallback;
 }
-void WriteBool(const std::string& key, bool v) { Prefs::SetInt(key, v ? 1 : 0); }
+void WriteBool(const std::string& key, bool v) {
+    Prefs::SetInt(key, v ? 1 : 0);
+}
 
 template <class List>
 void LoadBought(List& list, const char* prefix) {
@@ -190,7 +192,9 @@ void PlayerData::StartFunc() {
     }
 }
 
-void PlayerData::Awake() { StartFunc(); }
+void PlayerData::Awake() {
+    StartFunc();
+}
 
 void PlayerData::OnApplicationQuit() {
     // A copy about to remove itself holds a fresh profile; saving it would overwrite the player's.
@@ -223,9 +227,13 @@ void PlayerData::SetRods() {
     };
 }
 
-void PlayerData::SetBobbers() { bobbers = {Bobber(0, 0, true), Bobber(0, 800, false), Bobber(0, 1100, false)}; }
+void PlayerData::SetBobbers() {
+    bobbers = {Bobber(0, 0, true), Bobber(0, 800, false), Bobber(0, 1100, false)};
+}
 
-void PlayerData::SetReels() { reels = {Reel(0, 0, true), Reel(1, 800, false), Reel(2, 1100, false)}; }
+void PlayerData::SetReels() {
+    reels = {Reel(0, 0, true), Reel(1, 800, false), Reel(2, 1100, false)};
+}
 
 void PlayerData::SetLines() {
     lines = {
@@ -236,7 +244,9 @@ void PlayerData::SetLines() {
     };
 }
 
-void PlayerData::SetBaits() { baits = {Bait(0, 0, true), Bait(1, 800, false), Bait(2, 1100, false)}; }
+void PlayerData::SetBaits() {
+    baits = {Bait(0, 0, true), Bait(1, 800, false), Bait(2, 1100, false)};
+}
 
 void PlayerData::SetHooks() {
     hooks = {

@@ -44,12 +44,9 @@ TEST_F(FishDataTest, CatalogueHoldsTwentySpeciesByIdWithTheirModels) {
         const char* name;
         float minWeight, maxWeight, minLength, maxLength;
     } species[] = {
-        {0, "Ruffe", 1.3f, 1.7f, 8, 12},
-        {3, "Northern pike", 4, 4.5f, 60, 80},
-        {9, "Gruper", 14.5f, 15.5f, 90, 120},
-        {10, "Ling", 11.7f, 12.9f, 8, 12},  // lighter than fish 9
-        {13, "Footbalfish", 17.5f, 18.5f, 60, 80},
-        {19, "Halibut atlantic", 31.5f, 32.5f, 90, 120},
+        {0, "Ruffe", 1.3f, 1.7f, 8, 12},           {3, "Northern pike", 4, 4.5f, 60, 80},
+        {9, "Gruper", 14.5f, 15.5f, 90, 120},      {10, "Ling", 11.7f, 12.9f, 8, 12},  // lighter than fish 9
+        {13, "Footbalfish", 17.5f, 18.5f, 60, 80}, {19, "Halibut atlantic", 31.5f, 32.5f, 90, 120},
     };
     for (const auto& s : species) {
         const Fish& f = data->Fishes[s.id];
@@ -80,8 +77,8 @@ TEST_F(FishDataTest, RodRowsReachUpToTheirLastNonZeroFish) {
     const struct {
         int rod, fish;
         float chance;
-    } values[] = {{0, 0, 0.5f}, {0, 1, 0.35f}, {1, 3, 0.15f}, {4, 5, 0.45f}, {5, 6, 0.35f},
-                  {6, 9, 0.25f}, {8, 12, 0.5f}, {9, 14, 0.8f}, {9, 15, 0.1f}, {10, 16, 0.8f},
+    } values[] = {{0, 0, 0.5f},   {0, 1, 0.35f},  {1, 3, 0.15f},  {4, 5, 0.45f}, {5, 6, 0.35f},
+                  {6, 9, 0.25f},  {8, 12, 0.5f},  {9, 14, 0.8f},  {9, 15, 0.1f}, {10, 16, 0.8f},
                   {10, 17, 0.1f}, {11, 17, 0.9f}, {11, 18, 0.7f}, {3, 0, 0.f}};
     for (const auto& v : values) EXPECT_FLOAT_EQ(reach(v.rod, v.fish), v.chance) << v.rod << "," << v.fish;
 }
@@ -95,10 +92,10 @@ TEST_F(FishDataTest, LineAndHookTablesHoldEachFishGroup) {
         int row, fish;
         float line, hook;
     } cases[] = {
-        {0, 0, 1, 1},    {0, 3, 1, 1},       {0, 4, 0.6f, 0.8f}, {0, 9, 0.6f, 0.8f}, {0, 10, 0, 0.2f},
-        {0, 19, 0, 0.2f}, {1, 5, 1, 1},      {1, 6, 0.6f, 1},    {1, 12, 0.3f, 0.4f}, {1, 13, 0.3f, 0.2f},
-        {2, 13, 0.6f, 0.6f}, {2, 14, 0.4f, 0.6f}, {2, 15, 0.4f, 0.3f}, {2, 16, 0.4f, 0.3f},
-        {3, 15, 1, 1},   {3, 16, 0.8f, 1},   {3, 17, 0.8f, 0.7f}, {3, 19, 0.8f, 0.7f},
+        {0, 0, 1, 1},        {0, 3, 1, 1},        {0, 4, 0.6f, 0.8f},  {0, 9, 0.6f, 0.8f},  {0, 10, 0, 0.2f},
+        {0, 19, 0, 0.2f},    {1, 5, 1, 1},        {1, 6, 0.6f, 1},     {1, 12, 0.3f, 0.4f}, {1, 13, 0.3f, 0.2f},
+        {2, 13, 0.6f, 0.6f}, {2, 14, 0.4f, 0.6f}, {2, 15, 0.4f, 0.3f}, {2, 16, 0.4f, 0.3f}, {3, 15, 1, 1},
+        {3, 16, 0.8f, 1},    {3, 17, 0.8f, 0.7f}, {3, 19, 0.8f, 0.7f},
     };
     for (const auto& c : cases) {
         EXPECT_FLOAT_EQ(data->chanceToFishLines(c.row, c.fish), c.line) << "line " << c.row << " fish " << c.fish;

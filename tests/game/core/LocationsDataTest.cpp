@@ -127,8 +127,7 @@ TEST_F(LocationsDataTest, BadFieldIsRefusedWithFileFieldAndReason) {
          "x.json: locations[1].scenery.shore: must be a colour written \"#rrggbb\" or \"#rrggbbaa\""},
         {[](json& j) { j["locations"][1]["name"] = "A"; },
          "x.json: locations[1].name: \"A\" is used by an earlier location"},
-        {[](json& j) { j["locations"] = json::array(); },
-         "x.json: locations: must be a list of at least one location"},
+        {[](json& j) { j["locations"] = json::array(); }, "x.json: locations: must be a list of at least one location"},
     };
     for (const auto& c : cases) {
         json doc = good;

@@ -55,8 +55,8 @@ TEST_F(PlayerDataTest, FirstStartIsANewPlayerWhoseMoneyIsOnDiskAtOnce) {
     EXPECT_EQ(p->selectLocationId, 0);
 
     // Only the first item of each kind is owned.
-    EXPECT_EQ(Bought(p->rods), std::vector<bool>({true, false, false, false, false, false, false, false, false,
-                                                  false, false, false}));
+    EXPECT_EQ(Bought(p->rods),
+              std::vector<bool>({true, false, false, false, false, false, false, false, false, false, false, false}));
     for (const std::vector<bool>& b : {Bought(p->bobbers), Bought(p->reels), Bought(p->baits)})
         EXPECT_EQ(b, std::vector<bool>({true, false, false}));
     for (const std::vector<bool>& b : {Bought(p->lines), Bought(p->hooks)})
@@ -133,9 +133,18 @@ TEST_F(PlayerDataTest, SavedProfileComesBackUnderItsExactKeys) {
     }
 
     // The stored format, key for key: prefix, index and suffix with no separator.
-    std::set<std::string> expected = {"money", "selectedLevelId", "selectedRodId", "selectedBobberId",
-                                      "selectedLineId", "selectedHookId", "maxLevel", "tutorialShow",
-                                      "selectLocationId", "playerLevel", "playerExp", "earnedGoldForAchievement",
+    std::set<std::string> expected = {"money",
+                                      "selectedLevelId",
+                                      "selectedRodId",
+                                      "selectedBobberId",
+                                      "selectedLineId",
+                                      "selectedHookId",
+                                      "maxLevel",
+                                      "tutorialShow",
+                                      "selectLocationId",
+                                      "playerLevel",
+                                      "playerExp",
+                                      "earnedGoldForAchievement",
                                       "spendedGoldForAchievement"};
     for (int i = 0; i < 12; ++i) expected.insert("rodsBought" + std::to_string(i));
     for (int i = 0; i < 3; ++i) expected.insert("bobbersBought" + std::to_string(i));
@@ -238,12 +247,10 @@ TEST_F(PlayerDataTest, AddExpGainsAtMostOneLevelPerCall) {
         int level, exp, add;
         int wantLevel, wantExp, levelUps;
     } cases[] = {
-        {1, 0, 301, 2, 1, 1},
-        {1, 0, 300, 1, 300, 0},    // reaching the need exactly is not enough
-        {1, 0, 2000, 2, 1700, 1},  // one level only, the rest waits
-        {2, 1700, 1, 3, 1251, 1},  // 450 needed at level 2
-        {29, 4500, 1, 30, 1, 1},
-        {30, 0, 5000, 30, 0, 0},   // the top level takes no experience
+        {1, 0, 301, 2, 1, 1},     {1, 0, 300, 1, 300, 0},   // reaching the need exactly is not enough
+        {1, 0, 2000, 2, 1700, 1},                           // one level only, the rest waits
+        {2, 1700, 1, 3, 1251, 1},                           // 450 needed at level 2
+        {29, 4500, 1, 30, 1, 1},  {30, 0, 5000, 30, 0, 0},  // the top level takes no experience
     };
     for (const auto& c : cases) {
         Restart();

@@ -49,15 +49,13 @@ protected:
     // What the file on disk holds, bypassing the store's memory.
     std::optional<int> OnDisk(const std::string& key) const {
         std::optional<int> out;
-        Query("SELECT value FROM prefs WHERE key = ?1", key,
-              [&](sqlite3_stmt* q) { out = sqlite3_column_int(q, 0); });
+        Query("SELECT value FROM prefs WHERE key = ?1", key, [&](sqlite3_stmt* q) { out = sqlite3_column_int(q, 0); });
         return out;
     }
     std::set<std::string> KeysOnDisk() const {
         std::set<std::string> out;
-        Query("SELECT key FROM prefs", "", [&](sqlite3_stmt* q) {
-            out.insert(reinterpret_cast<const char*>(sqlite3_column_text(q, 0)));
-        });
+        Query("SELECT key FROM prefs", "",
+              [&](sqlite3_stmt* q) { out.insert(reinterpret_cast<const char*>(sqlite3_column_text(q, 0))); });
         return out;
     }
 
