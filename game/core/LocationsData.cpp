@@ -1,5 +1,6 @@
 #include "game/core/LocationsData.h"
 
+#include <algorithm>
 #include <cerrno>
 #include <cstring>
 #include <fstream>
