@@ -1,0 +1,139 @@
+// PlayerController: the angler's rig — rod and line anchor, the bobber on its body, the drawn
+// line, the aiming marker, the angler's animator and the camera. It throws the bobber, moves it
+// during the fight, keeps the list of fish the bobber's water offers and the rod's reach, hangs
+// the landed fish on the line, and reels in with a spring in slow motion, ready again 3 s of game
+// time later.
+#pragma once
+
+#include <vector>
+
+#include "engine/core/Component.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Ref.h"
+#include "engine/core/Transform.h"
+#include "engine/math/Math.h"
+#include "engine/physics/RaycastHit.h"
+
+namespace engine {
+class Animator;
+class Camera;
+class LineRenderer;
+class Rigidbody;
+class SpringJoint;
+}  // namespace engine
+class BobbersController;
+class FirstPersonLook;
+
+class PlayerController : public engine::Component {
+public:
+    PlayerController();
+
+    engine::Ref<engine::Animator> anim;  // triggers "Fishing" and "EndFishing"
+    bool isFishing = false;              // from the throw until the end of the fight
+    bool isBobberInRod = true;           // from the reset until the bobber's release
+    engine::Ref<engine::GameObject> rod;
+    engine::Ref<engine::GameObject> bobber;
+    engine::Ref<engine::Rigidbody> bobberRigidbody;  // taken at the first release when unset
+    engine::Ref<engine::Rigidbody> anchorBody;       // AnchorOnRod's body, taken likewise
+    engine::Ref<engine::Transform> rodTransform;
+    engine::Ref<engine::Transform> bobberTransform;
+    engine::Ref<engine::Transform> AnchorOnRod;     // the rod's "LineAnchor"
+    engine::Ref<engine::Transform> AnchorOnBobber;  // the bobber; the landed fish hangs from it
+    engine::Ref<engine::LineRenderer> FishingLine;  // three points
+    engine::Ref<BobbersController> bobberController;
+    engine::Ref<engine::Transform> flowDirectionTransform;  // its forward is the water's flow
+    float flowForce = 0.05f;
+
+private:
+    engine::Ref<engine::Camera> cameraMain;
+    float fieldOfViewChanged = 20.f;
+    engine::Ref<engine::Transform> cameraTransform;
+    engine::Vector3 startCamPosition{0.f};
+    engine::Quaternion startCamRotation{1.f, 0.f, 0.f, 0.f};
+    engine::Ref<engine::Transform> cameraParent;
+
+public:
+    bool isNeedLookToFish = false;
+    // The look control switched off around a cast; the rig's own when the scene leaves it empty.
+    engine::Ref<FirstPersonLook> fpsController;
+    engine::Ref<engine::Transform> MarkerTransform;
+    engine::Ref<engine::GameObject> MarkerGO;  // MarkerTransform's object, taken when created
+
+private:
+    engine::RaycastHit hit;
+
+public:
+    engine::Ref<engine::GameObject> RodPlaceGO;  // shown from the throw until the reset
+
+private:
+    engine::Vector3 fishPosition{0.f};
+    bool isNeedLongerLine = false;
+    engine::Vector3 zeroYZ{1.f, 0.f, 0.f};
+    engine::Vector3 zeroXY{0.f, 0.f, 1.f};
+    engine::Vector3 tempV3{0.f};
+    engine::Ref<engine::SpringJoint> bobberJoint;
+    engine::Ref<engine::Transform> curFishTransform;
+    int lookCount = 0;
+    std::vector<engine::Ref<engine::GameObject>> randomList;  // emptied with the other, never filled
+
+public:
+    int maxFishLevel = -1;  // highest fish id the chosen rod reaches
+
+private:
+    std::vector<int> randomListInt;  // fish ids of this cast, with repeats; -1 may appear
+    int rodsCount = 12;
+
+public:
+    // The throw: animation, then the bobber's release 0.9 s later. Nothing while fishing.
+    void StartFishing();
+    // The reel-in after a fight; nothing while at rest or already reeling in.
+    void StopFishing();
+    // One zoom step onto the bobber (at most two per attempt).
+    void LookCameraToFish();
+    // A short dip of the bobber; only while fishing.
+    void ShakeBobber();
+    // Brings the bobber half a unit nearer per unit of distance won (farther when negative).
+    void MoveBobber(float dir);
+    // Sideways drift while a swipe prompt is on show, by the HUD's swipeTurn.
+    void TurnBobber();
+    void SetActiveLongerLine(bool isActive);
+    // Hangs the model of fish i on the line (a rare one 1.25 times larger).
+    void SetFish(int i, bool isGreatFish);
+
+    void ZeroPosibleFish();
+    void AddPosibleFish(int i);
+    bool GetIsHavePosibleFish() const;
+    // A uniformly drawn entry of the possible-fish list, or -1 when it is empty.
+    int GetRandomPosibleFishId();
+    const std::vector<int>& posibleFish() const { return randomListInt; }
+
+    // The launch velocity that carries a body from the rig to `target` at `angle` degrees above
+    // the horizontal under the physics gravity.
+    engine::Vector3 BallisticVel(const engine::Transform* target, float angle) const;
+
+    // Read-only views for the HUD, tools and tests.
+    int zoomSteps() const { return lookCount; }
+    bool isReelingIn() const { return static_cast<bool>(bobberJoint); }
+    engine::SpringJoint* reelJoint() const { return bobberJoint.get(); }
+    engine::Transform* landedFish() const { return curFishTransform.get(); }
+    bool longerLine() const { return isNeedLongerLine; }
+    const engine::Vector3& landedFishPosition() const { return fishPosition; }
+    bool markerHasHit() const { return hit.collider != nullptr; }
+
+    void Awake() override;
+    void Start() override;
+    void Update() override;
+
+private:
+    void DrawFishingLine();
+    void MoveCameraToFish();
+    void SetJoint();
+    void DestroyJoint();
+    void StopReelAudio();
+    void StopLookCameraToFish();
+    void SelectMaxFishLevel();
+    void BobberShot();
+    void SetActiveMarker(bool isActive);
+    void UpdateMarker();
+    void SetFishingButtonText(const char* s);
+};
