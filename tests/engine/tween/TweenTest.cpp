@@ -3,8 +3,12 @@
 #include <tuple>
 
 #include "engine/core/Engine.h"
+#include "engine/physics/Physics.h"
+#include "engine/physics/Rigidbody.h"
 #include "engine/render/Camera.h"
 #include "engine/tween/Tweens.h"
+#include "engine/ui/CanvasGroup.h"
+#include "engine/ui/Image.h"
 
 using namespace engine;
 
@@ -28,9 +32,9 @@ protected:
 };
 
 TEST(Ease, EveryCurveStartsAtZeroAndEndsAtOne) {
-    for (Ease e : {Ease::Linear, Ease::InQuad, Ease::OutQuad, Ease::InOutQuad, Ease::InCubic, Ease::OutCubic,
-                   Ease::InOutCubic, Ease::InSine, Ease::OutSine, Ease::InOutSine, Ease::InBack, Ease::OutBack,
-                   Ease::OutBounce}) {
+    for (Ease e :
+         {Ease::Linear, Ease::InQuad, Ease::OutQuad, Ease::InOutQuad, Ease::InCubic, Ease::OutCubic, Ease::InOutCubic,
+          Ease::InSine, Ease::OutSine, Ease::InOutSine, Ease::InBack, Ease::OutBack, Ease::OutBounce}) {
         EXPECT_NEAR(EaseValue(e, 0.f), 0.f, 1e-5f) << static_cast<int>(e);
         EXPECT_NEAR(EaseValue(e, 1.f), 1.f, 1e-5f) << static_cast<int>(e);
     }
@@ -89,10 +93,9 @@ TEST_F(TweenTest, EndlessYoyoGoesThereAndBackForever) {
 
 TEST_F(TweenTest, RestartLoopsJumpBackAndCompleteOnceAtTheEnd) {
     int completes = 0;
-    Tween t = Tweens::MoveLocalX(go->transform(), 1.f, 1.f)
-                  .SetEase(Ease::Linear)
-                  .SetLoops(3)
-                  .OnComplete([&] { ++completes; });
+    Tween t = Tweens::MoveLocalX(go->transform(), 1.f, 1.f).SetEase(Ease::Linear).SetLoops(3).OnComplete([&] {
+        ++completes;
+    });
     run(1.25f);
     EXPECT_NEAR(go->transform()->localPosition().x, 0.25f, 1e-3f);
     run(1.5f);
@@ -192,6 +195,32 @@ TEST_F(TweenTest, CameraZoomsAndStopsWithItsCamera) {
     Object::Destroy(cam);
     run(0.1f);
     EXPECT_FALSE(t.IsActive());
+}
+
+TEST_F(TweenTest, FadesGraphicsAndGroups) {
+    auto* image = go->AddComponent<Image>();
+    auto* group = go->AddComponent<CanvasGroup>();
+    group->setAlpha(0.f);
+    Tweens::Fade(image, 0.2f, 1.f).SetEase(Ease::Linear);
+    Tweens::Fade(group, 1.f, 2.f);  // a button fading in, default easing
+    run(1.f);
+    EXPECT_NEAR(image->alpha(), 0.2f, 1e-4f);
+    EXPECT_NEAR(group->alpha(), 0.75f, 1e-3f);
+}
+
+TEST_F(TweenTest, BodyHeightMovesAtThePhysicsSteps) {
+    Physics::Install();
+    auto* body = go->AddComponent<Rigidbody>();
+    body->setIsKinematic(true);
+    body->setPosition({3.f, 1.f, 0.f});
+    Tweens::MoveBodyY(body, 0.f, 1.f).SetEase(Ease::Linear);
+    run(0.5f);
+    // The move lands at the next step, so it trails the tween by at most one step's worth.
+    EXPECT_NEAR(body->position().y, 0.5f, 0.03f);
+    run(0.6f);
+    EXPECT_NEAR(body->position().y, 0.f, 1e-5f);
+    EXPECT_FLOAT_EQ(body->position().x, 3.f);
+    Physics::Reset();
 }
 
 }  // namespace
