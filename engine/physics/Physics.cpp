@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <cstdint>
-#include <unordered_set>
 #include <utility>
 #include <vector>
 
@@ -66,6 +65,38 @@ struct ContactRecord {
     Ref<Collider> a, b;  // a belongs to a moving body
     Vector3 point, normal;  // normal from b towards a
     Vector3 velA, velB;
+};
+
+struct Candidate {
+    int a, b;  // a: the entry of a moving body
+    bool touched = false;
+    Candidate(int a_, int b_) : a(a_), b(b_) {}
+};
+
+struct Scratch {
+    std::vector<Rigidbody*> bodies;
+    std::vector<SpringJoint*> joints;
+    std::vector<Vector3> moved;
+    std::vector<Entry> entries;
+    std::vector<std::vector<int>> ofBody;
+    std::vector<int> order;
+    std::vector<Pair> nowTriggers, exits, enters;
+    std::vector<Candidate> candidates;
+    std::vector<std::pair<float, int>> depthOrder;
+    std::vector<ContactRecord> nowContacts, newContacts;
+    std::vector<std::uint64_t> nowKeys, oldKeys;
+    void Clear() {
+        bodies.clear();
+        joints.clear();
+        entries.clear();
+        order.clear();
+        nowTriggers.clear();
+        exits.clear();
+        enters.clear();
+        candidates.clear();
+        nowContacts.clear();
+        newContacts.clear();
+    }
 };
 
 // Overlaps and contacts of the last step, in the order they were found (which keeps callback
@@ -135,9 +166,12 @@ void Physics::Reset() {
 void Physics::Step(float dt) {
     if (dt <= 0.f) return;
     Registry& reg = R();
+    // Working lists, kept between steps so a step allocates nothing once warmed up.
+    static Scratch w;
+    w.Clear();
 
     // 1. Bodies pick up what was done to their transforms, joints add their pull, bodies move.
-    std::vector<Rigidbody*> bodies;
+    auto& bodies = w.bodies;
     for (Rigidbody* b : reg.bodies) {
         b->stepIndex_ = -1;
         if (!Usable(b)) continue;
@@ -145,10 +179,11 @@ void Physics::Step(float dt) {
         bodies.push_back(b);
     }
     for (Rigidbody* b : bodies) b->SyncFromTransform(dt);
-    for (SpringJoint* j : std::vector<SpringJoint*>(reg.joints))
+    w.joints.assign(reg.joints.begin(), reg.joints.end());
+    for (SpringJoint* j : w.joints)
         if (Usable(j)) j->ApplyForces(dt);
 
-    std::vector<Vector3> moved(bodies.size(), Vector3(0.f));
+    w.moved.assign(bodies.size(), Vector3(0.f));
     for (std::size_t i = 0; i < bodies.size(); ++i) {
         Rigidbody& b = *bodies[i];
         if (b.isKinematic_) continue;
@@ -162,53 +197,58 @@ void Physics::Step(float dt) {
         if (step != Vector3(0.f)) {
             b.pos_ += step;
             b.posDirty_ = true;
-            moved[i] = step;
+            w.moved[i] = step;
         }
-        const float w = glm::length(b.angularVelocity_);
-        if (w > 1e-6f) {
+        const float spin = glm::length(b.angularVelocity_);
+        if (spin > 1e-6f) {
             b.angularVelocity_ /= 1.f + b.angularDrag_ * dt;
-            b.rot_ = glm::normalize(glm::angleAxis(w * dt, b.angularVelocity_ / w) * b.rot_);
+            b.rot_ = glm::normalize(glm::angleAxis(spin * dt, b.angularVelocity_ / spin) * b.rot_);
             b.rotDirty_ = true;
         }
     }
     for (Rigidbody* b : bodies) b->WriteTransform();
 
-    // 2. The shapes where everything now stands.
-    std::vector<Entry> entries;
-    entries.reserve(reg.colliders.size());
-    std::vector<std::vector<int>> ofBody(bodies.size());
-    std::vector<int> bodied;
+    // 2. The shapes where everything now stands; a body's shapes are a run of the body list.
+    auto& entries = w.entries;
     for (Collider* c : reg.colliders) {
         if (!Usable(c)) continue;
         Rigidbody* b = c->attachedRigidbody();
         if (b && b->stepIndex_ < 0) b = nullptr;
-        const int idx = static_cast<int>(entries.size());
         entries.push_back({c, b, c->worldShape(), c->isTrigger(), b && !b->isKinematic_});
-        if (b) {
-            ofBody[b->stepIndex_].push_back(idx);
-            bodied.push_back(idx);
-        }
     }
+    w.ofBody.resize(bodies.size());
+    for (auto& list : w.ofBody) list.clear();
+    for (int i = 0; i < static_cast<int>(entries.size()); ++i)
+        if (entries[i].body) w.ofBody[entries[i].body->stepIndex_].push_back(i);
     auto shiftBody = [&](int bi, const Vector3& d) {
         Rigidbody& b = *bodies[bi];
         b.pos_ += d;
         b.posDirty_ = true;
-        for (int e : ofBody[bi]) entries[e].shape.Translate(d);
+        for (int e : w.ofBody[bi]) entries[e].shape.Translate(d);
     };
 
     // 3. A fast sphere could pass through a thin solid within one step: sweep its centre
     // against the solids grown by its radius and stop it at the first one it meets.
     for (std::size_t bi = 0; bi < bodies.size(); ++bi) {
-        const float len = glm::length(moved[bi]);
+        const float len = glm::length(w.moved[bi]);
         if (len < 1e-6f) continue;
-        const Vector3 dir = moved[bi] / len;
+        const Vector3 dir = w.moved[bi] / len;
         float best = len;
-        for (int ei : ofBody[bi]) {
+        for (int ei : w.ofBody[bi]) {
             const Entry& e = entries[ei];
             if (e.trigger || e.shape.kind != detail::WorldShape::Kind::Sphere || len < 0.5f * e.shape.radius) continue;
-            const Vector3 start = e.shape.center - moved[bi];
+            const Vector3 start = e.shape.center - w.moved[bi];
+            detail::WorldShape swept = e.shape;
+            swept.aabbMin = glm::min(e.shape.aabbMin, e.shape.aabbMin - w.moved[bi]);
+            swept.aabbMax = glm::max(e.shape.aabbMax, e.shape.aabbMax - w.moved[bi]);
             for (const Entry& o : entries) {
                 if (o.trigger || o.dynamic || (o.body && o.body == e.body)) continue;
+                if (!detail::AabbOverlap(swept, o.shape, 0.f)) continue;
+                // Already touching where it started (sliding along a floor): the contacts below
+                // deal with that.
+                detail::ShapeContact touching;
+                if (detail::Contact(detail::WorldShape::Sphere(start, e.shape.radius), o.shape, kContactMargin, touching))
+                    continue;
                 detail::WorldShape grown = o.shape;
                 if (grown.kind == detail::WorldShape::Kind::Sphere)
                     grown.radius += e.shape.radius;
@@ -216,23 +256,39 @@ void Physics::Step(float dt) {
                     grown.half += Vector3(e.shape.radius);
                 float t;
                 Vector3 n;
-                if (detail::RayHit(grown, start, dir, best, t, n)) best = t;
+                if (!detail::RayHit(grown, start, dir, best, t, n)) continue;
+                // The grown box has square corners where the true sweep is round: a hit there
+                // that the real shapes do not share is no hit.
+                if (detail::Contact(detail::WorldShape::Sphere(start + dir * t, e.shape.radius), o.shape,
+                                    kContactMargin, touching))
+                    best = t;
             }
         }
         if (best < len) shiftBody(static_cast<int>(bi), -dir * (len - best));
     }
 
-    // 4. Pairs worth a closer look.
-    std::vector<Pair> nowTriggers;
-    std::vector<std::pair<int, int>> candidates;  // first: the entry of a moving body
-    for (int i : bodied) {
+    // 4. Pairs worth a closer look: sweep along x over the bounds sorted by their left edge.
+    auto& order = w.order;
+    for (int i = 0; i < static_cast<int>(entries.size()); ++i) order.push_back(i);
+    std::sort(order.begin(), order.end(), [&](int a, int b) {
+        const float xa = entries[a].shape.aabbMin.x, xb = entries[b].shape.aabbMin.x;
+        return xa < xb || (xa == xb && a < b);
+    });
+    auto& nowTriggers = w.nowTriggers;
+    auto& candidates = w.candidates;  // first: the entry of a moving body
+    for (std::size_t oi = 0; oi < order.size(); ++oi) {
+        const int i = order[oi];
         const Entry& a = entries[i];
-        for (int j = 0; j < static_cast<int>(entries.size()); ++j) {
+        for (std::size_t oj = oi + 1; oj < order.size(); ++oj) {
+            const int j = order[oj];
             const Entry& b = entries[j];
-            if (j == i || (b.body && (j < i || b.body == a.body))) continue;
+            if (b.shape.aabbMin.x > a.shape.aabbMax.x + kContactMargin) break;
+            if (!a.body && !b.body) continue;
+            if (a.body == b.body) continue;
             if (!detail::AabbOverlap(a.shape, b.shape, kContactMargin)) continue;
             if (a.trigger || b.trigger) {
-                if (detail::Overlap(a.shape, b.shape)) nowTriggers.push_back({Key(a.collider, b.collider), a.collider, b.collider});
+                if (detail::Overlap(a.shape, b.shape))
+                    nowTriggers.push_back({Key(a.collider, b.collider), a.collider, b.collider});
             } else if (a.dynamic) {
                 candidates.emplace_back(i, j);
             } else if (b.dynamic) {
@@ -243,29 +299,41 @@ void Physics::Step(float dt) {
 
     // 5. Contacts: push moving bodies out and take away the speed that drives them in, with
     // sliding friction; no bounce.
-    std::vector<ContactRecord> nowContacts;
-    std::unordered_set<std::uint64_t> seenContacts;
+    auto& nowContacts = w.nowContacts;
+    auto& depthOrder = w.depthOrder;
     for (int pass = 0; pass < kSolverPasses; ++pass) {
-        bool pushed = false;
-        for (auto [ia, ib] : candidates) {
-            Entry& a = entries[ia];
-            Entry& b = entries[ib];
+        depthOrder.clear();
+        for (int ci = 0; ci < static_cast<int>(candidates.size()); ++ci) {
+            Candidate& cand = candidates[ci];
+            const Entry& a = entries[cand.a];
+            const Entry& b = entries[cand.b];
             detail::ShapeContact c;
             if (!detail::Contact(a.shape, b.shape, kContactMargin, c)) continue;
-            const Vector3 va = VelocityOf(a), vb = VelocityOf(b);
-            const std::uint64_t key = Key(a.collider, b.collider);
-            if (seenContacts.insert(key).second)
-                nowContacts.push_back({key, a.collider, b.collider, c.point, c.normal, va, vb});
-
+            if (!cand.touched) {
+                cand.touched = true;
+                nowContacts.push_back({Key(a.collider, b.collider), a.collider, b.collider, c.point, c.normal,
+                                       VelocityOf(a), VelocityOf(b)});
+            }
+            if (c.depth > 0.f) depthOrder.emplace_back(c.depth, ci);
+        }
+        if (depthOrder.empty()) break;
+        // Deepest first: the face a body rests on lifts it clear of the edges beside it (the
+        // seam between two floor tiles) before those edges get a say.
+        std::sort(depthOrder.begin(), depthOrder.end(),
+                  [](const auto& x, const auto& y) { return x.first > y.first || (x.first == y.first && x.second < y.second); });
+        for (const auto& [unused, ci] : depthOrder) {
+            (void)unused;
+            Entry& a = entries[candidates[ci].a];
+            Entry& b = entries[candidates[ci].b];
+            detail::ShapeContact c;
+            if (!detail::Contact(a.shape, b.shape, 0.f, c) || c.depth <= 0.f) continue;
             const float invA = 1.f / a.body->mass_;
             const float invB = b.dynamic ? 1.f / b.body->mass_ : 0.f;
             const float wA = invA / (invA + invB);
-            if (c.depth > 0.f) {
-                shiftBody(a.body->stepIndex_, c.normal * (c.depth * wA));
-                if (b.dynamic) shiftBody(b.body->stepIndex_, -c.normal * (c.depth * (1.f - wA)));
-                pushed = true;
-            }
-            const Vector3 rel = va - vb;
+            shiftBody(a.body->stepIndex_, c.normal * (c.depth * wA));
+            if (b.dynamic) shiftBody(b.body->stepIndex_, -c.normal * (c.depth * (1.f - wA)));
+
+            const Vector3 rel = VelocityOf(a) - VelocityOf(b);
             const float vn = glm::dot(rel, c.normal);
             if (vn >= 0.f) continue;
             Vector3 change = -vn * c.normal;
@@ -278,34 +346,46 @@ void Physics::Step(float dt) {
             a.body->velocity_ += change * wA;
             if (b.dynamic) b.body->velocity_ -= change * (1.f - wA);
         }
-        if (!pushed) break;
     }
     for (Rigidbody* b : bodies) b->WriteTransform();
 
-    // 6. What began and ended.
-    std::unordered_set<std::uint64_t> nowTriggerKeys, oldTriggerKeys;
-    for (const Pair& p : nowTriggers) nowTriggerKeys.insert(p.key);
-    for (const Pair& p : triggerPairs) oldTriggerKeys.insert(p.key);
-    std::vector<Pair> exits, enters;
+    // 6. What began and ended (the lists are short; sorted keys answer "was it there before").
+    auto sortedKeys = [](auto& out, const auto& list, auto key) {
+        out.clear();
+        for (const auto& x : list) out.push_back(key(x));
+        std::sort(out.begin(), out.end());
+    };
+    auto has = [](const std::vector<std::uint64_t>& keys, std::uint64_t k) {
+        return std::binary_search(keys.begin(), keys.end(), k);
+    };
+    auto pairKey = [](const Pair& p) { return p.key; };
+    sortedKeys(w.nowKeys, nowTriggers, pairKey);
+    sortedKeys(w.oldKeys, triggerPairs, pairKey);
+    auto& exits = w.exits;
+    auto& enters = w.enters;
     for (const Pair& p : triggerPairs) {
-        if (nowTriggerKeys.count(p.key)) continue;
+        if (has(w.nowKeys, p.key)) continue;
         // A side that was switched off or destroyed leaves without a word.
         Collider* a = p.a.get();
         Collider* b = p.b.get();
         if (a && b && Usable(a) && Usable(b)) exits.push_back(p);
     }
     for (const Pair& p : nowTriggers)
-        if (!oldTriggerKeys.count(p.key)) enters.push_back(p);
-    std::unordered_set<std::uint64_t> oldContactKeys(contactPairs.begin(), contactPairs.end());
-    std::vector<ContactRecord> newContacts;
+        if (!has(w.oldKeys, p.key)) enters.push_back(p);
+    std::swap(triggerPairs, nowTriggers);
+    sortedKeys(w.oldKeys, contactPairs, [](std::uint64_t k) { return k; });
+    auto& newContacts = w.newContacts;
     contactPairs.clear();
     for (ContactRecord& r : nowContacts) {
         contactPairs.push_back(r.key);
-        if (!oldContactKeys.count(r.key)) newContacts.push_back(std::move(r));
+        if (!has(w.oldKeys, r.key)) newContacts.push_back(r);
     }
-    triggerPairs = std::move(nowTriggers);
 
     // 7. Callbacks, once the world is settled (they may move, add or switch off anything).
+    if (exits.empty() && enters.empty() && newContacts.empty()) return;
+    // A callback may step the world again (a test, a tool): keep this step's events apart.
+    const std::vector<Pair> exitList(exits.begin(), exits.end()), enterList(enters.begin(), enters.end());
+    const std::vector<ContactRecord> contactList(newContacts.begin(), newContacts.end());
     auto trigger = [](const Pair& p, bool enter) {
         if (!p.a || !p.b) return;
         Tell(p.a.get(), [&](Component& c) {
@@ -315,9 +395,9 @@ void Physics::Step(float dt) {
             if (Collider* other = p.a.get()) enter ? c.OnTriggerEnter(*other) : c.OnTriggerExit(*other);
         });
     };
-    for (const Pair& p : exits) trigger(p, false);
-    for (const Pair& p : enters) trigger(p, true);
-    for (const ContactRecord& r : newContacts) {
+    for (const Pair& p : exitList) trigger(p, false);
+    for (const Pair& p : enterList) trigger(p, true);
+    for (const ContactRecord& r : contactList) {
         auto tell = [&r](const Ref<Collider>& self, const Ref<Collider>& other, const Vector3& normal,
                          const Vector3& rel) {
             Collider* s = self.get();

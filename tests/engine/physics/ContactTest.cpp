@@ -46,6 +46,17 @@ TEST_F(ContactTest, AFastSphereDoesNotPassThroughAThinFloor) {
     EXPECT_NEAR(bobber->position().y, 0.05f, 1e-3f);
 }
 
+TEST_F(ContactTest, AFastBodySlidesAcrossATiledFloorWithoutCatchingOnTheSeams) {
+    for (int i = 0; i < 4; ++i) Box("tile", {i * 1.f, -0.5f, 0.f}, {1.f, 1.f, 1.f})->setFriction(0.f);
+    Rigidbody* puck = Ball("puck", {-0.4f, 0.1f, 0.f}, 0.1f);
+    puck->GetComponent<SphereCollider>()->setFriction(0.f);
+    puck->setVelocity({8.f, 0.f, 0.f});
+    Steps(20);
+    EXPECT_NEAR(puck->position().x, -0.4f + 8.f * 20 * kStep, 1e-3f);
+    EXPECT_NEAR(puck->position().y, 0.1f, 1e-3f);
+    EXPECT_NEAR(puck->velocity().x, 8.f, 1e-3f);
+}
+
 TEST_F(ContactTest, ContactEndsAndBeginsAgainOnlyAfterTheBodyLeaves) {
     Box("floor", {0.f, -0.5f, 0.f}, {6.f, 1.f, 6.f});
     Rigidbody* ball = Ball("ball", {0.f, 0.5f, 0.f});
