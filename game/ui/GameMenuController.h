@@ -1,0 +1,112 @@
+// GameMenuController: the game scene's HUD and menus — the tension gauge with its coloured fill
+// and spinning dial, the fishing button's label, the swipe stage, the short pop-up texts, the
+// pause menu, the end-of-game and lose-continue menus, and the way out of the scene through the
+// loading scene. On desktops it also takes the keys: Space holds the fishing button, the arrow
+// keys swipe while a prompt is on show, Esc pauses.
+#pragma once
+
+#include <array>
+#include <string>
+#include <vector>
+
+#include "engine/core/Component.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Ref.h"
+#include "engine/core/Routine.h"
+#include "engine/math/Math.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/Slider.h"
+#include "engine/ui/Text.h"
+
+class PlayerData;
+class Swipes;
+
+class GameMenuController : public engine::Component {
+public:
+    // The words of the short pop-ups, by index, for the scene that builds poppupTextGOs.
+    static constexpr std::array<const char*, 9> kPoppupTexts{
+        "This rod can't catch a fish here",  // 0: beyond the gear, or no fish at the bobber
+        "Fish landed!",                      // 1
+        "The fish got away",                 // 2
+        "The line snapped!",                 // 3
+        "The hook slipped out!",             // 4
+        "Strike!",                           // 5
+        "Perfect throw!",                    // 6
+        "Excellent swipe!",                  // 7
+        "Wrong swipe!",                      // 8
+    };
+    static constexpr float kLongPoppup = 2.5f;
+    static constexpr float kShortPoppup = 1.f;
+
+    engine::Ref<engine::GameObject> PauseUI;
+    engine::Ref<engine::GameObject> EndGameUI;
+
+private:
+    bool isPause = false;
+    engine::Ref<PlayerData> Data;
+
+public:
+    engine::Ref<engine::Text> PlaceText;
+    engine::Ref<engine::Text> RewardText;
+    engine::Ref<engine::GameObject> NextLevelButtonGO;
+    std::vector<engine::Ref<engine::GameObject>> DeactiveOnEndObjects;
+    engine::Ref<engine::GameObject> PlayerTableForCompetition;
+    engine::Ref<engine::GameObject> PlayerTableForFreeFishing;
+    std::vector<engine::Ref<engine::GameObject>> poppupTextGOs;
+    engine::Ref<engine::RectTransform> rotator;
+    engine::Ref<engine::Slider> tensionSlider;
+    engine::Ref<engine::GameObject> tensionSliderGO;  // taken from the gauge when created
+    engine::Ref<engine::Text> fishingButtonText;
+    engine::Ref<Swipes> swipes;
+    engine::Ref<engine::Image> tensionFillZoneImage;
+    engine::Ref<engine::GameObject> LoseContinueMenuGO;
+    // Side of the current side prompt: -1 left, +1 right; kept during an up prompt.
+    int swipeTurn = 0;
+
+private:
+    engine::Vector3 rotatorAngles{0.f};
+
+public:
+    void SetTension(float tension);
+    void SetTensionFillZoneColor(const engine::Color& color);
+    // Advances the dial by `modif` degrees per second for this frame.
+    void RotateRotator(float modif);
+    // The dial's wrap rule: above 360 loses 360, below -360 gains 360, else unchanged.
+    static float ClampAngle(float a);
+    void SetFishingButtonText(const std::string& s);
+    // true: free fishing's catch table shown, the tournament leaderboard hidden; false the reverse.
+    void SetActiveFreeInterface(bool isActive);
+    void ShowPoppupInfo(int idOfPoppup);
+    void ShowPoppupInfo(int idOfPoppup, float duration);
+    void ShowStrikeText();
+    void ShowPerfectThrowText();
+    void ShowExcellentSwipeText();
+    void ShowWrongSwipeText();
+    void ShowGreatFishInfo();
+    // The fishing controller has set its swipeShowNow first.
+    void ShowSwipe(bool isNeedUpSwipe = false);
+    // The answer to the prompt on show; nothing when none is on show.
+    void StopShowSwipe(bool isRightSwipe);
+
+    void ShowEndGameMenu();
+    void SetActiveNextLevelButton(bool value);
+    void LoseContinueMenuShow();
+    void OnPauseButtonClick();
+    void OnNextLevelButtonClick();
+    void OnAutoCompleteButtonClick();
+    // Leaves the game scene for `s` ("Menu", "game") through the loading scene, at normal speed.
+    void LoadScene(const std::string& s);
+
+    bool paused() const { return isPause; }
+
+    void Awake() override;
+    void Start() override;
+    void Update() override;
+
+private:
+    engine::Routine DeactivePoppupInfoInfo(int id, float t);
+    engine::Routine ShakeBobber();
+    PlayerData* profile();
+    void HandleKeys();
+};
