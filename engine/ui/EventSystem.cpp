@@ -88,7 +88,7 @@ void updateHover(GameObject* hit) {
 }
 
 void pointerDown() {
-    GameObject* hit = UI::Raycast(state.position);
+    GameObject* hit = UI::HitTest(state.position);
     updateHover(hit);
     state.held = true;
     state.dragging = false;
@@ -106,10 +106,10 @@ void pointerDown() {
 
 void pointerMove(Vector2 delta) {
     if (!state.held) {
-        updateHover(UI::Raycast(state.position));
+        updateHover(UI::HitTest(state.position));
         return;
     }
-    updateHover(UI::Raycast(state.position));
+    updateHover(UI::HitTest(state.position));
     if (!state.dragging && state.dragCandidate &&
         glm::length(state.position - state.pressPosition) >= EventSystem::dragThreshold) {
         state.dragging = true;
@@ -132,7 +132,7 @@ void pointerMove(Vector2 delta) {
 }
 
 void pointerUp() {
-    GameObject* hit = UI::Raycast(state.position);
+    GameObject* hit = UI::HitTest(state.position);
     PointerEventData e = data();
     e.pointerEnter = hit;
     send<IPointerUpHandler>(state.press.get(), [&](IPointerUpHandler* h) { h->OnPointerUp(e); });
@@ -167,7 +167,7 @@ void EventSystem::Process() {
         // The pointer stood still; only a change of the UI under it can change what it is over.
         if (state.seenChanges != UI::changes()) {
             state.seenChanges = UI::changes();
-            if (!state.held) updateHover(UI::Raycast(state.position));
+            if (!state.held) updateHover(UI::HitTest(state.position));
         }
         return;
     }

@@ -128,7 +128,7 @@ bool RectTransform::layoutIn(const Rect& parentRect) {
 
 void RectTransform::ensureLayout() const {
     if (UI::updating()) return;
-    UI::Update();
+    UI::Refresh();
     if (!dirty_) return;
     // Not under a canvas: lay out against the parent's rectangle alone.
     auto* self = const_cast<RectTransform*>(this);

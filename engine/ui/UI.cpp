@@ -52,9 +52,23 @@ struct Node {
     float alpha = 1.f;
     bool blocks = true;
     bool interactable = true;
-    int clip = -1;      // index into the canvas's clip rectangles
+    Rect bounds{};      // screen bounds of rect
+    int clip = -1;      // clip rectangle (index) over this node's own graphic; -1: none
+    int childClip = -1; // clip rectangle over its children (its own mask, if it has one)
     int control = -1;   // nearest node at or above with an enabled Selectable
     bool changed = false;
+
+    // The graphic's vertices on the screen, tinted and faded; valid while `placed`.
+    std::vector<UIDrawVertex> placedVerts;
+    bool placed = false;
+    bool rebuilt = false;  // the vertex list was rebuilt this update
+    // Where the node sits in the draw list (valid while `inList`).
+    bool inList = false;
+    const Texture* listTexture = nullptr;
+    int listClip = -1;
+    std::uint32_t listVertex = 0, listIndex = 0, listVertCount = 0, listIndexCount = 0;
+    Color placedTint{};
+    float placedAlpha = -1.f;
 };
 
 struct CanvasCache {
@@ -78,6 +92,8 @@ UI::Stats stats_;
 std::uint64_t seenChangesAll = 0;
 unsigned seenScreenAll = 0;
 std::vector<const Canvas*> lastOrder;
+std::vector<CanvasCache*> lastOrdered;
+long seenFrame = -1;
 int hookId = 0;
 
 template <class T>
@@ -137,60 +153,77 @@ Rect bounds(const Matrix4& m, const Rect& r) {
     return Rect::MinMax(lo, hi);
 }
 
+// Edges included, as a pointer on the border of a button still presses it.
+inline bool inside(const Rect& r, Vector2 p) {
+    return p.x >= r.xMin() && p.x <= r.xMax() && p.y >= r.yMin() && p.y <= r.yMax();
+}
+
 Matrix4 localMatrix(const Transform* t) {
     return glm::translate(Matrix4(1.f), t->localPosition()) * glm::mat4_cast(t->localRotation()) *
            glm::scale(Matrix4(1.f), t->localScale());
 }
 
+bool drawable(const Node& n) {
+    if (!n.active) return false;
+    Graphic* g = n.graphic;
+    if (!g || !g->isActiveAndEnabled()) return false;
+    if (n.mask && n.mask->isActiveAndEnabled() && !n.mask->showMaskGraphic()) return false;
+    return !g->mesh().indices().empty();
+}
+
+const Texture* textureOf(const Node& n) {
+    const Texture* tex = n.graphic->mainTexture().get();
+    return tex ? tex : Texture::White().get();
+}
+
+// Places the node's vertices on the screen, tinted and faded, unless they already are.
+void place(Node& n) {
+    const Graphic* g = n.graphic;
+    const VertexHelper& vh = g->mesh();
+    const Color tint = g->tint();
+    const float alpha = n.alpha;
+    if (n.placed && n.placedTint == tint && n.placedAlpha == alpha) return;
+    n.placedVerts.resize(vh.vertices().size());
+    const bool plain = tint == Color::white() && alpha >= 1.f;
+    auto mul = [](std::uint8_t c, float f) {
+        return static_cast<std::uint8_t>(Mathf::Clamp01(c / 255.f * f) * 255.f + 0.5f);
+    };
+    for (std::size_t k = 0; k < vh.vertices().size(); ++k) {
+        const UIVertex& v = vh.vertices()[k];
+        UIDrawVertex& d = n.placedVerts[k];
+        d.position = apply(n.toScreen, Vector2(v.position));
+        d.color = plain ? v.color
+                        : Color32(mul(v.color.r, tint.r), mul(v.color.g, tint.g), mul(v.color.b, tint.b),
+                                  mul(v.color.a, tint.a * alpha));
+        d.uv = v.uv0;
+    }
+    n.placed = true;
+    n.placedTint = tint;
+    n.placedAlpha = alpha;
+}
+
 void appendCanvas(CanvasCache& cc) {
     auto& dl = drawList_;
-    // Clip indices were pushed in node order; recover which clip each mask node opened.
-    std::vector<int> maskClip(cc.nodes.size(), -1);
-    {
-        int next = 0;
-        for (std::size_t i = 0; i < cc.nodes.size(); ++i) {
-            const Node& n = cc.nodes[i];
-            if (n.active && n.mask && n.mask->isActiveAndEnabled()) maskClip[i] = next++;
-        }
-    }
-    std::vector<int> effClip(cc.nodes.size(), -1);
-    for (std::size_t i = 0; i < cc.nodes.size(); ++i) {
-        const Node& n = cc.nodes[i];
-        if (!n.active) continue;
-        const int parentClip = n.parent >= 0 ? effClip[static_cast<std::size_t>(n.parent)] : -1;
-        effClip[i] = maskClip[i] >= 0 ? maskClip[i] : parentClip;
-        Graphic* g = n.graphic;
-        if (!g || !g->isActiveAndEnabled()) continue;
-        if (maskClip[i] >= 0 && !n.mask->showMaskGraphic()) continue;
-        const VertexHelper& vh = g->mesh();
-        if (vh.indices().empty()) continue;
-        const int clip = parentClip;  // a mask's own graphic is not clipped by itself
-        const Texture* tex = g->mainTexture().get();
-        if (!tex) tex = Texture::White().get();
-        const bool clipped = clip >= 0;
-        const Rect clipRect = clipped ? cc.clips[static_cast<std::size_t>(clip)] : Rect{};
-
-        const Color tint = g->tint();
-        const float a = n.alpha;
-        const bool plain = tint == Color::white() && a >= 1.f;
+    for (Node& n : cc.nodes) {
+        n.inList = drawable(n);
+        if (!n.inList) continue;
+        const VertexHelper& vh = n.graphic->mesh();
+        const Texture* tex = textureOf(n);
+        const bool clipped = n.clip >= 0;
+        const Rect clipRect = clipped ? cc.clips[static_cast<std::size_t>(n.clip)] : Rect{};
+        place(n);
         const auto base = static_cast<std::uint32_t>(dl.vertices.size());
-        for (const UIVertex& v : vh.vertices()) {
-            UIDrawVertex d;
-            d.position = apply(n.toScreen, Vector2(v.position));
-            d.color = v.color;
-            if (!plain) {
-                auto mul = [](std::uint8_t c, float f) {
-                    return static_cast<std::uint8_t>(Mathf::Clamp01(c / 255.f * f) * 255.f + 0.5f);
-                };
-                d.color = Color32(mul(v.color.r, tint.r), mul(v.color.g, tint.g), mul(v.color.b, tint.b),
-                                  mul(v.color.a, tint.a * a));
-            }
-            d.uv = v.uv0;
-            dl.vertices.push_back(d);
-        }
+        dl.vertices.insert(dl.vertices.end(), n.placedVerts.begin(), n.placedVerts.end());
         const auto first = static_cast<std::uint32_t>(dl.indices.size());
-        for (auto idx : vh.indices()) dl.indices.push_back(base + idx);
         const auto count = static_cast<std::uint32_t>(vh.indices().size());
+        dl.indices.resize(first + count);
+        for (std::uint32_t k = 0; k < count; ++k) dl.indices[first + k] = base + vh.indices()[k];
+        n.listTexture = tex;
+        n.listClip = n.clip;
+        n.listVertex = base;
+        n.listIndex = first;
+        n.listVertCount = static_cast<std::uint32_t>(n.placedVerts.size());
+        n.listIndexCount = count;
         if (!dl.commands.empty()) {
             UIDrawCommand& last = dl.commands.back();
             if (last.texture == tex && last.clip == clipped && (!clipped || last.clipRect == clipRect) &&
@@ -207,6 +240,35 @@ void appendCanvas(CanvasCache& cc) {
         cmd.clipRect = clipRect;
         dl.commands.push_back(cmd);
     }
+}
+
+// Writes the changed nodes of a canvas into the draw list in place. False (and nothing written)
+// when the list's shape would change: a node shown or hidden, another texture, clip or size.
+bool patchCanvas(CanvasCache& cc) {
+    for (Node& n : cc.nodes) {
+        const bool d = drawable(n);
+        if (d != n.inList) return false;
+        if (!d) continue;
+        if (n.mask && n.changed) return false;  // its clip rectangle moved
+        const VertexHelper& vh = n.graphic->mesh();
+        if (textureOf(n) != n.listTexture || n.clip != n.listClip || vh.vertices().size() != n.listVertCount ||
+            vh.indices().size() != n.listIndexCount)
+            return false;
+    }
+    auto& dl = drawList_;
+    for (Node& n : cc.nodes) {
+        if (!n.inList) continue;
+        const bool wasPlaced = n.placed && n.placedTint == n.graphic->tint() && n.placedAlpha == n.alpha;
+        if (!wasPlaced) {
+            place(n);
+            std::copy(n.placedVerts.begin(), n.placedVerts.end(), dl.vertices.begin() + n.listVertex);
+        }
+        if (n.rebuilt) {
+            const auto& idx = n.graphic->mesh().indices();
+            for (std::uint32_t k = 0; k < n.listIndexCount; ++k) dl.indices[n.listIndex + k] = n.listVertex + idx[k];
+        }
+    }
+    return true;
 }
 
 CanvasCache* cacheOf(GameObject* go) {
@@ -296,12 +358,18 @@ void UIInternals::layout(CanvasCache& cc, bool full) {
         n.alpha = alpha;
         n.blocks = blocks;
         n.interactable = interactable;
-        n.clip = p ? p->clip : -1;
+        if (n.changed) {
+            n.bounds = bounds(n.toScreen, n.rect);
+            n.placed = false;
+        }
+        // A mask's own graphic is clipped by the masks above it only; its children by it too.
+        n.clip = p ? p->childClip : -1;
+        n.childClip = n.clip;
         if (n.mask && n.mask->isActiveAndEnabled()) {
-            Rect r = bounds(n.toScreen, n.rect);
+            Rect r = n.bounds;
             if (n.clip >= 0) r = r.Intersect(cc.clips[static_cast<std::size_t>(n.clip)]);
+            n.childClip = static_cast<int>(cc.clips.size());
             cc.clips.push_back(r);
-            // The mask's own graphic is clipped by the masks above only; its children by it.
         }
         n.control = p ? p->control : -1;
         if (n.selectable && n.selectable->enabled()) {
@@ -331,6 +399,8 @@ void UI::Reset() {
     caches.clear();
     ordered.clear();
     lastOrder.clear();
+    lastOrdered.clear();
+    seenFrame = -1;
     drawList_ = UIDrawList{};
     stats_ = Stats{};
     seenChangesAll = 0;
@@ -348,8 +418,9 @@ void UI::AddCanvas(Canvas* c) {
 
 void UI::RemoveCanvas(Canvas* c) {
     std::erase(canvases, c);
-    caches.erase(c);
     std::erase_if(ordered, [c](CanvasCache* cc) { return cc->canvas == c; });
+    std::erase_if(lastOrdered, [c](CanvasCache* cc) { return cc->canvas == c; });
+    caches.erase(c);
     MarkChanged();
 }
 
@@ -366,6 +437,11 @@ const UIDrawList& UI::drawList() {
 }
 
 void UI::Update() {
+    forceCheck_ = true;
+    Refresh();
+}
+
+void UI::Refresh() {
     if (updating_) return;
     updating_ = true;
     stats_.canvases = stats_.nodes = 0;
@@ -383,7 +459,16 @@ void UI::Update() {
 
     const bool screenChanged = Screen::version() != seenScreenAll;
     const bool anyChange = changes_ != seenChangesAll || screenChanged;
-    bool rebuildList = orderChanged;
+    // A second update in the same frame with nothing changed since has nothing to check.
+    if (!anyChange && !orderChanged && Time::frameCount() == seenFrame && !forceCheck_) {
+        for (CanvasCache* cc : lastOrdered) ordered.push_back(cc);
+        updating_ = false;
+        return;
+    }
+    seenFrame = Time::frameCount();
+    forceCheck_ = false;
+    bool fullList = orderChanged;
+    std::vector<CanvasCache*> touched;
     for (Canvas* c : roots) {
         CanvasCache& cc = caches[c];
         cc.canvas = c;
@@ -396,29 +481,41 @@ void UI::Update() {
             build(cc, c->gameObject(), -1);
             cc.valid = true;
             full = true;
+            fullList = true;
         }
         stats_.nodes += static_cast<int>(cc.nodes.size());
         if (!full && !anyChange) continue;
         UIInternals::layout(cc, full);
-        for (Node& n : cc.nodes)
+        for (Node& n : cc.nodes) {
+            n.rebuilt = false;
             if (n.active && n.graphic && n.graphic->verticesDirty_ && n.graphic->isActiveAndEnabled()) {
                 n.graphic->Rebuild();
+                n.placed = false;
+                n.rebuilt = true;
                 ++stats_.meshRebuilds;
             }
-        rebuildList = true;
+        }
+        touched.push_back(&cc);
     }
+    lastOrdered = ordered;
     stats_.canvases = static_cast<int>(roots.size());
     seenChangesAll = changes_;
     seenScreenAll = Screen::version();
 
-    if (rebuildList) {
+    if (!fullList)
+        for (CanvasCache* cc : touched)
+            if (!patchCanvas(*cc)) {
+                fullList = true;
+                break;
+            }
+    if (fullList) {
         drawList_.vertices.clear();
         drawList_.indices.clear();
         drawList_.commands.clear();
         for (CanvasCache* cc : ordered) appendCanvas(*cc);
-        ++drawList_.version;
         stats_.drawListRebuilt = true;
     }
+    if (fullList || !touched.empty()) ++drawList_.version;
     updating_ = false;
 }
 
@@ -450,11 +547,21 @@ std::optional<Rect> UI::FindRect(const std::string& path) {
 
 GameObject* UI::Raycast(Vector2 p) {
     Update();
+    return hitTest(p);
+}
+
+GameObject* UI::HitTest(Vector2 p) {
+    Refresh();
+    return hitTest(p);
+}
+
+GameObject* UI::hitTest(Vector2 p) {
     for (auto it = ordered.rbegin(); it != ordered.rend(); ++it) {
         CanvasCache& cc = **it;
         for (std::size_t k = cc.nodes.size(); k-- > 0;) {
             const Node& n = cc.nodes[k];
-            if (!n.active || !n.graphic || !n.blocks) continue;
+            if (!n.active || !n.graphic || !n.blocks || !inside(n.bounds, p)) continue;
+            if (n.clip >= 0 && !inside(cc.clips[static_cast<std::size_t>(n.clip)], p)) continue;
             Graphic* g = n.graphic;
             if (!g->raycastTarget() || !g->isActiveAndEnabled()) continue;
             if (n.control >= 0) {
@@ -462,14 +569,6 @@ GameObject* UI::Raycast(Vector2 p) {
                 // Controls that are switched off let the pointer through to what lies beneath.
                 if (!c.selectable->interactable() || !c.interactable) continue;
             }
-            // Clipped by the masks above it.
-            bool inside = true;
-            for (int a = n.parent; a >= 0 && inside; a = cc.nodes[static_cast<std::size_t>(a)].parent) {
-                const Node& an = cc.nodes[static_cast<std::size_t>(a)];
-                if (an.mask && an.mask->isActiveAndEnabled() && !bounds(an.toScreen, an.rect).Contains(p))
-                    inside = false;
-            }
-            if (!inside) continue;
             // Inside the (possibly rotated) rectangle: invert the 2D placement.
             const Matrix4& m = n.toScreen;
             const float a = m[0][0], b = m[1][0], c = m[0][1], d = m[1][1];

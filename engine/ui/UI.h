@@ -56,6 +56,9 @@ public:
     // Brings layout, meshes and the draw list up to date (the UI phase does it each frame; the
     // queries below do it first too).
     static void Update();
+    // The same, but skips the check for reordered siblings when nothing else changed since the
+    // last update of this frame (rectangles do not depend on sibling order).
+    static void Refresh();
     static const UIDrawList& drawList();
 
     // An element by path: the first name is a root canvas's object (or a child of one), the rest
@@ -65,6 +68,9 @@ public:
     static std::optional<Rect> FindRect(const std::string& path);
     // The topmost object that would take pointer events at a screen point (null: none).
     static GameObject* Raycast(Vector2 screenPoint);
+    // The same, trusting that siblings were not reordered since this frame's UI phase without any
+    // other change (what the event system uses between the events of one frame).
+    static GameObject* HitTest(Vector2 screenPoint);
 
     // Something in a UI tree changed (setters call this).
     static void MarkChanged() { ++changes_; }
@@ -77,7 +83,7 @@ public:
         int nodes = 0;
         int layouts = 0;         // rectangles recomputed
         int meshRebuilds = 0;    // graphics whose vertex lists were rebuilt
-        bool drawListRebuilt = false;
+        bool drawListRebuilt = false;  // rebuilt whole (else unchanged or patched in place)
     };
     static const Stats& stats();
 
@@ -89,8 +95,10 @@ public:
     static bool updating() { return updating_; }
 
 private:
+    static GameObject* hitTest(Vector2 screenPoint);
     static inline std::uint64_t changes_ = 1;
     static inline bool updating_ = false;
+    static inline bool forceCheck_ = true;
 };
 
 }  // namespace engine
