@@ -17,6 +17,7 @@
 #include "engine/prefs/Prefs.h"
 #include "engine/render/Renderer.h"
 #include "engine/tween/Tweens.h"
+#include "engine/ui/UI.h"
 
 int main(int argc, char** argv) {
     const auto processStart = std::chrono::steady_clock::now();
@@ -76,6 +77,7 @@ int main(int argc, char** argv) {
 
     engine::Input::Install();
     engine::Renderer::Install();
+    engine::UI::Install();
     engine::Tweens::Install();
     engine::AudioMixer::Install();
 

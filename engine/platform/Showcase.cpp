@@ -179,7 +179,7 @@ void buildShowcase(Scene&) {
     label->transform()->setPosition({4.5f, 2.4f, 6.f});
     TextMesh* text = label->AddComponent<TextMesh>();
     text->text = "Tight Lines";
-    text->characterSize = 0.45f;
+    text->characterSize = 0.7f;
     text->color = Color::FromBytes(255, 250, 235);
 
     GameObject* director = GameObject::Create("Showcase");

@@ -1,17 +1,41 @@
-// engine::ShowcaseDirector: runs the showcase scene: builds its UI, then presses the button
-// through scripted input once the layout is known, so a screenshot shows the pressed state.
+// engine::ShowcaseDirector: runs the showcase scene: builds its UI (a panel with text and a
+// slider, a gradient badge, a button), then clicks the button through scripted input once the
+// layout is known, so a screenshot shows the clicked state (green, "CAUGHT!").
 #pragma once
 
-#include <memory>
-
 #include "engine/core/Component.h"
+#include "engine/core/Ref.h"
+#include "engine/input/ScriptedInput.h"
 
 namespace engine {
 
+class Button;
+class Image;
+class Slider;
+class Text;
+
 class ShowcaseDirector : public Component {
 public:
+    // Seconds of unscaled time from the first frame to the scripted click.
+    float clickAfter = 0.6f;
+
+    // The colour the button turns when clicked.
+    static Color clickedColor() { return Color::FromBytes(72, 196, 96); }
+
     void Awake() override;
     void Update() override;
+    void OnDestroy() override;
+
+private:
+    void buildUI();
+    void clicked();
+
+    ScriptedInput script_;
+    bool scheduled_ = false;
+    Ref<Button> button_;
+    Ref<Image> buttonImage_;
+    Ref<Text> buttonLabel_;
+    Ref<Slider> slider_;
 };
 
 }  // namespace engine

@@ -19,7 +19,10 @@
 #include "engine/render/ParticleSystem.h"
 #include "engine/render/RenderSettings.h"
 #include "engine/render/Renderer.h"
+#include "engine/render/Font.h"
 #include "engine/render/TextMesh.h"
+#include "engine/render/Texture.h"
+#include "engine/ui/UI.h"
 
 namespace engine {
 
@@ -138,6 +141,7 @@ bool GlRenderer::Init(std::string* error) {
     glGenVertexArrays(1, &emptyVao_);
     glGenVertexArrays(1, &immVao_);
     glGenBuffers(1, &immVbo_);
+    glGenBuffers(1, &uiIbo_);
     glBindVertexArray(immVao_);
     glBindBuffer(GL_ARRAY_BUFFER, immVbo_);
     glEnableVertexAttribArray(0);
@@ -177,6 +181,9 @@ void GlRenderer::Shutdown() {
     glDeleteVertexArrays(1, &emptyVao_);
     glDeleteVertexArrays(1, &immVao_);
     glDeleteBuffers(1, &immVbo_);
+    glDeleteBuffers(1, &uiIbo_);
+    for (auto& [id, t] : textures_) glDeleteTextures(1, &t.id);
+    textures_.clear();
     glDeleteTextures(1, &whiteTex_);
     glDeleteTextures(1, &floorTex_);
 }
@@ -231,6 +238,14 @@ void GlRenderer::evictUnused() {
             glDeleteBuffers(1, &it->second.vbo);
             glDeleteBuffers(1, &it->second.ibo);
             it = meshes_.erase(it);
+        } else {
+            ++it;
+        }
+    }
+    for (auto it = textures_.begin(); it != textures_.end();) {
+        if (frame_ - it->second.lastUsed > 300) {
+            glDeleteTextures(1, &it->second.id);
+            it = textures_.erase(it);
         } else {
             ++it;
         }
@@ -330,9 +345,7 @@ void GlRenderer::drawMeshes(const Matrix4& viewProj, const Vector3& camPos, cons
     glBindVertexArray(0);
 }
 
-void GlRenderer::flushImmediate(const std::vector<Vertex>& verts, GLuint texture, int mode, const Matrix4& viewProj,
-                                const Vector3& camPos, bool fog) {
-    if (verts.empty()) return;
+void GlRenderer::bindImmediate(const Matrix4& viewProj, const Vector3& camPos, int mode, bool fog) {
     glUseProgram(imm_.id);
     glUniformMatrix4fv(imm_["uViewProj"], 1, GL_FALSE, glm::value_ptr(viewProj));
     glUniform3f(imm_["uCamPos"], camPos.x, camPos.y, camPos.z);
@@ -340,7 +353,9 @@ void GlRenderer::flushImmediate(const std::vector<Vertex>& verts, GLuint texture
     glUniform1i(imm_["uTex"], 0);
     setFogUniforms(imm_, fog);
     glActiveTexture(GL_TEXTURE0);
-    glBindTexture(GL_TEXTURE_2D, texture ? texture : whiteTex_);
+}
+
+void GlRenderer::uploadImmediate(const std::vector<Vertex>& verts) {
     glBindVertexArray(immVao_);
     glBindBuffer(GL_ARRAY_BUFFER, immVbo_);
     const std::size_t bytes = verts.size() * sizeof(Vertex);
@@ -349,8 +364,84 @@ void GlRenderer::flushImmediate(const std::vector<Vertex>& verts, GLuint texture
         glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(immCapacity_), nullptr, GL_STREAM_DRAW);
     }
     glBufferSubData(GL_ARRAY_BUFFER, 0, static_cast<GLsizeiptr>(bytes), verts.data());
+}
+
+void GlRenderer::flushImmediate(const std::vector<Vertex>& verts, GLuint texture, int mode, const Matrix4& viewProj,
+                                const Vector3& camPos, bool fog) {
+    if (verts.empty()) return;
+    bindImmediate(viewProj, camPos, mode, fog);
+    glBindTexture(GL_TEXTURE_2D, texture ? texture : whiteTex_);
+    uploadImmediate(verts);
     glDrawArrays(GL_TRIANGLES, 0, static_cast<GLsizei>(verts.size()));
     glBindVertexArray(0);
+}
+
+GLuint GlRenderer::texture(const Texture& t) {
+    GpuTexture& g = textures_[t.id()];
+    g.lastUsed = frame_;
+    if (g.id && g.version == t.version()) return g.id;
+    if (!g.id) glGenTextures(1, &g.id);
+    glBindTexture(GL_TEXTURE_2D, g.id);
+    // Texture rows start at the bottom, as GL's do.
+    glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
+    glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, t.width(), t.height(), 0, GL_RGBA, GL_UNSIGNED_BYTE, t.pixels().data());
+    const bool point = t.filter == Texture::Filter::Point;
+    // Mipmaps keep glyphs and rounded corners smooth when drawn smaller than baked.
+    if (!point) glGenerateMipmap(GL_TEXTURE_2D);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, point ? GL_NEAREST : GL_LINEAR_MIPMAP_LINEAR);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, point ? GL_NEAREST : GL_LINEAR);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
+    g.version = t.version();
+    return g.id;
+}
+
+void GlRenderer::drawUI(int width, int height) {
+    const UIDrawList& dl = UI::drawList();
+    if (dl.commands.empty() || dl.vertices.empty()) return;
+    scratch_.resize(dl.vertices.size());
+    for (std::size_t i = 0; i < dl.vertices.size(); ++i) {
+        const UIDrawVertex& v = dl.vertices[i];
+        scratch_[i] = {v.position.x, v.position.y, 0.f, v.color.r, v.color.g, v.color.b, v.color.a, v.uv.x, v.uv.y};
+    }
+    const Matrix4 ortho = glm::ortho(0.f, static_cast<float>(width), 0.f, static_cast<float>(height), -1.f, 1.f);
+    glDisable(GL_DEPTH_TEST);
+    glDisable(GL_CULL_FACE);
+    glEnable(GL_BLEND);
+    glBlendFuncSeparate(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA, GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
+    bindImmediate(ortho, Vector3{0.f}, 0, false);
+    uploadImmediate(scratch_);
+    glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, uiIbo_);
+    const std::size_t bytes = dl.indices.size() * sizeof(std::uint32_t);
+    if (bytes > uiIboCapacity_) {
+        uiIboCapacity_ = std::max(bytes, uiIboCapacity_ * 2);
+        glBufferData(GL_ELEMENT_ARRAY_BUFFER, static_cast<GLsizeiptr>(uiIboCapacity_), nullptr, GL_STREAM_DRAW);
+    }
+    glBufferSubData(GL_ELEMENT_ARRAY_BUFFER, 0, static_cast<GLsizeiptr>(bytes), dl.indices.data());
+    const Texture* bound = nullptr;
+    bool scissor = false;
+    for (const UIDrawCommand& c : dl.commands) {
+        if (c.indexCount == 0) continue;
+        if (c.texture != bound) {
+            glBindTexture(GL_TEXTURE_2D, c.texture ? texture(*c.texture) : whiteTex_);
+            bound = c.texture;
+        }
+        if (c.clip) {
+            if (!scissor) glEnable(GL_SCISSOR_TEST);
+            scissor = true;
+            const int x0 = static_cast<int>(std::floor(c.clipRect.x)), y0 = static_cast<int>(std::floor(c.clipRect.y));
+            const int x1 = static_cast<int>(std::ceil(c.clipRect.xMax())), y1 = static_cast<int>(std::ceil(c.clipRect.yMax()));
+            glScissor(x0, y0, std::max(x1 - x0, 0), std::max(y1 - y0, 0));
+        } else if (scissor) {
+            glDisable(GL_SCISSOR_TEST);
+            scissor = false;
+        }
+        glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(c.indexCount), GL_UNSIGNED_INT,
+                       reinterpret_cast<void*>(static_cast<std::uintptr_t>(c.firstIndex) * sizeof(std::uint32_t)));
+    }
+    if (scissor) glDisable(GL_SCISSOR_TEST);
+    glBindVertexArray(0);
+    glEnable(GL_CULL_FACE);
 }
 
 namespace {
@@ -419,7 +510,75 @@ void GlRenderer::drawLinesParticlesAndLabels(const Matrix4& viewProj, const Vect
     flushImmediate(scratch_, whiteTex_, 1, viewProj, camPos, true);
     glDepthMask(GL_TRUE);
     glEnable(GL_CULL_FACE);
-    (void)TextMesh::all();
+}
+
+void GlRenderer::drawLabels(const Matrix4& viewProj, const Vector3& camPos, const Vector3& camRight,
+                            const Vector3& camUp) {
+    if (TextMesh::all().empty()) return;
+    const std::shared_ptr<Font> font = Font::Default();
+    if (!font || !font->valid()) return;
+    scratch_.clear();
+    for (TextMesh* tm : TextMesh::all()) {
+        if (!tm->isActiveAndEnabled() || tm->text.empty()) continue;
+        const Transform* t = tm->transform();
+        const Vector3 right = tm->billboard ? camRight : t->right();
+        const Vector3 up = tm->billboard ? camUp : t->up();
+        // World units per baked pixel: one line is characterSize tall.
+        const float k = tm->characterSize / std::max(font->lineHeight(), 1.f);
+        const std::u32string text = Font::DecodeUtf8(tm->text);
+        // Lines and their widths, for the anchor.
+        std::vector<std::pair<std::size_t, std::size_t>> lines;
+        std::vector<float> widths;
+        std::size_t start = 0;
+        for (std::size_t i = 0; i <= text.size(); ++i)
+            if (i == text.size() || text[i] == U'\n') {
+                float w = 0.f;
+                for (std::size_t j = start; j < i; ++j) {
+                    w += font->GetGlyph(text[j]).advance;
+                    if (j + 1 < i) w += font->Kerning(text[j], text[j + 1]);
+                }
+                lines.emplace_back(start, i);
+                widths.push_back(w);
+                start = i + 1;
+            }
+        const int a = static_cast<int>(tm->anchor);
+        const float hx = (a % 3) * 0.5f;  // 0 left, 0.5 centre, 1 right
+        const float vy = (a / 3) * 0.5f;  // 0 upper, 0.5 middle, 1 lower
+        const float blockH = font->lineHeight() * lines.size();
+        const Vector3 origin = t->position();
+        auto emit = [&](float dx, float dy, const Color& col) {
+            for (std::size_t li = 0; li < lines.size(); ++li) {
+                float pen = -widths[li] * hx;
+                const float baseline = blockH * vy - font->ascent() - font->lineHeight() * li;
+                for (std::size_t j = lines[li].first; j < lines[li].second; ++j) {
+                    const Glyph& g = font->GetGlyph(text[j]);
+                    if (g.size.x > 0.f && g.size.y > 0.f) {
+                        const float x0 = (pen + g.offset.x + dx) * k, y0 = (baseline + g.offset.y + dy) * k;
+                        const float x1 = x0 + g.size.x * k, y1 = y0 + g.size.y * k;
+                        const Vector3 p00 = origin + right * x0 + up * y0, p10 = origin + right * x1 + up * y0;
+                        const Vector3 p11 = origin + right * x1 + up * y1, p01 = origin + right * x0 + up * y1;
+                        quad(scratch_, p00, p10, p11, p01, col, col, {g.uv.x, g.uv.y}, {g.uv.z, g.uv.w});
+                    }
+                    pen += g.advance;
+                    if (j + 1 < lines[li].second) pen += font->Kerning(text[j], text[j + 1]);
+                }
+            }
+        };
+        if (tm->outline) {
+            const Color shade(0.05f, 0.08f, 0.15f, 0.55f * tm->color.a);
+            const float o = font->bakedSize() * 0.045f;
+            emit(o, -o, shade);
+        }
+        emit(0.f, 0.f, tm->color);
+    }
+    if (scratch_.empty()) return;
+    // The atlas may have grown while laying out; upload after.
+    const GLuint atlas = texture(*font->atlas());
+    glDisable(GL_CULL_FACE);
+    glDepthMask(GL_FALSE);
+    flushImmediate(scratch_, atlas, 0, viewProj, camPos, true);
+    glDepthMask(GL_TRUE);
+    glEnable(GL_CULL_FACE);
 }
 
 void GlRenderer::drawOverlay(int width, int height) {
@@ -489,8 +648,10 @@ void GlRenderer::RenderFrame(int width, int height) {
         drawSky(viewProj, pos);
         drawMeshes(viewProj, pos, t->forward());
         drawLinesParticlesAndLabels(viewProj, pos, t->right(), t->up(), t->forward());
+        drawLabels(viewProj, pos, t->right(), t->up());
     }
     drawOverlay(width, height);
+    drawUI(width, height);
     drawStats(width, height);
     if (frame_ % 120 == 0) evictUnused();
 }

@@ -16,6 +16,7 @@
 namespace engine {
 
 class Mesh;
+class Texture;
 
 class GlRenderer {
 public:
@@ -47,6 +48,11 @@ private:
         std::unordered_map<std::string, GLint> uniforms;
         GLint operator[](const char* name);
     };
+    struct GpuTexture {
+        GLuint id = 0;
+        std::uint64_t version = 0;
+        long lastUsed = 0;
+    };
     struct GpuMesh {
         GLuint vao = 0, vbo = 0, ibo = 0;
         GLsizei indexCount = 0;
@@ -61,11 +67,16 @@ private:
     void drawMeshes(const Matrix4& viewProj, const Vector3& camPos, const Vector3& camForward);
     void drawLinesParticlesAndLabels(const Matrix4& viewProj, const Vector3& camPos, const Vector3& camRight,
                                      const Vector3& camUp, const Vector3& camForward);
+    void drawLabels(const Matrix4& viewProj, const Vector3& camPos, const Vector3& camRight, const Vector3& camUp);
+    void drawUI(int width, int height);
+    GLuint texture(const Texture& t);
     void drawOverlay(int width, int height);
     void drawStats(int width, int height);
     // Sends `verts` (triangles) with `texture`; mode 0 textured, 1 soft particle.
     void flushImmediate(const std::vector<Vertex>& verts, GLuint texture, int mode, const Matrix4& viewProj,
                         const Vector3& camPos, bool fog);
+    void bindImmediate(const Matrix4& viewProj, const Vector3& camPos, int mode, bool fog);
+    void uploadImmediate(const std::vector<Vertex>& verts);
     void setFogUniforms(Program& p, bool enabled);
 
     Program mesh_, sky_, imm_, overlay_, quad_;
@@ -73,7 +84,10 @@ private:
     GLuint immVao_ = 0, immVbo_ = 0;
     std::size_t immCapacity_ = 0;
     GLuint whiteTex_ = 0, floorTex_ = 0;
+    GLuint uiIbo_ = 0;
+    std::size_t uiIboCapacity_ = 0;
     std::unordered_map<std::uint64_t, GpuMesh> meshes_;
+    std::unordered_map<std::uint64_t, GpuTexture> textures_;
     long frame_ = 0;
     std::string stats_;
     std::vector<Vertex> scratch_;
