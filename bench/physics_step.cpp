@@ -36,8 +36,8 @@ std::vector<Rigidbody*> BuildWorld(float dropHeight) {
     Random::InitState(7);
     for (int i = 0; i < 50; ++i) {
         GameObject* ball = GameObject::Create("ball");
-        ball->transform()->setPosition({Random::Range(0.f, 18.f), dropHeight + Random::Range(0.f, 2.f),
-                                        Random::Range(0.f, 16.f)});
+        ball->transform()->setPosition(
+            {Random::Range(0.f, 18.f), dropHeight + Random::Range(0.f, 2.f), Random::Range(0.f, 16.f)});
         ball->AddComponent<SphereCollider>()->setRadius(0.2f);
         bodies.push_back(ball->AddComponent<Rigidbody>());
     }

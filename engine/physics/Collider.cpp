@@ -6,8 +6,12 @@
 
 namespace engine {
 
-Collider::Collider() { Physics::Register(this); }
-Collider::~Collider() { Physics::Unregister(this); }
+Collider::Collider() {
+    Physics::Register(this);
+}
+Collider::~Collider() {
+    Physics::Unregister(this);
+}
 
 Rigidbody* Collider::attachedRigidbody() const {
     if (!gameObject()) return nullptr;

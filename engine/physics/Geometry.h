@@ -10,9 +10,9 @@ struct WorldShape {
     enum class Kind { Sphere, Box };
     Kind kind = Kind::Sphere;
     Vector3 center{0.f};
-    float radius = 0.f;                 // sphere
-    glm::mat3 axes{1.f};                // box: unit axes as columns
-    Vector3 half{0.f};                  // box: half extents along the axes
+    float radius = 0.f;                  // sphere
+    glm::mat3 axes{1.f};                 // box: unit axes as columns
+    Vector3 half{0.f};                   // box: half extents along the axes
     Vector3 aabbMin{0.f}, aabbMax{0.f};  // world bounds, for the broad phase
 
     static WorldShape Sphere(const Vector3& c, float r);
@@ -22,8 +22,8 @@ struct WorldShape {
 
 struct ShapeContact {
     Vector3 normal{0.f, 1.f, 0.f};  // unit, from b towards a: moving a along it separates them
-    float depth = 0.f;             // penetration; negative when they are apart but within the margin
-    Vector3 point{0.f};            // a point on b's surface where they meet
+    float depth = 0.f;              // penetration; negative when they are apart but within the margin
+    Vector3 point{0.f};             // a point on b's surface where they meet
 };
 
 inline bool AabbOverlap(const WorldShape& a, const WorldShape& b, float margin) {

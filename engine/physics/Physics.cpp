@@ -62,7 +62,7 @@ struct Pair {
 
 struct ContactRecord {
     std::uint64_t key;
-    Ref<Collider> a, b;  // a belongs to a moving body
+    Ref<Collider> a, b;     // a belongs to a moving body
     Vector3 point, normal;  // normal from b towards a
     Vector3 velA, velB;
 };
@@ -137,8 +137,12 @@ void Tell(Collider* self, F&& f) {
 
 }  // namespace
 
-void Physics::Register(Collider* c) { R().colliders.push_back(c); }
-void Physics::Unregister(Collider* c) { Remove(R().colliders, c); }
+void Physics::Register(Collider* c) {
+    R().colliders.push_back(c);
+}
+void Physics::Unregister(Collider* c) {
+    Remove(R().colliders, c);
+}
 void Physics::Register(Rigidbody* b) {
     R().bodies.push_back(b);
     ++R().bodyGeneration;
@@ -147,9 +151,15 @@ void Physics::Unregister(Rigidbody* b) {
     Remove(R().bodies, b);
     ++R().bodyGeneration;
 }
-void Physics::Register(SpringJoint* j) { R().joints.push_back(j); }
-void Physics::Unregister(SpringJoint* j) { Remove(R().joints, j); }
-unsigned Physics::bodyGeneration() { return R().bodyGeneration; }
+void Physics::Register(SpringJoint* j) {
+    R().joints.push_back(j);
+}
+void Physics::Unregister(SpringJoint* j) {
+    Remove(R().joints, j);
+}
+unsigned Physics::bodyGeneration() {
+    return R().bodyGeneration;
+}
 
 void Physics::Install() {
     Reset();
@@ -247,7 +257,8 @@ void Physics::Step(float dt) {
                 // Already touching where it started (sliding along a floor): the contacts below
                 // deal with that.
                 detail::ShapeContact touching;
-                if (detail::Contact(detail::WorldShape::Sphere(start, e.shape.radius), o.shape, kContactMargin, touching))
+                if (detail::Contact(detail::WorldShape::Sphere(start, e.shape.radius), o.shape, kContactMargin,
+                                    touching))
                     continue;
                 detail::WorldShape grown = o.shape;
                 if (grown.kind == detail::WorldShape::Kind::Sphere)
@@ -319,8 +330,9 @@ void Physics::Step(float dt) {
         if (depthOrder.empty()) break;
         // Deepest first: the face a body rests on lifts it clear of the edges beside it (the
         // seam between two floor tiles) before those edges get a say.
-        std::sort(depthOrder.begin(), depthOrder.end(),
-                  [](const auto& x, const auto& y) { return x.first > y.first || (x.first == y.first && x.second < y.second); });
+        std::sort(depthOrder.begin(), depthOrder.end(), [](const auto& x, const auto& y) {
+            return x.first > y.first || (x.first == y.first && x.second < y.second);
+        });
         for (const auto& [unused, ci] : depthOrder) {
             (void)unused;
             Entry& a = entries[candidates[ci].a];

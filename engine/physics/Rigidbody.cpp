@@ -5,10 +5,16 @@
 
 namespace engine {
 
-Rigidbody::Rigidbody() { Physics::Register(this); }
-Rigidbody::~Rigidbody() { Physics::Unregister(this); }
+Rigidbody::Rigidbody() {
+    Physics::Register(this);
+}
+Rigidbody::~Rigidbody() {
+    Physics::Unregister(this);
+}
 
-void Rigidbody::setMass(float m) { mass_ = m > 1e-7f ? m : 1e-7f; }
+void Rigidbody::setMass(float m) {
+    mass_ = m > 1e-7f ? m : 1e-7f;
+}
 
 void Rigidbody::setIsKinematic(bool k) {
     if (isKinematic_ == k) return;
@@ -59,10 +65,18 @@ void Rigidbody::MoveRotation(const Quaternion& q) {
 void Rigidbody::AddForce(const Vector3& f, ForceMode mode) {
     if (isKinematic_) return;
     switch (mode) {
-        case ForceMode::Force: force_ += f; break;
-        case ForceMode::Acceleration: acceleration_ += f; break;
-        case ForceMode::Impulse: velocity_ += f / mass_; break;
-        case ForceMode::VelocityChange: velocity_ += f; break;
+        case ForceMode::Force:
+            force_ += f;
+            break;
+        case ForceMode::Acceleration:
+            acceleration_ += f;
+            break;
+        case ForceMode::Impulse:
+            velocity_ += f / mass_;
+            break;
+        case ForceMode::VelocityChange:
+            velocity_ += f;
+            break;
     }
 }
 

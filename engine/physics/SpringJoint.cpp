@@ -14,8 +14,12 @@ Vector3 PointOf(const Rigidbody& b, const Vector3& local) {
 }
 }  // namespace
 
-SpringJoint::SpringJoint() { Physics::Register(this); }
-SpringJoint::~SpringJoint() { Physics::Unregister(this); }
+SpringJoint::SpringJoint() {
+    Physics::Register(this);
+}
+SpringJoint::~SpringJoint() {
+    Physics::Unregister(this);
+}
 
 void SpringJoint::setAnchor(const Vector3& a) {
     anchor_ = a;
@@ -56,8 +60,8 @@ void SpringJoint::ApplyForces(float /*dt*/) {
         if (other) {
             const Vector3 s = other->transform()->lossyScale();
             const Vector3 local = glm::inverse(other->rotation()) * (a - other->position());
-            connectedAnchor_ = Vector3(s.x != 0 ? local.x / s.x : 0, s.y != 0 ? local.y / s.y : 0,
-                                       s.z != 0 ? local.z / s.z : 0);
+            connectedAnchor_ =
+                Vector3(s.x != 0 ? local.x / s.x : 0, s.y != 0 ? local.y / s.y : 0, s.z != 0 ? local.z / s.z : 0);
         } else {
             connectedAnchor_ = a;
         }

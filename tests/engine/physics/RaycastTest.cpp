@@ -32,7 +32,9 @@ TEST_F(RaycastTest, ARaySeesOnlyTheLayersOfItsMask) {
 }
 
 TEST_F(RaycastTest, HitsFollowTheShapesPose) {
-        const struct {
+    const float c30 = std::cos(30.f * Mathf::Deg2Rad);
+    // clang-format off
+    const struct {
         const char* name;
         bool sphere;
         Vector3 at, euler, scale, origin, dir;
@@ -43,10 +45,11 @@ TEST_F(RaycastTest, HitsFollowTheShapesPose) {
         {"scaled sphere", true, {0.f, 0.f, 5.f}, {}, {1.f, 4.f, 1.f}, {}, {0.f, 0.f, 1.f}, 3.f, {0.f, 0.f, -1.f}},
         {"sphere off centre", true, {0.f, 0.5f, 5.f}, {}, {1.f, 1.f, 1.f}, {}, {0.f, 0.f, 1.f}, 5.f, {0.f, -1.f, 0.f}},
         {"turned box", false, {0.f, 0.f, 5.f}, {0.f, 30.f, 0.f}, {1.f, 1.f, 1.f}, {}, {0.f, 0.f, 1.f},
-         5.f - 0.5f / std::cos(30.f * Mathf::Deg2Rad), {-0.5f, 0.f, -std::cos(30.f * Mathf::Deg2Rad)}},
+         5.f - 0.5f / c30, {-0.5f, 0.f, -c30}},
         {"tall box from above", false, {0.f, 0.f, 0.f}, {}, {1.f, 6.f, 1.f}, {0.f, 10.f, 0.f}, {0.f, -2.f, 0.f},
          7.f, {0.f, 1.f, 0.f}},
     };
+    // clang-format on
     for (const auto& c : cases) {
         Application::ResetForTests();
         Physics::Install();
