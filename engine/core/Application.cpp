@@ -97,6 +97,7 @@ void Application::Frame(float realDelta) {
 
     SceneManager::AdvanceAsync();
     SceneManager::EndOfFrame();
+    Lifecycle::CompactLists();
     runHooks(Phase::EndOfFrame);
 }
 

@@ -28,6 +28,7 @@ RoutineHandle Component::StartRoutine(Routine routine) {
         Debug::LogWarning("StartRoutine on inactive object '" + (gameObject_ ? gameObject_->name() : "") + "'");
         return {};
     }
+    hadRoutines_ = true;
     auto handle = routine.release();
     auto state = std::make_shared<detail::RoutineState>();
     handle.promise().state = state;
@@ -56,14 +57,17 @@ void Component::StopAllRoutines() { Lifecycle::StopRoutinesOf(this); }
 void Component::RegisterMethod(const std::string& name, std::function<void()> fn) { methods_[name] = std::move(fn); }
 
 void Component::Invoke(const std::string& name, float seconds) {
+    hadInvokes_ = true;
     Lifecycle::invokes.push_back({this, life(), name, Time::time() + seconds, 0.f, nullptr});
 }
 
 void Component::Invoke(const std::string& name, float seconds, std::function<void()> fn) {
+    hadInvokes_ = true;
     Lifecycle::invokes.push_back({this, life(), name, Time::time() + seconds, 0.f, std::move(fn)});
 }
 
 void Component::InvokeRepeating(const std::string& name, float seconds, float repeatRate) {
+    hadInvokes_ = true;
     Lifecycle::invokes.push_back(
         {this, life(), name, Time::time() + seconds, repeatRate > 0 ? repeatRate : 0.f, nullptr});
 }

@@ -124,6 +124,12 @@ private:
     bool started_ = false;
     bool startQueued_ = false;
     bool enabledCalled_ = false;  // OnEnable has run and OnDisable has not since
+    bool hadRoutines_ = false;    // so freeing a component skips the scans when it never used them
+    bool hadInvokes_ = false;
+    // Where this component sits in the per-frame lists (Update, FixedUpdate, LateUpdate) and in
+    // the Start queue, so that removing it does not search them.
+    int listSlot_[3] = {-1, -1, -1};
+    int startSlot_ = -1;
     std::unordered_map<std::string, std::function<void()>> methods_;
 };
 

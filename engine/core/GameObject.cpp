@@ -60,6 +60,8 @@ void GameObject::attachComponent(Component* c, unsigned mask) {
                 }
             transform_ = t;
             keep.reset();
+            // Children may hold world poses computed through the old transform.
+            t->dropWorldCache(true);
         }
         transform_ = t;
     }

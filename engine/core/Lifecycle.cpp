@@ -11,27 +11,57 @@
 namespace engine {
 
 namespace {
-void eraseFrom(std::vector<Component*>& v, Component* c) {
-    for (auto& p : v)
-        if (p == c) p = nullptr;
+// Set when a list holds a removed entry, so lists are compacted only when they must be.
+bool listsHaveHoles = false;
+
+std::vector<Component*>* frameList(int k) {
+    static std::vector<Component*>* lists[] = {&Lifecycle::updaters, &Lifecycle::fixedUpdaters,
+                                               &Lifecycle::lateUpdaters};
+    return lists[k];
 }
-void compact(std::vector<Component*>& v) { std::erase(v, nullptr); }
+constexpr unsigned kListBits[] = {detail::kUpdate, detail::kFixedUpdate, detail::kLateUpdate};
 }  // namespace
 
 void Lifecycle::Register(Component* c) {
-    if (c->callbacks_ & detail::kUpdate) updaters.push_back(c);
-    if (c->callbacks_ & detail::kFixedUpdate) fixedUpdaters.push_back(c);
-    if (c->callbacks_ & detail::kLateUpdate) lateUpdaters.push_back(c);
+    for (int k = 0; k < 3; ++k)
+        if (c->callbacks_ & kListBits[k]) {
+            auto& list = *frameList(k);
+            c->listSlot_[k] = static_cast<int>(list.size());
+            list.push_back(c);
+        }
 }
 
 void Lifecycle::Forget(Component* c) {
-    if (c->callbacks_ & detail::kUpdate) eraseFrom(updaters, c);
-    if (c->callbacks_ & detail::kFixedUpdate) eraseFrom(fixedUpdaters, c);
-    if (c->callbacks_ & detail::kLateUpdate) eraseFrom(lateUpdaters, c);
-    if (c->startQueued_) eraseFrom(startQueue, c);
+    // The slot is checked against the list: Clear() may have emptied the lists under it.
+    auto drop = [c](std::vector<Component*>& list, int& slot) {
+        if (slot >= 0 && slot < static_cast<int>(list.size()) && list[slot] == c) list[slot] = nullptr;
+        slot = -1;
+    };
+    for (int k = 0; k < 3; ++k)
+        if (c->listSlot_[k] >= 0) {
+            drop(*frameList(k), c->listSlot_[k]);
+            listsHaveHoles = true;
+        }
+    if (c->startQueued_) drop(startQueue, c->startSlot_);
     StopRoutinesOf(c);
-    for (auto& e : invokes)
-        if (e.owner == c) e.dead = true;
+    if (c->hadInvokes_)
+        for (auto& e : invokes)
+            if (e.owner == c) e.dead = true;
+}
+
+void Lifecycle::CompactLists() {
+    if (!listsHaveHoles) return;
+    for (int k = 0; k < 3; ++k) {
+        auto& list = *frameList(k);
+        std::size_t j = 0;
+        for (Component* c : list)
+            if (c) {
+                c->listSlot_[k] = static_cast<int>(j);
+                list[j++] = c;
+            }
+        list.resize(j);
+    }
+    listsHaveHoles = false;
 }
 
 bool Lifecycle::CanWake(const GameObject* go) {
@@ -43,6 +73,7 @@ void Lifecycle::Enable(Component* c) {
     c->OnEnable();
     if (!c->started_ && !c->startQueued_) {
         c->startQueued_ = true;
+        c->startSlot_ = static_cast<int>(startQueue.size());
         startQueue.push_back(c);
     }
 }
@@ -91,6 +122,7 @@ void Lifecycle::RunStarts() {
         Component* c = startQueue[i];
         if (!c) continue;
         c->startQueued_ = false;
+        c->startSlot_ = -1;
         startQueue[i] = nullptr;
         if (c->started_ || !c->isActiveAndEnabled()) continue;
         c->started_ = true;
@@ -107,13 +139,13 @@ void runList(std::vector<Component*>& list, F&& call) {
         Component* c = list[i];
         if (c && c->started() && c->isActiveAndEnabled()) call(c);
     }
-    compact(list);
 }
 }  // namespace
 
 void Lifecycle::RunFixedUpdate() { runList(fixedUpdaters, [](Component* c) { c->FixedUpdate(); }); }
 void Lifecycle::RunUpdate() { runList(updaters, [](Component* c) { c->Update(); }); }
 void Lifecycle::RunLateUpdate() { runList(lateUpdaters, [](Component* c) { c->LateUpdate(); }); }
+
 
 void Lifecycle::RunRoutines() {
     const long frame = Time::frameCount();
@@ -174,6 +206,7 @@ void Lifecycle::StopRoutine(const std::shared_ptr<detail::RoutineState>& s) {
 }
 
 void Lifecycle::StopRoutinesOf(Component* c) {
+    if (!c->hadRoutines_) return;
     // Index loop: destroying a frame may run destructors that start or stop other routines.
     for (std::size_t i = 0; i < routines.size(); ++i)
         if (routines[i].owner == c && routines[i].state) {
@@ -268,6 +301,7 @@ void Lifecycle::Clear() {
     lateUpdaters.clear();
     startQueue.clear();
     deferDepth = 0;
+    listsHaveHoles = false;
 }
 
 }  // namespace engine

@@ -48,6 +48,8 @@ struct Lifecycle {
     static void RunFixedUpdate();
     static void RunUpdate();
     static void RunLateUpdate();
+    // Drops removed entries from the per-frame lists; only between the walks over them.
+    static void CompactLists();
     static void RunRoutines();
     static void RunInvokes();
 

@@ -14,7 +14,14 @@ unsigned long globalPoseVersion = 0;
 
 void Transform::touch() {
     version_ = ++globalPoseVersion;
+    dropWorldCache();
     onPoseChanged();
+}
+
+void Transform::dropWorldCache(bool force) {
+    if (!force && !matrixCached_ && !rotationCached_) return;
+    matrixCached_ = rotationCached_ = false;
+    for (auto& ch : gameObject()->children()) ch->transform()->dropWorldCache(force);
 }
 
 unsigned long Transform::version() const {
@@ -37,10 +44,12 @@ void Transform::setLocalScale(const Vector3& s) {
 }
 
 Matrix4 Transform::localToWorldMatrix() const {
+    if (matrixCached_) return worldMatrix_;
     Matrix4 local = glm::translate(Matrix4(1.f), localPosition_) * glm::mat4_cast(localRotation_) *
                     glm::scale(Matrix4(1.f), localScale_);
-    if (Transform* p = parent()) return p->localToWorldMatrix() * local;
-    return local;
+    worldMatrix_ = parent() ? parent()->localToWorldMatrix() * local : local;
+    matrixCached_ = true;
+    return worldMatrix_;
 }
 
 Vector3 Transform::position() const {
@@ -55,9 +64,12 @@ void Transform::setPosition(const Vector3& w) {
 }
 
 Quaternion Transform::rotation() const {
-    Quaternion q = localRotation_;
-    for (Transform* p = parent(); p; p = p->parent()) q = p->localRotation_ * q;
-    return q;
+    // Roots cache too: a cleared flag is what tells a pose change to clear the children.
+    if (rotationCached_) return worldRotation_;
+    Transform* p = parent();
+    worldRotation_ = p ? p->rotation() * localRotation_ : localRotation_;
+    rotationCached_ = true;
+    return worldRotation_;
 }
 
 void Transform::setRotation(const Quaternion& q) {

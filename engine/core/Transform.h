@@ -79,6 +79,14 @@ private:
     Quaternion localRotation_{1.f, 0.f, 0.f, 0.f};
     Vector3 localScale_{1.f};
     unsigned long version_ = 0;
+    // World pose as last computed. A pose change clears the flags down the subtree (stopping at
+    // nodes already cleared: a cleared node never has a cached child), so reads cost nothing
+    // while nothing above has moved.
+    mutable Matrix4 worldMatrix_{1.f};
+    mutable Quaternion worldRotation_{1.f, 0.f, 0.f, 0.f};
+    mutable bool matrixCached_ = false;
+    mutable bool rotationCached_ = false;
+    void dropWorldCache(bool force = false);
 };
 
 }  // namespace engine

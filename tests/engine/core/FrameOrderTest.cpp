@@ -100,6 +100,50 @@ TEST_F(FrameOrder, PrivateHooksAreCalledToo) {
     EXPECT_EQ(c->late, 3);
 }
 
+// Counts by index, so what a component got stays readable after it is freed.
+std::vector<int> tallyUpdates, tallyLates, tallyStarts;
+
+class Tally : public Component {
+public:
+    explicit Tally(int i) : i_(i) {}
+    void Start() override { ++tallyStarts[i_]; }
+    void Update() override { ++tallyUpdates[i_]; }
+    void LateUpdate() override { ++tallyLates[i_]; }
+
+private:
+    int i_;
+};
+
+TEST_F(FrameOrder, EverySurvivorIsCalledOnceAFrameWhateverWasRemovedAroundIt) {
+    tallyUpdates.assign(10, 0);
+    tallyLates.assign(10, 0);
+    tallyStarts.assign(10, 0);
+    std::vector<Tally*> all;
+    auto add = [&all] {
+        const int i = static_cast<int>(all.size());
+        all.push_back(GameObject::Create("t")->AddComponent<Tally>(i));
+    };
+    for (int i = 0; i < 8; ++i) add();
+    Frames(1);
+    Object::Destroy(all[2]->gameObject());
+    Object::Destroy(all[5]);  // the component alone
+    Frames(1);
+    add();  // 8: joins after the lists were compacted
+    Object::Destroy(all[0]->gameObject());
+    const int hook = Application::AddHook(Phase::Tweens, [&] {
+        add();  // 9: made mid-frame and destroyed before its Start
+        Object::Destroy(all[9]->gameObject());
+    });
+    Frames(1);
+    Application::RemoveHook(hook);
+    Object::Destroy(all[7]->gameObject());
+    Frames(2);
+    const std::vector<int> updates = {3, 5, 2, 5, 5, 2, 5, 4, 3, 0};
+    EXPECT_EQ(tallyUpdates, updates);
+    EXPECT_EQ(tallyLates, updates);
+    EXPECT_EQ(tallyStarts, (std::vector<int>{1, 1, 1, 1, 1, 1, 1, 1, 1, 0}));
+}
+
 TEST_F(FrameOrder, ALongStallRunsAtMostAThirdOfASecondOfPhysics) {
     auto* counter = GameObject::Create("c")->AddComponent<StepCounter>();
     Application::Frame(5.f);

@@ -132,6 +132,55 @@ TEST_F(TransformTest, TranslateAndRotateInSelfOrWorldSpace) {
     expectNear(t->up(), {0, 0, -1});
 }
 
+// World values straight from the local ones, for checking what the transform remembers.
+Matrix4 referenceWorld(const Transform* t) {
+    Matrix4 m(1.f);
+    for (; t; t = t->parent())
+        m = glm::translate(Matrix4(1.f), t->localPosition()) * glm::mat4_cast(t->localRotation()) *
+            glm::scale(Matrix4(1.f), t->localScale()) * m;
+    return m;
+}
+
+class WideTransform : public Transform {};
+
+TEST_F(TransformTest, WorldPoseFollowsEveryChangeAbove) {
+    Transform* a = make("a");
+    Transform* b = make("b", a);
+    Transform* c = make("c", b);
+    Transform* other = make("other");
+    c->setLocalPosition({0, 0, 1});
+    auto check = [&](const char* step) {
+        SCOPED_TRACE(step);
+        for (Transform* t : {a, b, c}) {
+            const Matrix4 ref = referenceWorld(t);
+            expectNear(t->position(), Vector3(ref[3]));
+            expectNear(t->forward(), glm::normalize(Vector3(ref[2])));
+            expectNear(t->TransformPoint({1, 2, 3}), Vector3(ref * Vector4(1, 2, 3, 1)));
+        }
+    };
+    c->forward();  // only rotations have been read when the root first turns
+    a->setLocalRotation(Quat::Euler(0, 30, 0));
+    check("start");
+    a->setLocalRotation(Quat::Euler(0, 90, 0));
+    check("root turned");
+    b->setLocalPosition({0, 5, 0});
+    check("middle moved");
+    a->setLocalScale({2, 1, 1});
+    check("root scaled");
+    a->setLocalRotation(Quat::Euler(0, 45, 0));
+    check("root turned again");
+    b->SetParent(other, false);
+    check("middle moved to another parent");
+    other->setPosition({3, 0, 0});
+    expectNear(c->position(), Vector3(referenceWorld(c)[3]));
+    GameObject* mid = b->gameObject();
+    b = mid->AddComponent<WideTransform>();  // replaces the plain transform, keeping the pose
+    EXPECT_EQ(mid->transform(), b);
+    EXPECT_EQ(c->parent(), b);
+    b->setLocalPosition({0, -1, 0});
+    expectNear(c->position(), Vector3(referenceWorld(c)[3]));
+}
+
 TEST_F(TransformTest, VersionMovesWhenAnyParentMoves) {
     Transform* p = make("p");
     Transform* c = make("c", p);
