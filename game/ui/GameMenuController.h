@@ -105,6 +105,7 @@ public:
     void Update() override;
 
 private:
+    bool spaceHeld_ = false;
     engine::Routine DeactivePoppupInfoInfo(int id, float t);
     engine::Routine ShakeBobber();
     PlayerData* profile();

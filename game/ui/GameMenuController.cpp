@@ -1,0 +1,252 @@
+#include "game/ui/GameMenuController.h"
+
+#include "engine/core/Debug.h"
+#include "engine/core/Random.h"
+#include "engine/core/SceneManager.h"
+#include "engine/core/Time.h"
+#include "engine/core/Transform.h"
+#include "engine/input/Input.h"
+#include "game/core/PlayerData.h"
+#include "game/fishing/AudioController.h"
+#include "game/fishing/BobbersController.h"
+#include "game/fishing/GameController.h"
+#include "game/fishing/PlayerController.h"
+#include "game/fishing/Swipes.h"
+#include "game/fishing/TimeScaleController.h"
+#include "game/fishing/TouchController.h"
+#include "game/services/VelkAdsManager.h"
+
+namespace {
+// The rewarded advert of the auto-complete offer; the ads service may not offer it yet, and
+// the offer's steps never wait for the advert anyway.
+template <class Ads>
+void AskRewarded(Ads* ads) {
+    if constexpr (requires { ads->ShowRewarded(); }) {
+        if (ads) ads->ShowRewarded();
+    } else {
+        (void)ads;
+    }
+}
+}  // namespace
+
+void GameMenuController::Awake() {
+    if (tensionSlider) tensionSliderGO = tensionSlider->gameObject();
+    if (tensionSliderGO) tensionSliderGO->SetActive(false);
+}
+
+void GameMenuController::Start() { Data = PlayerData::instance; }
+
+PlayerData* GameMenuController::profile() { return Data ? Data.get() : PlayerData::instance.get(); }
+
+// ---- the fight's display ----
+
+void GameMenuController::SetTension(float tension) {
+    if (tensionSlider) tensionSlider->setValue(tension);
+}
+
+void GameMenuController::SetTensionFillZoneColor(const engine::Color& color) {
+    if (tensionFillZoneImage) tensionFillZoneImage->setColor(color);
+}
+
+void GameMenuController::RotateRotator(float modif) {
+    if (!rotator) return;
+    rotatorAngles = rotator->localEulerAngles();
+    rotatorAngles.z = ClampAngle(rotatorAngles.z + engine::Time::deltaTime() * modif);
+    rotator->setLocalEulerAngles(rotatorAngles);
+}
+
+float GameMenuController::ClampAngle(float a) {
+    if (a > 360.f) return a - 360.f;
+    if (a < -360.f) return a + 360.f;
+    return a;
+}
+
+void GameMenuController::SetFishingButtonText(const std::string& s) {
+    if (fishingButtonText) fishingButtonText->setText(s);
+}
+
+void GameMenuController::SetActiveFreeInterface(bool isActive) {
+    if (PlayerTableForFreeFishing) PlayerTableForFreeFishing->SetActive(isActive);
+    if (PlayerTableForCompetition) PlayerTableForCompetition->SetActive(!isActive);
+}
+
+// ---- pop-ups ----
+
+void GameMenuController::ShowPoppupInfo(int idOfPoppup) { ShowPoppupInfo(idOfPoppup, kLongPoppup); }
+
+void GameMenuController::ShowPoppupInfo(int idOfPoppup, float duration) {
+    if (idOfPoppup < 0 || idOfPoppup >= static_cast<int>(poppupTextGOs.size()) || !poppupTextGOs[idOfPoppup]) {
+        engine::Debug::LogError("GameMenuController: no pop-up text " + std::to_string(idOfPoppup) +
+                                "; give poppupTextGOs an object for each index 0..8");
+        return;
+    }
+    poppupTextGOs[idOfPoppup]->SetActive(true);
+    StartRoutine(DeactivePoppupInfoInfo(idOfPoppup, duration));
+}
+
+engine::Routine GameMenuController::DeactivePoppupInfoInfo(int id, float t) {
+    // Each showing has its own routine; the earliest to finish hides the text.
+    co_await engine::Wait(t);
+    if (poppupTextGOs[id]) poppupTextGOs[id]->SetActive(false);
+}
+
+void GameMenuController::ShowStrikeText() { ShowPoppupInfo(5, kShortPoppup); }
+void GameMenuController::ShowPerfectThrowText() { ShowPoppupInfo(6, kShortPoppup); }
+void GameMenuController::ShowExcellentSwipeText() { ShowPoppupInfo(7, kShortPoppup); }
+void GameMenuController::ShowWrongSwipeText() { ShowPoppupInfo(8, kShortPoppup); }
+
+void GameMenuController::ShowGreatFishInfo() {
+    // The rare fish is announced by the message window; this only marks the moment in the log.
+    engine::Debug::Log("ShowGreatFishInfo");
+}
+
+// ---- the swipe stage ----
+
+void GameMenuController::ShowSwipe(bool isNeedUpSwipe) {
+    if (isNeedUpSwipe) {
+        if (swipes) swipes->ShowUpSwipe();
+    } else if (engine::Random::value() > 0.5f) {
+        swipeTurn = -1;
+        if (swipes) swipes->ShowLeftSwipe();
+    } else {
+        swipeTurn = 1;
+        if (swipes) swipes->ShowRightSwipe();
+    }
+    StartRoutine(ShakeBobber());
+}
+
+engine::Routine GameMenuController::ShakeBobber() {
+    // The bobber splashes every 0.4 s while the prompt is up, the first time at once.
+    for (;;) {
+        GameController* gc = GameController::insctance;
+        if (!gc || !gc->swipeShowNow) co_return;
+        PlayerController* rig = gc->player;
+        if (rig && rig->bobberController && rig->bobberTransform)
+            rig->bobberController->Emit(rig->bobberTransform->position());
+        co_await engine::Wait(0.4);
+    }
+}
+
+void GameMenuController::StopShowSwipe(bool isRightSwipe) {
+    GameController* gc = GameController::insctance;
+    if (!gc || !gc->swipeShowNow) return;
+    gc->swipeShowNow = false;
+    if (isRightSwipe) {
+        // The final swipe lands the fish; its caller does that, with the landing's own pop-up.
+        if (!gc->endSwipe) ShowExcellentSwipeText();
+        return;
+    }
+    ShowWrongSwipeText();
+    gc->SetBobberAtStartPositionAgain();
+}
+
+// ---- menus ----
+
+void GameMenuController::OnPauseButtonClick() {
+    isPause = !isPause;
+    if (PauseUI) PauseUI->SetActive(isPause);
+    if (TimeScaleController* tsc = TimeScaleController::instance) tsc->SetPause(isPause);
+}
+
+void GameMenuController::ShowEndGameMenu() {
+    for (const auto& go : DeactiveOnEndObjects)
+        if (go) go->SetActive(false);
+    isPause = true;
+    if (TimeScaleController* tsc = TimeScaleController::instance) tsc->SetPause(true);
+    if (EndGameUI) EndGameUI->SetActive(true);
+    AudioController::StopAllAudios();
+}
+
+void GameMenuController::SetActiveNextLevelButton(bool value) {
+    if (NextLevelButtonGO) NextLevelButtonGO->SetActive(value);
+}
+
+void GameMenuController::LoseContinueMenuShow() {
+    if (LoseContinueMenuGO) LoseContinueMenuGO->SetActive(true);
+}
+
+void GameMenuController::LoadScene(const std::string& s) {
+    if (TimeScaleController* tsc = TimeScaleController::instance) {
+        tsc->SetTempTimeScale(1.f);
+        tsc->ApplyTempTimeScale();
+        tsc->SetPause(false);
+    } else {
+        engine::Time::setTimeScale(1.f);
+    }
+    if (PlayerData* data = profile()) data->loadSceneName = s;
+    // The loading screen reads loadSceneName and loads it; a build without that screen goes
+    // straight to the target so the way out still works.
+    if (engine::SceneManager::HasScene("loading"))
+        engine::SceneManager::LoadScene("loading");
+    else
+        engine::SceneManager::LoadScene(s);
+}
+
+void GameMenuController::OnNextLevelButtonClick() {
+    if (PlayerData* data = profile()) {
+        data->selectedLevelId += 1;
+        data->SaveData();
+    }
+    LoadScene("game");
+}
+
+void GameMenuController::OnAutoCompleteButtonClick() {
+    AskRewarded(VelkAdsManager::Instance.get());
+    PlayerData* data = profile();
+    if (!data) {
+        LoadScene("Menu");
+        return;
+    }
+    data->continuedLoseCount = 0;
+    const int loc = data->selectLocationId;
+    if (loc >= 0 && loc < static_cast<int>(data->locationInfos.size())) {
+        Location& L = data->locationInfos[loc];
+        // Stuck on the location's highest open level, which is not its last: open the next one.
+        if (L.maxLevel < data->countLevels - 1 && L.maxLevel == data->selectedLevelId) {
+            L.maxLevel = data->selectedLevelId + 1;
+            OnNextLevelButtonClick();
+            return;
+        }
+    }
+    LoadScene("Menu");
+}
+
+// ---- desktop keys ----
+
+void GameMenuController::Update() { HandleKeys(); }
+
+void GameMenuController::HandleKeys() {
+    using engine::Input;
+    using engine::KeyCode;
+    const bool endMenuUp = (EndGameUI && EndGameUI->activeSelf()) ||
+                           (LoseContinueMenuGO && LoseContinueMenuGO->activeSelf());
+    // Esc is the pause button; the end-of-game menus stay paused until the player leaves.
+    if (Input::GetKeyDown(KeyCode::Escape) && !endMenuUp) OnPauseButtonClick();
+
+    GameController* gc = GameController::insctance;
+    if (!gc) return;
+
+    // Space is the fishing button: the press holds it (and clicks, so the needle stops on the
+    // press), the release lets go.
+    if (Input::GetKeyDown(KeyCode::Space) && !isPause) {
+        spaceHeld_ = true;
+        gc->OnFishingButtonDown();
+        gc->OnFishingButtonClick();
+    }
+    if (Input::GetKeyUp(KeyCode::Space) && spaceHeld_) {
+        spaceHeld_ = false;
+        gc->OnFishingButtonUp();
+    }
+
+    // The arrows swipe, under the same conditions as a swipe of the pointer.
+    TouchController* touch = gc->touchs;
+    if (!touch || !gc->swipeShowNow || engine::Time::timeScale() <= 0.f) return;
+    if (Input::GetKeyDown(KeyCode::LeftArrow))
+        touch->MoveLeft.Invoke();
+    else if (Input::GetKeyDown(KeyCode::RightArrow))
+        touch->MoveRight.Invoke();
+    else if (Input::GetKeyDown(KeyCode::DownArrow))
+        touch->MoveDown.Invoke();
+    else if (Input::GetKeyDown(KeyCode::UpArrow))
+        touch->MoveUp.Invoke();
+}
