@@ -188,6 +188,14 @@ private:
     void SetFishInfo();
     void CheckIsCanFish();
     void SetFishingButtonText(const std::string& s);
+    // Swipe handlers: shake the bobber, then judge the swipe (left 0, right 1, up 2, down 4).
+    void OnSwipeLeft();
+    void OnSwipeRight();
+    void OnSwipeUp();
+    void OnSwipeDown();
+    void SwipeTo(int directionCode);
+    // The strike slider's end-of-series handler: nothing to do in the fishing loop.
+    void OnEndSlides() {}
     void ShowPoppup(int index);
     void ShowPoppup(int index, float duration);
     float Draw(float min, float max) const;

@@ -44,6 +44,8 @@ public:
     bool CheckIsInTarget();
     // A new random target for this cast; the needle back to 0.
     void SetTargetPosition();
+    // The same with the draw given: r is the target's centre measured from the bar's left end.
+    void SetTargetPosition(float r);
 
     // The needle's bounce and step for one frame of `dt` seconds (the frame step calls it).
     void MoveNeedle(float dt);
@@ -54,4 +56,8 @@ public:
 
     void Awake() override;
     void Update() override;
+
+private:
+    void TakeSceneParts();
+    bool taken_ = false;
 };

@@ -1,0 +1,356 @@
+#include "game/fishing/PlayerController.h"
+
+#include <algorithm>
+#include <cmath>
+#include <string>
+
+#include "engine/anim/Animator.h"
+#include "engine/core/Debug.h"
+#include "engine/core/Random.h"
+#include "engine/core/SceneManager.h"
+#include "engine/core/Time.h"
+#include "engine/input/Input.h"
+#include "engine/physics/Physics.h"
+#include "engine/physics/Rigidbody.h"
+#include "engine/physics/SpringJoint.h"
+#include "engine/render/Camera.h"
+#include "engine/render/LineRenderer.h"
+#include "engine/tween/Tweens.h"
+#include "game/core/FishData.h"
+#include "game/core/PlayerData.h"
+#include "game/fishing/AudioController.h"
+#include "game/fishing/BobbersController.h"
+#include "game/fishing/FirstPersonLook.h"
+#include "game/fishing/GameController.h"
+#include "game/fishing/TimeScaleController.h"
+#include "game/ui/GameMenuController.h"
+
+using engine::Vector3;
+
+namespace {
+
+constexpr float kMarkerRayLength = 35.f;
+constexpr float kCastAngle = 30.f;
+// The bobber falls somewhat short of the marker.
+constexpr float kCastSpeedFactor = 0.9f;
+// A marker so close below the rig that no arc reaches it gets this short lob straight ahead.
+constexpr float kLobSpeed = 3.f;
+constexpr float kReelInTimeScale = 0.5f;
+constexpr float kResetDelay = 3.f;
+
+}  // namespace
+
+PlayerController::PlayerController() {
+    RegisterMethod("BobberShot", [this] { BobberShot(); });
+    RegisterMethod("MoveCameraToFish", [this] { MoveCameraToFish(); });
+    RegisterMethod("DestroyJoint", [this] { DestroyJoint(); });
+    RegisterMethod("StopReelAudio", [this] { StopReelAudio(); });
+}
+
+void PlayerController::Awake() {
+    if (MarkerTransform) MarkerGO = MarkerTransform->gameObject();
+}
+
+void PlayerController::Start() {
+    if (!fpsController) fpsController = GetComponent<FirstPersonLook>();
+    cameraMain = engine::Camera::main();
+    if (cameraMain) {
+        cameraTransform = cameraMain->transform();
+        startCamPosition = cameraTransform->localPosition();
+        cameraParent = cameraTransform->parent();
+    }
+    SelectMaxFishLevel();
+}
+
+void PlayerController::Update() {
+    // A debugging aid: hold B to reel in.
+    if (engine::Input::GetKey(engine::KeyCode::B)) StopFishing();
+
+    if (isBobberInRod && bobberTransform && rodTransform) bobberTransform->setPosition(rodTransform->position());
+
+    if (AnchorOnRod && AnchorOnBobber) {
+        DrawFishingLine();
+        // Once the bobber has splashed down with a fish on the line, the current drags it and the
+        // fish hangs beyond it, facing it.
+        if (bobberController && !bobberController->isCanEmit && curFishTransform) {
+            if (engine::Time::timeScale() > 0.f && bobberRigidbody && flowDirectionTransform)
+                bobberRigidbody->AddForce(flowDirectionTransform->forward() * flowForce);
+            curFishTransform->setPosition(fishPosition);
+            curFishTransform->LookAt(AnchorOnBobber.get());
+        }
+    }
+
+    if (isNeedLookToFish && cameraTransform && AnchorOnBobber) {
+        // While reeling in, the landed fish (the bobber's second child) is what the camera follows.
+        if (!isFishing && AnchorOnBobber->childCount() >= 2)
+            cameraTransform->LookAt(AnchorOnBobber->GetChild(1));
+        else
+            cameraTransform->LookAt(AnchorOnBobber.get());
+    }
+
+    if (!isFishing && isBobberInRod) UpdateMarker();
+}
+
+void PlayerController::UpdateMarker() {
+    if (!cameraTransform) return;
+    engine::RaycastHit h;
+    if (engine::Physics::Raycast(cameraTransform->position(), cameraTransform->forward(), kMarkerRayLength,
+                                 engine::LayerMask::GetMask({"Water"}), h)) {
+        hit = h;
+        if (MarkerTransform) MarkerTransform->setPosition(hit.point);
+        SetActiveMarker(true);
+    } else {
+        // The marker keeps its last position, so a cast then flies there.
+        hit = engine::RaycastHit{};
+        SetActiveMarker(false);
+    }
+}
+
+void PlayerController::SetActiveMarker(bool isActive) {
+    if (MarkerGO) MarkerGO->SetActive(isActive);
+}
+
+void PlayerController::DrawFishingLine() {
+    if (!FishingLine) return;
+    if (FishingLine->positionCount() != 3) FishingLine->setPositionCount(3);
+    const Vector3 rodEnd = AnchorOnRod->position();
+    if (isBobberInRod) {
+        for (int i = 0; i < 3; ++i) FishingLine->SetPosition(i, rodEnd);
+        return;
+    }
+    const Vector3 bobberEnd = AnchorOnBobber->position();
+    FishingLine->SetPosition(0, rodEnd);
+    FishingLine->SetPosition(1, bobberEnd);
+    FishingLine->SetPosition(2, bobberEnd + Vector3(0.f, 0.001f, 0.f));
+    if (isNeedLongerLine) {
+        // The landed fish hangs 0.2 beyond the bobber, away from the rod.
+        fishPosition = bobberEnd + 0.2f * engine::Vec3::Normalized(bobberEnd - rodEnd);
+        FishingLine->SetPosition(2, fishPosition);
+    }
+}
+
+void PlayerController::StartFishing() {
+    if (isFishing) return;
+    if (RodPlaceGO) RodPlaceGO->SetActive(true);
+    ZeroPosibleFish();
+    isNeedLongerLine = false;
+    if (fpsController) fpsController->SetActiveControl(false);
+    isFishing = true;
+    if (anim) anim->SetTrigger("Fishing");
+    Invoke("BobberShot", 0.9f);
+    SetActiveMarker(false);
+}
+
+void PlayerController::BobberShot() {
+    isBobberInRod = false;
+    if (!anchorBody && AnchorOnRod) anchorBody = AnchorOnRod->GetComponent<engine::Rigidbody>();
+    if (!bobberRigidbody && bobber) bobberRigidbody = bobber->GetComponent<engine::Rigidbody>();
+    if (bobberRigidbody) {
+        bobberRigidbody->setMass(1.f);
+        bobberRigidbody->setIsKinematic(false);
+        bobberRigidbody->setVelocity(BallisticVel(MarkerTransform.get(), kCastAngle) * kCastSpeedFactor);
+    }
+    LookCameraToFish();
+    Invoke("MoveCameraToFish", 0.3f);
+}
+
+Vector3 PlayerController::BallisticVel(const engine::Transform* target, float angle) const {
+    const float a = angle * engine::Mathf::Deg2Rad;
+    const Vector3 flatForward = engine::Vec3::Normalized(Vector3(transform()->forward().x, 0.f, transform()->forward().z));
+    const Vector3 lob = kLobSpeed * Vector3(flatForward.x * std::cos(a), std::sin(a), flatForward.z * std::cos(a));
+    if (!target) return lob;
+
+    Vector3 dir = target->position() - transform()->position();
+    const float h = dir.y;
+    dir.y = 0.f;
+    const float d = glm::length(dir);
+    dir.y = d * std::tan(a);
+    const float reach = d + h / std::tan(a);
+    // No arc at this angle reaches a marker that close below the rig; a short lob straight
+    // ahead drops the bobber next to the boat instead.
+    if (reach <= 0.f) return lob;
+    const float speed = std::sqrt(reach * glm::length(engine::Physics::gravity()) / std::sin(2.f * a));
+    return speed * engine::Vec3::Normalized(dir);
+}
+
+void PlayerController::LookCameraToFish() {
+    if (lookCount > 1) return;
+    isNeedLookToFish = true;
+    if (lookCount == 0 && cameraTransform) startCamRotation = cameraTransform->localRotation();
+    lookCount += 1;
+    if (cameraMain) engine::Tweens::Fov(cameraMain.get(), cameraMain->fieldOfView() - fieldOfViewChanged, 1.f);
+}
+
+void PlayerController::MoveCameraToFish() {
+    if (!cameraTransform || !bobberTransform) return;
+    const Vector3 f = transform()->forward();
+    tempV3 = f.x * zeroYZ + f.z * zeroXY;
+    cameraTransform->SetParent(bobberTransform.get());
+    engine::Tweens::MoveLocal(cameraTransform.get(), -0.05f * tempV3 + 0.02f * engine::Vec3::up, 1.f);
+}
+
+void PlayerController::MoveBobber(float dir) {
+    if (!bobberTransform) return;
+    const Vector3 p = bobberTransform->position() - transform()->forward() * (dir * 0.5f);
+    bobberTransform->setPosition(p);
+    if (bobberController) bobberController->EmitMove(p);
+}
+
+void PlayerController::TurnBobber() {
+    if (!bobberTransform) return;
+    const GameController* gc = GameController::insctance.get();
+    const float turn = gc && gc->gameMenu ? static_cast<float>(gc->gameMenu->swipeTurn) : 0.f;
+    // Per frame, not per second: the drift follows the frame rate.
+    const Vector3 p = bobberTransform->position() - transform()->right() * turn * 0.01f;
+    bobberTransform->setPosition(p);
+    if (bobberController) bobberController->EmitMove(p);
+}
+
+void PlayerController::ShakeBobber() {
+    if (!isFishing) return;
+    engine::Ref<engine::Rigidbody> body = bobberRigidbody;
+    if (!body && bobber) body = bobber->GetComponent<engine::Rigidbody>();
+    if (!body) return;
+    engine::Tweens::MoveBodyY(body.get(), body->position().y - 0.03f, 0.1f).OnComplete([body] {
+        if (body) engine::Tweens::MoveBodyY(body.get(), body->position().y + 0.02f, 0.01f);
+    });
+}
+
+void PlayerController::SetActiveLongerLine(bool isActive) { isNeedLongerLine = isActive; }
+
+void PlayerController::StopFishing() {
+    if (!isFishing || bobberJoint) return;
+    SetFishingButtonText("START");
+
+    if (TimeScaleController::instance) {
+        TimeScaleController::instance->SetTempTimeScale(kReelInTimeScale);
+        TimeScaleController::instance->ApplyTempTimeScale();
+    }
+
+    if (!bobberRigidbody && bobber) bobberRigidbody = bobber->GetComponent<engine::Rigidbody>();
+    if (!anchorBody && AnchorOnRod) anchorBody = AnchorOnRod->GetComponent<engine::Rigidbody>();
+    SetJoint();
+    if (bobberRigidbody) {
+        bobberRigidbody->setDrag(4.f);
+        bobberRigidbody->setMass(3.f);
+    }
+    // Game time: 6 real seconds at the slow-motion scale, held while paused.
+    Invoke("DestroyJoint", kResetDelay);
+
+    if (anim) anim->SetTrigger("EndFishing");
+    if (fpsController) fpsController->SetActiveControl(true);
+    isFishing = false;
+
+    if (cameraTransform) {
+        cameraTransform->SetParent(cameraParent.get());
+        engine::Tweens::MoveLocal(cameraTransform.get(), startCamPosition, 0.1f);
+        cameraTransform->setRotation(startCamRotation);
+    }
+
+    if (bobberController) bobberController->SetTextMesh("");
+    Invoke("StopReelAudio", 0.2f);
+}
+
+void PlayerController::SetJoint() {
+    if (!bobber || !bobber->GetComponent<engine::Rigidbody>()) return;
+    engine::SpringJoint* j = bobber->AddComponent<engine::SpringJoint>();
+    j->setSpring(13.f);
+    j->setAnchor(Vector3(0.f, 0.f, 0.002f));
+    j->setAutoConfigureConnectedAnchor(false);
+    j->setConnectedAnchor(engine::Vec3::zero);
+    j->setConnectedBody(anchorBody.get());
+    bobberJoint = j;
+}
+
+void PlayerController::DestroyJoint() {
+    if (RodPlaceGO) RodPlaceGO->SetActive(false);
+    StopLookCameraToFish();
+
+    if (bobberJoint) engine::Object::Destroy(bobberJoint.get());
+    // The joint goes at the end of the frame; the rig is at rest from now on.
+    bobberJoint.reset();
+    isBobberInRod = true;
+    if (bobberRigidbody) bobberRigidbody->setIsKinematic(true);
+    if (bobberController) bobberController->isCanEmit = true;
+
+    if (curFishTransform) engine::Object::Destroy(curFishTransform->gameObject());
+    curFishTransform.reset();
+
+    if (bobberRigidbody) bobberRigidbody->setDrag(0.f);
+    if (TimeScaleController::instance) {
+        TimeScaleController::instance->SetTempTimeScale(1.f);
+        TimeScaleController::instance->ApplyTempTimeScale();
+    }
+
+    // The next cast may begin.
+    if (GameController::insctance) GameController::insctance->isCast = false;
+}
+
+void PlayerController::StopReelAudio() { AudioController::StopReelAudio(); }
+
+void PlayerController::StopLookCameraToFish() {
+    isNeedLookToFish = false;
+    if (cameraMain)
+        engine::Tweens::Fov(cameraMain.get(), cameraMain->fieldOfView() + fieldOfViewChanged * static_cast<float>(lookCount),
+                            1.f);
+    if (cameraTransform) cameraTransform->setLocalRotation(startCamRotation);
+    lookCount = 0;
+}
+
+void PlayerController::SetFish(int i, bool isGreatFish) {
+    const FishData* fd = FishData::instance.get();
+    if (!fd || i < 0 || i >= FishData::kFishCount) return;
+    engine::Template model;
+    if (i < static_cast<int>(fd->fishTemplates.size())) model = fd->fishTemplates[static_cast<std::size_t>(i)];
+    if (!model && i < static_cast<int>(fd->Fishes.size())) model = fd->Fishes[static_cast<std::size_t>(i)].modelTemplate;
+    // A species without a model is landed all the same, only not shown.
+    if (!model) return;
+    engine::GameObject* go = engine::SceneManager::Instantiate(model);
+    if (!go) return;
+    engine::Transform* t = go->transform();
+    curFishTransform = t;
+    if (isGreatFish) t->setLocalScale(t->localScale() * 1.25f);
+    if (AnchorOnBobber) t->SetParent(AnchorOnBobber.get());
+    t->setPosition(fishPosition);
+}
+
+void PlayerController::ZeroPosibleFish() {
+    randomListInt.clear();
+    randomList.clear();
+}
+
+void PlayerController::AddPosibleFish(int i) { randomListInt.push_back(i); }
+
+bool PlayerController::GetIsHavePosibleFish() const { return !randomList.empty() || !randomListInt.empty(); }
+
+int PlayerController::GetRandomPosibleFishId() {
+    const int count = static_cast<int>(randomListInt.size());
+    engine::Debug::Log("randomListInt.Count " + std::to_string(count));
+    if (count == 0) return -1;
+    return randomListInt[static_cast<std::size_t>(engine::Random::Range(0, count))];
+}
+
+void PlayerController::SelectMaxFishLevel() {
+    const FishData* fd = FishData::instance.get();
+    const PlayerData* pd = PlayerData::instance.get();
+    if (!fd || !pd) return;
+    const FishData::ChanceTable& t = fd->chanceToFish;
+    const int row = pd->selectedRodId;
+    if (row < 0 || row >= t.rows()) {
+        engine::Debug::LogError("PlayerController: rod " + std::to_string(row) + " has no row in the reach table (" +
+                                std::to_string(t.rows()) + " rows); no fish is in reach");
+        maxFishLevel = -1;
+        return;
+    }
+    // One column per fish: the table's entries over the number of rods, never past its width.
+    const int columns = std::min(t.rows() * t.columns() / rodsCount, t.columns());
+    int reach = -1;
+    for (int i = 0; i < columns; ++i)
+        if (t(row, i) > 0.f) reach = i;
+    maxFishLevel = reach;
+}
+
+void PlayerController::SetFishingButtonText(const char* s) {
+    const GameController* gc = GameController::insctance.get();
+    if (gc && gc->gameMenu) gc->gameMenu->SetFishingButtonText(s);
+}
