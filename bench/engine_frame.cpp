@@ -42,11 +42,10 @@ void buildObjects(int count, int depth) {
 }
 
 void report(benchmark::State& state, int components) {
-    state.counters["ns_per_component"] = benchmark::Counter(
-        static_cast<double>(state.iterations()) * components,
-        benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
-    state.counters["frames_per_s"] = benchmark::Counter(static_cast<double>(state.iterations()),
-                                                        benchmark::Counter::kIsRate);
+    state.counters["ns_per_component"] = benchmark::Counter(static_cast<double>(state.iterations()) * components,
+                                                            benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
+    state.counters["frames_per_s"] =
+        benchmark::Counter(static_cast<double>(state.iterations()), benchmark::Counter::kIsRate);
 }
 
 void BM_FrameUpdate(benchmark::State& state) {
@@ -91,8 +90,8 @@ BENCHMARK(BM_SceneBuildAndTearDown)->Arg(500)->Arg(5000)->Unit(benchmark::kMicro
 void BM_EmptyFrame(benchmark::State& state) {
     engine::Application::ResetForTests();
     for (auto _ : state) engine::Application::Frame(1.f / 60.f);
-    state.counters["frames_per_s"] = benchmark::Counter(static_cast<double>(state.iterations()),
-                                                        benchmark::Counter::kIsRate);
+    state.counters["frames_per_s"] =
+        benchmark::Counter(static_cast<double>(state.iterations()), benchmark::Counter::kIsRate);
 }
 BENCHMARK(BM_EmptyFrame);
 

@@ -95,8 +95,9 @@ void Application::Frame(float realDelta) {
     runHooks(Phase::UI);
     runHooks(Phase::Draw);
 
-    SceneManager::AdvanceAsync();
+    // Destruction first, then a scene change (a finished async load is one).
     SceneManager::EndOfFrame();
+    SceneManager::AdvanceAsync();
     Lifecycle::CompactLists();
     runHooks(Phase::EndOfFrame);
 }

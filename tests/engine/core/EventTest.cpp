@@ -50,7 +50,7 @@ TEST(Event, ChangesDuringARaiseTakeEffectAsPromised) {
     EventToken second = 0;
     e.Add([&] {
         calls.push_back("first");
-        e.Remove(second);  // removed while raising: not called
+        e.Remove(second);                          // removed while raising: not called
         e.Add([&] { calls.push_back("added"); });  // waits for the next raise
     });
     second = e.Add([&] { calls.push_back("second"); });

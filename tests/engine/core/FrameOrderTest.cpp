@@ -33,9 +33,9 @@ TEST_F(FrameOrder, PhasesRunInTheirFixedOrder) {
     r->Invoke("Later", 0.01f);
     r->onUpdate = [doomed](Recorder&) { Object::Destroy(doomed->gameObject()); };
     Application::Frame(0.02f);
-    const std::vector<std::string> expected = {"input",    "A.FixedUpdate", "physics", "A.Update",     "routine",
-                                               "invoke",   "tweens",        "A.LateUpdate", "ui",      "draw",
-                                               "D.OnDestroy", "endOfFrame"};
+    const std::vector<std::string> expected = {"input",   "A.FixedUpdate", "physics",     "A.Update",
+                                               "routine", "invoke",        "tweens",      "A.LateUpdate",
+                                               "ui",      "draw",          "D.OnDestroy", "endOfFrame"};
     EXPECT_EQ(Journal::lines, expected);
 }
 

@@ -138,6 +138,34 @@ const Scenario kScenarios[] = {
      },
      {"frame", "A.Update", "A2.Update", "A.OnDisable", "A.OnDestroy", "first is A2"}},
 
+    {"DestroyAfterADelayCountsScaledTime",
+     [] {
+         Recorder* a = make("A");
+         frame();
+         Journal::lines.clear();
+         Journal::frames = false;
+         Time::setTimeScale(0.5f);
+         a->onDestroy = [](Recorder&) { Journal::Write("at frame " + std::to_string(Time::frameCount())); };
+         Object::Destroy(a->gameObject(), 0.5f);
+         for (int i = 0; i < 100; ++i) Application::Frame(1.f / 60.f);
+     },
+     {"A.OnDisable", "A.OnDestroy", "at frame 61"}},
+
+    {"PauseAndQuitReachAwakeEnabledComponentsThenTheQuitHooks",
+     [] {
+         make("A");
+         make("Inactive")->gameObject()->SetActive(false);
+         make("Disabled")->setEnabled(false);
+         Application::AddQuitHook([] { Journal::Write("save"); });
+         Journal::lines.clear();
+         Application::SetPaused(true);
+         Application::SetPaused(false);
+         Application::Quit();
+         Application::RaiseQuit();
+         Application::RaiseQuit();
+     },
+     {"A.Pause(true)", "A.Pause(false)", "A.Quit", "save"}},
+
     {"SceneChangeDestroysTheOldSceneAndKeepsSurvivors",
      [] {
          SceneManager::RegisterScene("one", [](Scene&) {

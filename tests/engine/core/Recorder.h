@@ -2,11 +2,11 @@
 // so lifecycle tests can compare whole sequences; optional actions let a test act from a hook.
 #pragma once
 
+#include <gtest/gtest.h>
+
 #include <functional>
 #include <string>
 #include <vector>
-
-#include <gtest/gtest.h>
 
 #include "engine/core/Engine.h"
 
@@ -51,6 +51,8 @@ public:
         if (Journal::fixedAndLate) log("LateUpdate");
     }
     void OnDisable() override { log("OnDisable"); }
+    void OnApplicationPause(bool paused) override { log(paused ? "Pause(true)" : "Pause(false)"); }
+    void OnApplicationQuit() override { log("Quit"); }
     void OnDestroy() override {
         log("OnDestroy");
         if (onDestroy) onDestroy(*this);

@@ -81,9 +81,8 @@ TEST_F(Routines, RunToTheFirstWaitAtOnceAndAwaitOtherRoutinesToTheirEnd) {
     Frame();
     Frame();
     Frame();
-    const std::vector<std::string> expected = {"parent.begin", "child.begin", "started",    "frame",
-                                               "child.end",    "parent.after", "frame",     "parent.end",
-                                               "frame"};
+    const std::vector<std::string> expected = {"parent.begin", "child.begin", "started",    "frame", "child.end",
+                                               "parent.after", "frame",       "parent.end", "frame"};
     EXPECT_EQ(Journal::lines, expected);
     EXPECT_FALSE(h.running());
 }
@@ -159,6 +158,26 @@ const StopCase kStops[] = {
 
 INSTANTIATE_TEST_SUITE_P(Ways, Stopping, ::testing::ValuesIn(kStops),
                          [](const ::testing::TestParamInfo<StopCase>& i) { return std::string(i.param.name); });
+
+Routine forever(std::shared_ptr<Ticker> t) {
+    FreeMark mark{t};
+    for (;;) co_await NextFrame();
+}
+Routine awaitsForever(std::shared_ptr<Ticker> outer, std::shared_ptr<Ticker> inner) {
+    FreeMark mark{outer};
+    co_await forever(inner);
+}
+
+TEST_F(Routines, StoppingARoutineFreesTheRoutineItAwaits) {
+    Recorder* r = Host("A");
+    auto outer = std::make_shared<Ticker>(), inner = std::make_shared<Ticker>();
+    const RoutineHandle h = r->StartRoutine(awaitsForever(outer, inner));
+    Frames(2);
+    EXPECT_FALSE(inner->freed);
+    r->StopRoutine(h);
+    EXPECT_TRUE(inner->freed);
+    EXPECT_TRUE(outer->freed);
+}
 
 TEST_F(Routines, CannotStartOnAnInactiveObject) {
     Recorder* r = Make("A");

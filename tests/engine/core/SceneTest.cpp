@@ -106,9 +106,9 @@ TEST_F(Scenes, AsyncLoadBuildsAStepAFrameAndHoldsAtNinetyPercent) {
     EXPECT_EQ(SceneManager::GetActiveScene()->name(), "new");
     EXPECT_EQ(loaded, std::vector<std::string>{"new"});
     EXPECT_NE(GameObject::Find("S4"), nullptr);
-    const std::vector<std::string> expected = {"Old.Start", "Old.OnDisable", "Old.OnDestroy", "S1.Awake", "S1.OnEnable",
-                                               "S2.Awake",  "S2.OnEnable",   "S3.Awake",      "S3.OnEnable", "S4.Awake",
-                                               "S4.OnEnable"};
+    const std::vector<std::string> expected = {"Old.Start",   "Old.OnDisable", "Old.OnDestroy", "S1.Awake",
+                                               "S1.OnEnable", "S2.Awake",      "S2.OnEnable",   "S3.Awake",
+                                               "S3.OnEnable", "S4.Awake",      "S4.OnEnable"};
     EXPECT_EQ(Journal::lines, expected);
 }
 

@@ -11,7 +11,9 @@ void expectNear(const Vector3& a, const Vector3& b, float eps = 1e-4f) {
     EXPECT_NEAR(a.y, b.y, eps) << "y";
     EXPECT_NEAR(a.z, b.z, eps) << "z";
 }
-void expectSameRotation(const Quaternion& a, const Quaternion& b) { EXPECT_LT(Quat::Angle(a, b), 0.05f); }
+void expectSameRotation(const Quaternion& a, const Quaternion& b) {
+    EXPECT_LT(Quat::Angle(a, b), 0.05f);
+}
 
 class TransformTest : public coretest::CoreTest {
 protected:
@@ -216,8 +218,8 @@ TEST_P(EulerRoundTrip, EulerAnglesGiveBackTheSameRotation) {
 INSTANTIATE_TEST_SUITE_P(Angles, EulerRoundTrip,
                          ::testing::Values(Vector3{0, 0, 0}, Vector3{30, 0, 0}, Vector3{0, 45, 0}, Vector3{0, 0, 60},
                                            Vector3{10, 20, 30}, Vector3{-45, 170, -120}, Vector3{89.5f, 30, 0},
-                                           Vector3{-89.5f, 200, 15}, Vector3{89.97f, 30, 10}, Vector3{90, 40, 0}, Vector3{-90, 0, 25},
-                                           Vector3{120, 10, 10}));
+                                           Vector3{-89.5f, 200, 15}, Vector3{89.97f, 30, 10}, Vector3{90, 40, 0},
+                                           Vector3{-90, 0, 25}, Vector3{120, 10, 10}));
 
 TEST(Math, LookRotationAndEulerAgree) {
     expectSameRotation(Quat::LookRotation({1, 0, 0}), Quat::Euler(0, 90, 0));
