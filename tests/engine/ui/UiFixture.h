@@ -62,7 +62,7 @@ protected:
         for (int i = 0; i < n; ++i) Application::Frame(1.f / 60.f);
     }
     double now() const { return Time::unscaledTime(); }
-    // Taps the centre of an element found by path and runs the frames it takes.
+    // Taps a screen point and runs the frames the tap takes.
     void tap(Vector2 p) {
         pointer.Tap(now(), p, 2.0 / 60.0);
         frames(4);
