@@ -94,8 +94,6 @@ void buildShowcase(Scene&) {
     auto cloud = Material::Create(MaterialKind::Unlit, Color(1.f, 1.f, 1.f, 1.f));
     cloud->fog = false;
 
-    meshObject("Sea Bed", MeshBuilder::Grid(200.f, 200.f, 8, 8, {}, [](const Vector3&) { return Color::FromBytes(40, 96, 110); }),
-               lit, {0.f, -2.5f, 0.f});
     meshObject("Water", MeshBuilder::Grid(200.f, 200.f, 80, 80), water, {0.f, 0.f, 40.f});
 
     meshObject("Island", island(60.f, 30.f, 7.f, 24), lit, {18.f, 0.f, 48.f});

@@ -132,7 +132,7 @@ bool GlRenderer::build(Program& p, const std::string& vs, const std::string& fs,
 bool GlRenderer::Init(std::string* error) {
     using namespace gl;
     if (!build(mesh_, kMeshVertex, std::string(kMeshFragmentHead) + kFogFunction + kMeshFragmentBody, error) ||
-        !build(sky_, kFullscreenVertex, kSkyFragment, error) ||
+        !build(sky_, kSkyVertex, kSkyFragment, error) ||
         !build(imm_, kImmediateVertex, std::string(kImmediateFragmentHead) + kFogFunction + kImmediateFragmentBody, error) ||
         !build(overlay_, kFullscreenVertex, kOverlayFragment, error) ||
         !build(quad_, kFullscreenVertex, kTexturedQuadFragment, error))
@@ -274,15 +274,16 @@ void GlRenderer::drawSky(const Matrix4& viewProj, const Vector3& camPos) {
     const Color sun = light ? light->color * light->intensity : Color::black();
     glUniform3f(sky_["uSunDir"], toSun.x, toSun.y, toSun.z);
     glUniform3f(sky_["uSunColor"], sun.r, sun.g, sun.b);
-    glDisable(GL_DEPTH_TEST);
+    glEnable(GL_DEPTH_TEST);
     glDepthMask(GL_FALSE);
+    glDisable(GL_BLEND);
     glBindVertexArray(emptyVao_);
     glDrawArrays(GL_TRIANGLES, 0, 3);
     glDepthMask(GL_TRUE);
-    glEnable(GL_DEPTH_TEST);
 }
 
 void GlRenderer::drawMeshes(const Matrix4& viewProj, const Vector3& camPos, const Vector3& camForward) {
+    // Opaque meshes first so the sky behind them is never shaded, then the sky, then what blends.
     struct Item {
         MeshRenderer* r;
         float depth;
@@ -315,6 +316,11 @@ void GlRenderer::drawMeshes(const Matrix4& viewProj, const Vector3& camPos, cons
     glUniform3f(mesh_["uLightColor"], lc.r, lc.g, lc.b);
     const Color& amb = RenderSettings::ambientSkyColor;
     glUniform3f(mesh_["uAmbient"], amb.r, amb.g, amb.b);
+    // GLSL ES gives a uniform one precision in both stages; the water's vertex half has its own.
+    glUniform3f(mesh_["uCamPosV"], camPos.x, camPos.y, camPos.z);
+    glUniform3f(mesh_["uLightDirV"], ld.x, ld.y, ld.z);
+    glUniform3f(mesh_["uLightColorV"], lc.r, lc.g, lc.b);
+    glUniform3f(mesh_["uAmbientV"], amb.r, amb.g, amb.b);
     glUniform1f(mesh_["uTime"], static_cast<float>(std::fmod(Time::time(), 3600.0)));
 
     auto draw = [&](MeshRenderer* r) {
@@ -329,14 +335,16 @@ void GlRenderer::drawMeshes(const Matrix4& viewProj, const Vector3& camPos, cons
         glUniform1i(mesh_["uFlat"], kind == 0 && m.flatShading ? 1 : 0);
         glUniform4f(mesh_["uColor"], m.color.r, m.color.g, m.color.b, m.color.a);
         glUniform3f(mesh_["uWave"], m.waveAmplitude, m.waveSpeed, m.waveLength);
-        glUniform4f(mesh_["uDeep"], m.waterDeep.r, m.waterDeep.g, m.waterDeep.b, m.waterDeep.a);
-        glUniform4f(mesh_["uShallow"], m.waterShallow.r, m.waterShallow.g, m.waterShallow.b, m.waterShallow.a);
+        glUniform4f(mesh_["uDeepV"], m.waterDeep.r, m.waterDeep.g, m.waterDeep.b, m.waterDeep.a);
+        glUniform4f(mesh_["uShallowV"], m.waterShallow.r, m.waterShallow.g, m.waterShallow.b, m.waterShallow.a);
         setFogUniforms(mesh_, m.fog);
         glBindVertexArray(g.vao);
         glDrawElements(GL_TRIANGLES, g.indexCount, GL_UNSIGNED_INT, nullptr);
     };
     glDisable(GL_BLEND);
     for (const Item& it : opaque) draw(it.r);
+    drawSky(viewProj, camPos);
+    glUseProgram(mesh_.id);
     glEnable(GL_BLEND);
     glBlendFuncSeparate(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA, GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
     glDepthMask(GL_FALSE);
@@ -645,7 +653,6 @@ void GlRenderer::RenderFrame(int width, int height) {
         const Matrix4 viewProj = cam->projectionMatrix() * cam->worldToCameraMatrix();
         const Transform* t = cam->transform();
         const Vector3 pos = t->position();
-        drawSky(viewProj, pos);
         drawMeshes(viewProj, pos, t->forward());
         drawLinesParticlesAndLabels(viewProj, pos, t->right(), t->up(), t->forward());
         drawLabels(viewProj, pos, t->right(), t->up());

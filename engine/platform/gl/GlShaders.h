@@ -15,6 +15,13 @@ uniform mat3 uNormalMat;
 uniform int uKind;      // 0 lit, 1 unlit, 2 water
 uniform float uTime;
 uniform vec3 uWave;     // amplitude, cycles per second, wavelength
+uniform vec3 uCamPosV;
+uniform vec3 uLightDirV;
+uniform vec3 uLightColorV;
+uniform vec3 uAmbientV;
+uniform vec4 uDeepV;
+uniform vec4 uShallowV;
+out vec4 vWater;        // water: shaded tint and alpha, worked out per vertex
 out vec3 vWorld;
 out vec3 vNormal;
 out vec4 vColor;
@@ -34,7 +41,15 @@ void main() {
         float dx = a * (0.6 * k * cos(p1) + 0.4 * 0.6 * 1.3 * k * cos(p2) - 0.2 * 0.3 * 2.1 * k * cos(p3));
         float dz = a * (0.4 * 0.8 * 1.3 * k * cos(p2) + 0.2 * 2.1 * k * cos(p3));
         w.y += h;
-        n = vec3(-dx, 1.0, -dz);
+        n = normalize(vec3(-dx, 1.0, -dz));
+        // Tint and soft light change slowly across a wave; only the glint needs every pixel.
+        vec3 v = normalize(uCamPosV - w.xyz);
+        float fres = pow(1.0 - max(dot(n, v), 0.0), 3.0);
+        vec4 tint = mix(uDeepV, uShallowV, fres);
+        float diff = max(dot(n, -uLightDirV), 0.0);
+        vWater = vec4(tint.rgb * (uAmbientV * 0.9 + uLightColorV * (0.35 + 0.5 * diff)), clamp(tint.a + fres * 0.4, 0.0, 1.0));
+    } else {
+        vWater = vec4(0.0);
     }
     vWorld = w.xyz;
     vNormal = n;
@@ -61,6 +76,7 @@ precision highp int;
 in vec3 vWorld;
 in vec3 vNormal;
 in vec4 vColor;
+in vec4 vWater;
 uniform int uKind;
 uniform int uFlat;
 uniform vec4 uColor;
@@ -68,8 +84,6 @@ uniform vec3 uLightDir;   // direction the light travels
 uniform vec3 uLightColor; // colour × intensity
 uniform vec3 uAmbient;
 uniform vec3 uCamPos;
-uniform vec4 uDeep;
-uniform vec4 uShallow;
 out vec4 outColor;
 )";
 
@@ -88,16 +102,12 @@ void main() {
     if (uKind == 1) {
         c = base.rgb;
     } else if (uKind == 2) {
-        float facing = max(dot(n, v), 0.0);
-        float fres = pow(1.0 - facing, 3.0);
-        vec4 tint = mix(uDeep, uShallow, fres);
-        float diff = max(dot(n, l), 0.0);
         vec3 h = normalize(l + v);
-        float spec = pow(max(dot(n, h), 0.0), 90.0);
-        // Flat-topped crests catch a soft sheen, the sun a sharp glint.
-        c = tint.rgb * base.rgb * (uAmbient * 0.9 + uLightColor * (0.35 + 0.5 * diff));
-        c += uLightColor * (spec * 0.9 + pow(max(dot(n, h), 0.0), 12.0) * 0.08);
-        alpha = clamp(tint.a * base.a + fres * 0.4 + spec, 0.0, 1.0);
+        float nh = max(dot(n, h), 0.0);
+        float spec = pow(nh, 90.0);
+        // Crests catch a soft sheen, the sun a sharp glint.
+        c = vWater.rgb * base.rgb + uLightColor * (spec * 0.9 + nh * nh * nh * nh * 0.05);
+        alpha = clamp(vWater.a * base.a + spec, 0.0, 1.0);
     } else {
         // Wrapped diffuse keeps the shadow side readable on low-poly shapes.
         float diff = max(dot(n, l) * 0.8 + 0.2, 0.0);
@@ -114,16 +124,29 @@ out vec2 vNdc;
 void main() {
     vec2 p = vec2(gl_VertexID == 1 ? 3.0 : -1.0, gl_VertexID == 2 ? 3.0 : -1.0);
     vNdc = p;
-    gl_Position = vec4(p, 0.0, 1.0);
+    // On the far plane: the sky only fills what the opaque meshes left uncovered.
+    gl_Position = vec4(p, 1.0, 1.0);
+}
+)";
+
+// The un-divided far-plane point minus the camera is linear across the screen, so the vertex
+// shader can work out the view ray once per corner and the fragments only normalise it.
+inline constexpr const char* kSkyVertex = R"(#version 300 es
+uniform mat4 uInvViewProj;
+uniform vec3 uCamPos;
+out vec3 vRay;
+void main() {
+    vec2 p = vec2(gl_VertexID == 1 ? 3.0 : -1.0, gl_VertexID == 2 ? 3.0 : -1.0);
+    vec4 far = uInvViewProj * vec4(p, 1.0, 1.0);
+    vRay = far.xyz - uCamPos * far.w;
+    gl_Position = vec4(p, 1.0, 1.0);
 }
 )";
 
 inline constexpr const char* kSkyFragment = R"(#version 300 es
 precision highp float;
 precision highp int;
-in vec2 vNdc;
-uniform mat4 uInvViewProj;
-uniform vec3 uCamPos;
+in vec3 vRay;
 uniform vec3 uTop;
 uniform vec3 uHorizon;
 uniform vec3 uBottom;
@@ -131,8 +154,7 @@ uniform vec3 uSunDir;   // towards the sun
 uniform vec3 uSunColor;
 out vec4 outColor;
 void main() {
-    vec4 far = uInvViewProj * vec4(vNdc, 1.0, 1.0);
-    vec3 dir = normalize(far.xyz / far.w - uCamPos);
+    vec3 dir = normalize(vRay);
     float y = dir.y;
     vec3 c = y > 0.0 ? mix(uHorizon, uTop, pow(y, 0.55)) : mix(uHorizon, uBottom, pow(-y, 0.45));
     float sun = max(dot(dir, uSunDir), 0.0);
