@@ -25,6 +25,14 @@ bool SdlPlatform::Open(const SdlOptions& options, std::string* why) {
         if (why) *why = std::string("no display to open a window on (") + SDL_GetError() + ")";
         return false;
     }
+    // Without a display SDL may still start a driver that draws nowhere; that is no window either.
+    const char* driver = SDL_GetCurrentVideoDriver();
+    const std::string name = driver ? driver : "";
+    if (name.empty() || name == "offscreen" || name == "dummy" || name == "evdev") {
+        if (why) *why = "no display to open a window on (set DISPLAY or WAYLAND_DISPLAY)";
+        SDL_Quit();
+        return false;
+    }
     SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, SDL_GL_CONTEXT_PROFILE_ES);
     SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, 3);
     SDL_GL_SetAttribute(SDL_GL_CONTEXT_MINOR_VERSION, 0);
