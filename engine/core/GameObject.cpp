@@ -66,7 +66,10 @@ void GameObject::attachComponent(Component* c, unsigned mask) {
         transform_ = t;
     }
     Lifecycle::Register(c);
-    if (Lifecycle::CanWake(this)) {
+    if (Lifecycle::deferDepth > 0) {
+        auto& later = Lifecycle::deferredWakes;
+        if (later.empty() || later.back().get() != this) later.emplace_back(this);
+    } else if (Lifecycle::CanWake(this)) {
         c->awoken_ = true;
         c->Awake();
         if (c->enabled() && activeInHierarchy_ && !c->enabledCalled_) Lifecycle::Enable(c);

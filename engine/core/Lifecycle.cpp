@@ -301,6 +301,7 @@ void Lifecycle::Clear() {
     lateUpdaters.clear();
     startQueue.clear();
     deferDepth = 0;
+    deferredWakes.clear();
     listsHaveHoles = false;
 }
 

@@ -33,6 +33,9 @@ struct Lifecycle {
     static inline std::vector<RoutineEntry> routines;
     static inline std::vector<InvokeEntry> invokes;
     static inline int deferDepth = 0;
+    // Objects that got components while an Instantiate template ran (other than under the
+    // template's root too); woken when the outermost Instantiate ends.
+    static inline std::vector<Ref<GameObject>> deferredWakes;
     static inline bool routinesDirty = false;
 
     static void Register(Component* c);

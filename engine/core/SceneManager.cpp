@@ -86,13 +86,27 @@ Scene* SceneManager::targetScene() { return S().building ? S().building : S().ac
 
 std::vector<Scene*> SceneManager::loadedScenes() { return {S().active.get(), S().persistent.get()}; }
 
+namespace {
+// Once the outermost template is done: its root tree, then anything else it made or gave
+// components to (a second root, an object from a nested Instantiate), in the order made.
+void WakeInstantiated(GameObject* root) {
+    if (Lifecycle::deferDepth > 0) return;
+    const Ref<GameObject> keep = root;
+    auto later = std::move(Lifecycle::deferredWakes);
+    Lifecycle::deferredWakes.clear();
+    if (keep) Lifecycle::WakeTree(keep.get());
+    for (auto& g : later)
+        if (g) Lifecycle::WakeTree(g.get());
+}
+}  // namespace
+
 GameObject* SceneManager::Instantiate(const Template& t, Transform* parent) {
     if (!t) return nullptr;
     ++Lifecycle::deferDepth;
     GameObject* root = t();
     if (root && parent) root->transform()->SetParent(parent, false);
     --Lifecycle::deferDepth;
-    if (root && Lifecycle::deferDepth == 0) Lifecycle::WakeTree(root);
+    WakeInstantiated(root);
     return root;
 }
 
@@ -107,7 +121,7 @@ GameObject* SceneManager::Instantiate(const Template& t, const Vector3& position
         root->transform()->setRotation(rotation);
     }
     --Lifecycle::deferDepth;
-    if (root && Lifecycle::deferDepth == 0) Lifecycle::WakeTree(root);
+    WakeInstantiated(root);
     return root;
 }
 

@@ -214,6 +214,24 @@ const Scenario kScenarios[] = {
      },
      {"built", "R.Awake", "R.OnEnable", "S.Awake", "S.OnEnable", "frame", "R.Start", "S.Start", "R.Update",
       "S.Update"}},
+
+    {"EverythingATemplateMakesWakesAfterItsWholeBuild",
+     [] {
+         Recorder* existing = make("E");
+         Journal::lines.clear();
+         const Template inner = [] { return make("N")->gameObject(); };
+         const Template outer = [existing, inner] {
+             Recorder* r = make("R");
+             make("Loose");  // a second root
+             existing->gameObject()->AddComponent<Recorder>("E2");
+             Instantiate(inner);  // nested, not parented
+             Journal::Write("built");
+             return r->gameObject();
+         };
+         Instantiate(outer);
+     },
+     {"built", "R.Awake", "R.OnEnable", "Loose.Awake", "Loose.OnEnable", "E2.Awake", "E2.OnEnable", "N.Awake",
+      "N.OnEnable"}},
 };
 
 class Lifecycle : public coretest::CoreTest, public ::testing::WithParamInterface<Scenario> {};
