@@ -9,6 +9,7 @@
 //                  active in the hierarchy.
 //   Start()        once, before the component's first FixedUpdate or Update, after every
 //                  Awake/OnEnable of objects built in the same frame; only once enabled.
+//                  Starts due together run in the order the components were enabled.
 //   FixedUpdate()  each fixed step of 0.02 s of scaled time (none while the time scale is 0);
 //                  physics steps right after, then OnTriggerEnter/Exit and OnCollisionEnter.
 //   Update()       each frame; then routines and delayed calls that are due; then tweens.

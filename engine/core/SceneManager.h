@@ -46,6 +46,8 @@ public:
     // The scene objects are created in right now (being built, else the active one).
     static Scene* targetScene();
 
+    // Runs the template, then wakes everything it made (its root's tree, other roots, objects
+    // it gave components to): no Awake runs before the whole template is built.
     static GameObject* Instantiate(const Template& t, Transform* parent = nullptr);
     static GameObject* Instantiate(const Template& t, const Vector3& position, const Quaternion& rotation,
                                    Transform* parent = nullptr);
