@@ -30,8 +30,9 @@ public:
         return entries_.back().token;
     }
 
-    template <class T>
-    EventToken Add(T* obj, void (T::*method)(Args...)) {
+    // U may be a base of T: a handler bound to an inherited method.
+    template <class T, class U, class = std::enable_if_t<std::is_base_of_v<U, T>>>
+    EventToken Add(T* obj, void (U::*method)(Args...)) {
         Entry e;
         e.token = ++nextToken_;
         e.fn = [obj, method](Args... a) { (obj->*method)(a...); };
@@ -55,8 +56,8 @@ public:
     }
 
     // Removes the most recently added handler bound to this object and method.
-    template <class T>
-    bool Remove(T* obj, void (T::*method)(Args...)) {
+    template <class T, class U, class = std::enable_if_t<std::is_base_of_v<U, T>>>
+    bool Remove(T* obj, void (U::*method)(Args...)) {
         Entry probe;
         storeMethod(probe, method);
         for (auto it = entries_.rbegin(); it != entries_.rend(); ++it)

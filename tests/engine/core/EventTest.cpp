@@ -12,6 +12,8 @@ struct Listener {
     void OnOther(int v) { got.push_back(-v); }
 };
 
+struct DerivedListener : Listener {};
+
 class Counter : public Component {
 public:
     int calls = 0;
@@ -42,6 +44,16 @@ TEST(Event, RemovesByTokenAndByObjectAndMethod) {
     EXPECT_EQ(a.got, (std::vector<int>{1, -1, -2}));
     EXPECT_EQ(b.got, (std::vector<int>{1, 2}));
     EXPECT_EQ(e.Count(), 2);
+}
+
+TEST(Event, BindsAndRemovesAnInheritedMethod) {
+    Event<int> e;
+    DerivedListener d;
+    e.Add(&d, &Listener::OnValue);
+    e.Invoke(3);
+    EXPECT_TRUE(e.Remove(&d, &Listener::OnValue));
+    e.Invoke(4);
+    EXPECT_EQ(d.got, std::vector<int>{3});
 }
 
 TEST(Event, ChangesDuringARaiseTakeEffectAsPromised) {
