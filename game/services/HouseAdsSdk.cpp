@@ -1,0 +1,200 @@
+#include "game/services/HouseAdsSdk.h"
+
+#include <array>
+#include <cmath>
+
+#include "engine/core/Debug.h"
+#include "engine/ui/Canvas.h"
+#include "game/ui/UiBuild.h"
+
+namespace {
+
+struct HouseAdvert {
+    const char* title;
+    const char* message;
+};
+// The game's own offers, shown in turn (never drawn at random: showing an advert must not move
+// the game's seeded draws).
+constexpr std::array<HouseAdvert, 3> kAdverts{{
+    {"THE SEA IS CALLING", "Sharks, groupers and the giant halibut wait past the reef.\nWin tournaments to sail out."},
+    {"A BETTER ROD", "Stronger rods reach bigger fish.\nVisit the shop between tournaments."},
+    {"CLIMB THE LADDER", "Twenty tournaments at every location.\nFirst place pays a prize and opens the next."},
+}};
+
+// Anchor of a banner at each position, in the order of Settings::BannerPosition.
+constexpr std::array<engine::Vector2, 7> kBannerAnchors{{{0.f, 1.f},
+                                                         {0.5f, 1.f},
+                                                         {1.f, 1.f},
+                                                         {0.5f, 0.5f},
+                                                         {0.f, 0.f},
+                                                         {0.5f, 0.f},
+                                                         {1.f, 0.f}}};
+
+}  // namespace
+
+void HouseAdsSdk::Awake() {
+    if (Settings::isLoaded()) {
+        const Settings::HouseAds& h = Settings::current().houseAds;
+        loadSeconds = h.loadSeconds;
+        failLoads = h.failLoads;
+        interstitialSeconds = h.interstitialSeconds;
+        rewardedSeconds = h.rewardedSeconds;
+    }
+    if (!adCanvasGO) BuildAdCanvas();
+}
+
+void HouseAdsSdk::SetSdkKey(const std::string& key) { key_ = key; }
+
+void HouseAdsSdk::InitializeSdk() {
+    if (initialized_ || initializing_) return;
+    if (key_.empty()) {
+        engine::Debug::LogError("HouseAdsSdk: no SDK key was set; set ads.sdkKey in data/settings.json. Adverts stay off");
+        return;
+    }
+    initializing_ = true;
+    StartRoutine(Initializing());
+}
+
+engine::Routine HouseAdsSdk::Initializing() {
+    co_await engine::WaitRealtime(kInitSeconds);
+    initializing_ = false;
+    initialized_ = true;
+    OnSdkInitialized.Invoke();
+}
+
+void HouseAdsSdk::Load(Kind kind, const std::string& adUnit) {
+    ++pendingLoads_;
+    StartRoutine(LoadingAd(kind, adUnit));
+}
+
+engine::Routine HouseAdsSdk::LoadingAd(Kind kind, std::string adUnit) {
+    co_await engine::WaitRealtime(loadSeconds);
+    --pendingLoads_;
+    const int error = !initialized_ ? kErrorNotInitialized : failLoads ? kErrorNoFill : 0;
+    auto& ready = kind == Kind::Interstitial ? readyInterstitials_ : readyRewarded_;
+    if (error != 0) {
+        if (kind == Kind::Interstitial)
+            OnInterstitialLoadFailed.Invoke(adUnit, error);
+        else
+            OnRewardedLoadFailed.Invoke(adUnit, error);
+        co_return;
+    }
+    ready[adUnit] = true;
+    if (kind == Kind::Interstitial)
+        OnInterstitialLoaded.Invoke(adUnit);
+    else
+        OnRewardedLoaded.Invoke(adUnit);
+}
+
+bool HouseAdsSdk::Ready(Kind kind, const std::string& adUnit) const {
+    const auto& ready = kind == Kind::Interstitial ? readyInterstitials_ : readyRewarded_;
+    const auto it = ready.find(adUnit);
+    return it != ready.end() && it->second;
+}
+
+void HouseAdsSdk::Show(Kind kind, const std::string& adUnit) {
+    const int error = showing_ ? kErrorAlreadyShowing : !Ready(kind, adUnit) ? kErrorNotReady : 0;
+    if (error != 0) {
+        if (kind == Kind::Interstitial)
+            OnInterstitialFailedToDisplay.Invoke(adUnit, error);
+        else
+            OnRewardedFailedToDisplay.Invoke(adUnit, error);
+        return;
+    }
+    // A loaded advert is shown once; the caller loads the next.
+    (kind == Kind::Interstitial ? readyInterstitials_ : readyRewarded_)[adUnit] = false;
+    showing_ = true;
+    showingKind_ = kind;
+    showingUnit_ = adUnit;
+
+    const HouseAdvert& ad = kAdverts[static_cast<std::size_t>(shownCount_++) % kAdverts.size()];
+    if (titleText) titleText->setText(ad.title);
+    if (messageText) messageText->setText(ad.message);
+    // A rewarded advert may be left at any time (without its reward); an interstitial once its
+    // countdown has run.
+    if (closeButton) closeButton->gameObject()->SetActive(kind == Kind::Rewarded);
+    if (adCanvasGO) adCanvasGO->SetActive(true);
+    if (kind == Kind::Rewarded) OnRewardedDisplayed.Invoke(adUnit);
+    countdown_ = StartRoutine(Countdown(kind, adUnit, kind == Kind::Interstitial ? interstitialSeconds : rewardedSeconds));
+}
+
+engine::Routine HouseAdsSdk::Countdown(Kind kind, std::string adUnit, float seconds) {
+    const char* what = kind == Kind::Interstitial ? "Close in " : "Reward in ";
+    int left = static_cast<int>(std::ceil(seconds));
+    if (left > 0) {
+        if (countdownText) countdownText->setText(what + std::to_string(left));
+        co_await engine::WaitRealtime(seconds - static_cast<float>(left - 1));
+        while (--left > 0) {
+            if (countdownText) countdownText->setText(what + std::to_string(left));
+            co_await engine::WaitRealtime(1.0);
+        }
+    }
+    countdown_ = {};
+    if (kind == Kind::Interstitial) {
+        if (countdownText) countdownText->setText("");
+        if (closeButton) closeButton->gameObject()->SetActive(true);
+    } else {
+        if (countdownText) countdownText->setText("Reward earned!");
+        OnRewardedReceivedReward.Invoke(adUnit, kRewardLabel, kRewardAmount);
+    }
+}
+
+void HouseAdsSdk::OnCloseClick() {
+    if (!showing_) return;
+    if (countdown_) StopRoutine(countdown_);
+    countdown_ = {};
+    showing_ = false;
+    if (adCanvasGO) adCanvasGO->SetActive(false);
+    const std::string unit = showingUnit_;
+    if (showingKind_ == Kind::Interstitial)
+        OnInterstitialHidden.Invoke(unit);
+    else
+        OnRewardedHidden.Invoke(unit);
+}
+
+void HouseAdsSdk::CreateBanner(const std::string& adUnit, BannerPosition position) {
+    using P = UiBuild::Place;
+    DestroyBanner(bannerUnit_);
+    bannerUnit_ = adUnit;
+    bannerPosition_ = position;
+    const engine::Vector2 anchor = kBannerAnchors[static_cast<std::size_t>(position)];
+    // Canvas units: shift the strip inside the screen from its anchor.
+    const engine::Vector2 offset{(0.5f - anchor.x) * 1000.f, (0.5f - anchor.y) * 130.f};
+    engine::GameObject* canvas = UiBuild::Canvas("HouseBannerCanvas", 900, gameObject());
+    UiBuild::Panel("Banner", canvas, P::At(anchor, offset, {1000.f, 130.f}), UiBuild::kPanelLight, 20);
+    UiBuild::Label("BannerText", canvas, P::At(anchor, offset, {960.f, 110.f}),
+                   "TIGHT LINES - new locations to fish!", 40, UiBuild::kAccent);
+    canvas->SetActive(false);
+    bannerGO = canvas;
+}
+
+void HouseAdsSdk::ShowBanner(const std::string& adUnit) {
+    if (bannerGO && adUnit == bannerUnit_) bannerGO->SetActive(true);
+}
+
+void HouseAdsSdk::DestroyBanner(const std::string& adUnit) {
+    if (!bannerGO || adUnit != bannerUnit_) return;
+    engine::Object::Destroy(bannerGO.get());
+    bannerGO.reset();
+    bannerUnit_.clear();
+}
+
+void HouseAdsSdk::BuildAdCanvas() {
+    using P = UiBuild::Place;
+    // Above every screen of the game; the backdrop takes every touch while an advert is up.
+    engine::GameObject* canvas = UiBuild::Canvas("HouseAdCanvas", 1000, gameObject());
+    UiBuild::Panel("Backdrop", canvas, P::Fill(), engine::Color::FromBytes(12, 40, 70), 0);
+    UiBuild::Label("AdTag", canvas, P::At({0.f, 1.f}, {110.f, -50.f}, {180.f, 50.f}), "AD", 34, UiBuild::kMuted);
+    engine::Image* card = UiBuild::Panel("Card", canvas, P::At({0.5f, 0.5f}, {0.f, 0.f}, {1400.f, 700.f}),
+                                         UiBuild::kPanel, 48);
+    titleText = UiBuild::Label("AdTitle", card->gameObject(), P::At({0.5f, 1.f}, {0.f, -140.f}, {1300.f, 120.f}), "",
+                               90, UiBuild::kAccent);
+    messageText = UiBuild::Label("AdMessage", card->gameObject(), P::At({0.5f, 0.5f}, {0.f, -20.f}, {1300.f, 260.f}),
+                                 "", 48);
+    countdownText = UiBuild::Label("CountdownText", canvas, P::At({1.f, 1.f}, {-260.f, -60.f}, {420.f, 70.f}), "", 40);
+    closeButton = UiBuild::Button("CloseButton", canvas, P::At({1.f, 1.f}, {-120.f, -160.f}, {200.f, 90.f}), "CLOSE",
+                                  UiBuild::kPanelLight, 34, UiBuild::kText);
+    closeButton->onClick.AddListener(this, &HouseAdsSdk::OnCloseClick);
+    canvas->SetActive(false);
+    adCanvasGO = canvas;
+}

@@ -1,0 +1,95 @@
+// HouseAdsSdk: the game's own stand-in for an advertising-mediation service. It shows "house
+// adverts" (the game's own offers) full screen: a load answers after a short simulated delay, an
+// interstitial can be closed once its countdown has run, a rewarded advert can be closed at any
+// time and pays only when watched to its end; banners are a strip at their position. Its timers
+// run in real time, so adverts work while the game is paused; every callback comes on the main
+// thread during a frame. Reads its timings from Settings when created.
+#pragma once
+
+#include <map>
+#include <string>
+
+#include "engine/core/GameObject.h"
+#include "engine/core/Ref.h"
+#include "engine/core/Routine.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Text.h"
+#include "game/services/IAdsSdk.h"
+
+class HouseAdsSdk : public IAdsSdk {
+public:
+    // Error codes of the callbacks.
+    static constexpr int kErrorNotInitialized = -1;
+    static constexpr int kErrorNoFill = 204;  // what a load answers while loads are set to fail
+    static constexpr int kErrorNotReady = -24;
+    static constexpr int kErrorAlreadyShowing = -23;
+    static constexpr const char* kRewardLabel = "coins";
+    static constexpr int kRewardAmount = 1;
+    static constexpr float kInitSeconds = 0.5f;
+
+    float loadSeconds = 1.5f;
+    bool failLoads = false;
+    float interstitialSeconds = 3.f;
+    float rewardedSeconds = 5.f;
+
+    // The full-screen advert: the child "HouseAdCanvas", built when the service is created.
+    engine::Ref<engine::GameObject> adCanvasGO;
+    engine::Ref<engine::Text> titleText;
+    engine::Ref<engine::Text> messageText;
+    engine::Ref<engine::Text> countdownText;
+    engine::Ref<engine::Button> closeButton;
+    engine::Ref<engine::GameObject> bannerGO;
+
+    void SetSdkKey(const std::string& key) override;
+    void InitializeSdk() override;
+    bool IsInitialized() const override { return initialized_; }
+
+    void LoadInterstitial(const std::string& adUnit) override { Load(Kind::Interstitial, adUnit); }
+    bool IsInterstitialReady(const std::string& adUnit) const override { return Ready(Kind::Interstitial, adUnit); }
+    void ShowInterstitial(const std::string& adUnit) override { Show(Kind::Interstitial, adUnit); }
+
+    void LoadRewardedAd(const std::string& adUnit) override { Load(Kind::Rewarded, adUnit); }
+    bool IsRewardedAdReady(const std::string& adUnit) const override { return Ready(Kind::Rewarded, adUnit); }
+    void ShowRewardedAd(const std::string& adUnit) override { Show(Kind::Rewarded, adUnit); }
+
+    void CreateBanner(const std::string& adUnit, BannerPosition position) override;
+    void ShowBanner(const std::string& adUnit) override;
+    void DestroyBanner(const std::string& adUnit) override;
+
+    // Whether a key was given (the key itself cannot be read back).
+    bool hasKey() const { return !key_.empty(); }
+    bool isShowing() const { return showing_; }
+    // Loads asked for and not yet answered, of either kind.
+    int pendingLoads() const { return pendingLoads_; }
+    BannerPosition bannerPosition() const { return bannerPosition_; }
+
+    // The advert's close button.
+    void OnCloseClick();
+
+    void Awake() override;
+
+private:
+    enum class Kind { Interstitial, Rewarded };
+
+    void Load(Kind kind, const std::string& adUnit);
+    bool Ready(Kind kind, const std::string& adUnit) const;
+    void Show(Kind kind, const std::string& adUnit);
+    engine::Routine Initializing();
+    engine::Routine LoadingAd(Kind kind, std::string adUnit);
+    engine::Routine Countdown(Kind kind, std::string adUnit, float seconds);
+    void BuildAdCanvas();
+
+    std::string key_;
+    bool initialized_ = false;
+    bool initializing_ = false;
+    std::map<std::string, bool> readyInterstitials_;
+    std::map<std::string, bool> readyRewarded_;
+    int pendingLoads_ = 0;
+    bool showing_ = false;
+    Kind showingKind_ = Kind::Interstitial;
+    std::string showingUnit_;
+    int shownCount_ = 0;
+    engine::RoutineHandle countdown_;
+    std::string bannerUnit_;
+    BannerPosition bannerPosition_ = BannerPosition::BottomCenter;
+};

@@ -1,0 +1,47 @@
+#include "game/tournament/Timer.h"
+
+#include "engine/core/GameObject.h"
+#include "game/ui/UiBuild.h"
+
+void Timer::Awake() {
+    // Listeners added later run after this one.
+    TimeEnd.Add([] {});
+}
+
+void Timer::StartTimer() {
+    if (tick_) return;
+    tick_ = StartRoutine(TimerTick());
+}
+
+void Timer::DeactivateTimer() {
+    if (timerText) timerText->gameObject()->SetActive(false);
+}
+
+void Timer::SetTimeText() {
+    mI = startTime / 60;
+    m = std::to_string(mI);
+    s = std::to_string(startTime % 60);
+    if (s.size() == 1) s = "0" + s;
+    if (timerText) timerText->setText(m + ":" + s);
+}
+
+engine::Routine Timer::TimerTick() {
+    while (startTime > 0) {
+        SetTimeText();
+        co_await engine::Wait(1.0);
+        startTime -= 1;
+    }
+    // The display still reads 0:01 here.
+    tick_ = {};
+    TimeEnd.Invoke();
+}
+
+Timer* Timer::Build(engine::GameObject* parent) {
+    using P = UiBuild::Place;
+    engine::Image* badge = UiBuild::Panel("TimerBadge", parent, P::At({0.5f, 1.f}, {0.f, -70.f}, {260.f, 96.f}),
+                                          UiBuild::kPanel, 30);
+    badge->setRaycastTarget(false);
+    auto* timer = badge->gameObject()->AddComponent<Timer>();
+    timer->timerText = UiBuild::Label("TimerText", badge->gameObject(), P::Fill(6.f), "3:00", 56);
+    return timer;
+}

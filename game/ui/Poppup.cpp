@@ -1,0 +1,46 @@
+#include "game/ui/Poppup.h"
+
+#include "engine/core/Debug.h"
+#include "game/ui/UiBuild.h"
+
+void Poppup::Show(const std::string& text) {
+    if (messageText) messageText->setText(text);
+    if (poppupGO) poppupGO->SetActive(true);
+    KillHideRoutine();
+    // The window's timer runs on this component's object, which must be active.
+    if (gameObject()->activeInHierarchy())
+        hideRoutine = StartRoutine(AutoHide());
+    else
+        engine::Debug::LogError("Poppup: its object is hidden, so \"" + text +
+                                "\" cannot hide by itself; keep the Poppup on an object that stays shown");
+}
+
+void Poppup::Hide() {
+    KillHideRoutine();
+    if (poppupGO) poppupGO->SetActive(false);
+}
+
+void Poppup::KillHideRoutine() {
+    if (hideRoutine) StopRoutine(hideRoutine);
+    hideRoutine = {};
+}
+
+engine::Routine Poppup::AutoHide() {
+    co_await engine::Wait(autoHideTime);
+    hideRoutine = {};
+    Hide();
+}
+
+Poppup* Poppup::Build(engine::GameObject* canvas) {
+    using P = UiBuild::Place;
+    engine::Image* window = UiBuild::Panel("PoppupWindow", canvas, P::At({0.5f, 1.f}, {0.f, -250.f}, {1100.f, 220.f}),
+                                           UiBuild::kPanel, 32);
+    window->setRaycastTarget(false);
+    engine::Text* text = UiBuild::Label("MessageText", window->gameObject(), P::Fill(30.f), "", 46);
+    window->gameObject()->SetActive(false);
+
+    auto* p = canvas->AddComponent<Poppup>();
+    p->poppupGO = window->gameObject();
+    p->messageText = text;
+    return p;
+}

@@ -1,0 +1,49 @@
+// RateUsDialog: the game's own small "rate us" window. Asked to show at a few happy moments, it
+// offers to open the game's store page ("Rate us"), to ask again another time ("Later") or never
+// to ask again ("Never", kept in the store). Once the player has gone to rate, it does not ask again.
+#pragma once
+
+#include <string>
+
+#include "engine/core/Component.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Ref.h"
+#include "engine/ui/Button.h"
+
+class RateUsDialog : public engine::Component {
+public:
+    // Set to 1 once the player chose "Never" or went to rate.
+    static constexpr const char* kNeverAskKey = "rateUsNeverAsk";
+
+    // The live dialog of the loaded scene, if it has one.
+    static inline engine::Ref<RateUsDialog> instance;
+
+    engine::Ref<engine::GameObject> dialogGO;
+    engine::Ref<engine::Button> rateButton;
+    engine::Ref<engine::Button> laterButton;
+    engine::Ref<engine::Button> neverButton;
+
+    // Shows the dialog unless the player asked not to be asked again. Safe with no dialog in the
+    // scene (nothing happens).
+    static void Request();
+    void Show();
+    bool isShowing() const { return dialogGO && dialogGO->activeSelf(); }
+    static bool neverAsk();
+    // The store page of this game.
+    static std::string StoreAddress();
+
+    void OnRateClick();
+    void OnLaterClick();
+    void OnNeverClick();
+
+    void Awake() override;
+    void OnDestroy() override;
+
+    // The dialog's template on `canvas` (drawn above everything else on it): a dimmed screen with a
+    // card, its question and the three buttons, hidden; the RateUsDialog sits on `canvas`.
+    static RateUsDialog* Build(engine::GameObject* canvas);
+
+private:
+    void Close();
+    static void RememberNeverAsk();
+};
