@@ -45,14 +45,18 @@ constexpr NamedFlag kByValue[] = {
 // The order the ids are appended in (by name, then the sea fish by value); the draw is uniform
 // over the list, so the order changes nothing but the log.
 constexpr Flag kAppendOrder[] = {
-    Flag::Ersh,        Flag::Chekhon,         Flag::Forel,        Flag::Gar,          Flag::Gruper,
-    Flag::Lesch,       Flag::Osetr,           Flag::Schuka,       Flag::Som,          Flag::Ugor,
-    Flag::DONTSELECT,  Flag::Ling,            Flag::Triggerfish,  Flag::BlackfinIceFish, Flag::Footballfish,
-    Flag::TrippodFish, Flag::ReefShark,       Flag::CarpenterShark, Flag::Roosterfish, Flag::GulperEel,
-    Flag::HailbutAtlantic,
+    Flag::Ersh,        Flag::Chekhon,         Flag::Forel,
+    Flag::Gar,         Flag::Gruper,          Flag::Lesch,
+    Flag::Osetr,       Flag::Schuka,          Flag::Som,
+    Flag::Ugor,        Flag::DONTSELECT,      Flag::Ling,
+    Flag::Triggerfish, Flag::BlackfinIceFish, Flag::Footballfish,
+    Flag::TrippodFish, Flag::ReefShark,       Flag::CarpenterShark,
+    Flag::Roosterfish, Flag::GulperEel,       Flag::HailbutAtlantic,
 };
 
-bool Has(Flag value, Flag f) { return (value & f) != Flag::None; }
+bool Has(Flag value, Flag f) {
+    return (value & f) != Flag::None;
+}
 
 // The flag of value 2^k gives fish id k - 1.
 int IdOf(Flag f) {
@@ -77,7 +81,9 @@ std::string FlagNames(Flag value) {
 
 }  // namespace
 
-void FishZone::Awake() { player = engine::FindObjectOfType<PlayerController>(); }
+void FishZone::Awake() {
+    player = engine::FindObjectOfType<PlayerController>();
+}
 
 void FishZone::OnTriggerEnter(engine::Collider& other) {
     // Only the bobber counts.

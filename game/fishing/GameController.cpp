@@ -36,9 +36,13 @@ constexpr const char* kRareFishMessage = "Unbelivable! You have catched this rar
 
 }  // namespace
 
-GameController::GameController() { RegisterMethod("SetFishPesk", [this] { SetFishPesk(); }); }
+GameController::GameController() {
+    RegisterMethod("SetFishPesk", [this] { SetFishPesk(); });
+}
 
-void GameController::Awake() { insctance = this; }
+void GameController::Awake() {
+    insctance = this;
+}
 
 float GameController::Draw(float min, float max) const {
     return drawRange ? drawRange(min, max) : engine::Random::Range(min, max);
@@ -132,17 +136,27 @@ void GameController::SetRandomPlayersNames() {
     }
 }
 
-void GameController::OnSwipeLeft() { SwipeTo(0); }
-void GameController::OnSwipeRight() { SwipeTo(1); }
-void GameController::OnSwipeUp() { SwipeTo(2); }
-void GameController::OnSwipeDown() { SwipeTo(4); }
+void GameController::OnSwipeLeft() {
+    SwipeTo(0);
+}
+void GameController::OnSwipeRight() {
+    SwipeTo(1);
+}
+void GameController::OnSwipeUp() {
+    SwipeTo(2);
+}
+void GameController::OnSwipeDown() {
+    SwipeTo(4);
+}
 
 void GameController::SwipeTo(int directionCode) {
     ShakeBobber();
     if (gameMenu && gameMenu->swipes) gameMenu->swipes->CheckSwipe(directionCode);
 }
 
-void GameController::EndGame() { engine::Debug::Log("EndGame"); }
+void GameController::EndGame() {
+    engine::Debug::Log("EndGame");
+}
 
 void GameController::setTension(float v) {
     _tension = engine::Mathf::Clamp01(v);

@@ -67,10 +67,9 @@ public:
     engine::Ref<PlayerTableController> playerTableFree;
     // Entry 0 is the player's own and keeps its text; entries 1.. get drawn names (at most 20).
     std::vector<std::string> playerNames;
-    std::vector<std::string> possiblePlayerNames{"Taylor",   "Corbin",   "Thompson", "Harris",  "Jackson",
-                                                 "Clarke",   "Turner",   "Moore",    "Cooper",  "Mitchell",
-                                                 "Marshall", "Collins",  "Chapman",  "Jenkins", "Dixon",
-                                                 "Bradley",  "Howard",   "Dawson",   "Spencer", "Watts"};
+    std::vector<std::string> possiblePlayerNames{
+        "Taylor",   "Corbin",  "Thompson", "Harris",  "Jackson", "Clarke",  "Turner", "Moore",  "Cooper",  "Mitchell",
+        "Marshall", "Collins", "Chapman",  "Jenkins", "Dixon",   "Bradley", "Howard", "Dawson", "Spencer", "Watts"};
     engine::Ref<FishInfoController> fishInfo;
     engine::Ref<Timer> timer;
     engine::Ref<BotController> bots;
@@ -85,8 +84,8 @@ private:
 
 public:
     float startTensionValue = 0.5f;
-    float maxGoodTension = 0.7f;   // exclusive
-    float minGoodTendion = 0.3f;   // exclusive
+    float maxGoodTension = 0.7f;  // exclusive
+    float minGoodTendion = 0.3f;  // exclusive
     float tensionModifFish = -0.2f;
     float tensionModifPlayer = 0.3f;
     float distanceToFish = 10.f;

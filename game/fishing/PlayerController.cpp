@@ -156,7 +156,8 @@ void PlayerController::BobberShot() {
 
 Vector3 PlayerController::BallisticVel(const engine::Transform* target, float angle) const {
     const float a = angle * engine::Mathf::Deg2Rad;
-    const Vector3 flatForward = engine::Vec3::Normalized(Vector3(transform()->forward().x, 0.f, transform()->forward().z));
+    const Vector3 flatForward =
+        engine::Vec3::Normalized(Vector3(transform()->forward().x, 0.f, transform()->forward().z));
     const Vector3 lob = kLobSpeed * Vector3(flatForward.x * std::cos(a), std::sin(a), flatForward.z * std::cos(a));
     if (!target) return lob;
 
@@ -216,7 +217,9 @@ void PlayerController::ShakeBobber() {
     });
 }
 
-void PlayerController::SetActiveLongerLine(bool isActive) { isNeedLongerLine = isActive; }
+void PlayerController::SetActiveLongerLine(bool isActive) {
+    isNeedLongerLine = isActive;
+}
 
 void PlayerController::StopFishing() {
     if (!isFishing || bobberJoint) return;
@@ -286,13 +289,15 @@ void PlayerController::DestroyJoint() {
     if (GameController::insctance) GameController::insctance->isCast = false;
 }
 
-void PlayerController::StopReelAudio() { AudioController::StopReelAudio(); }
+void PlayerController::StopReelAudio() {
+    AudioController::StopReelAudio();
+}
 
 void PlayerController::StopLookCameraToFish() {
     isNeedLookToFish = false;
     if (cameraMain)
-        engine::Tweens::Fov(cameraMain.get(), cameraMain->fieldOfView() + fieldOfViewChanged * static_cast<float>(lookCount),
-                            1.f);
+        engine::Tweens::Fov(cameraMain.get(),
+                            cameraMain->fieldOfView() + fieldOfViewChanged * static_cast<float>(lookCount), 1.f);
     if (cameraTransform) cameraTransform->setLocalRotation(startCamRotation);
     lookCount = 0;
 }
@@ -302,7 +307,8 @@ void PlayerController::SetFish(int i, bool isGreatFish) {
     if (!fd || i < 0 || i >= FishData::kFishCount) return;
     engine::Template model;
     if (i < static_cast<int>(fd->fishTemplates.size())) model = fd->fishTemplates[static_cast<std::size_t>(i)];
-    if (!model && i < static_cast<int>(fd->Fishes.size())) model = fd->Fishes[static_cast<std::size_t>(i)].modelTemplate;
+    if (!model && i < static_cast<int>(fd->Fishes.size()))
+        model = fd->Fishes[static_cast<std::size_t>(i)].modelTemplate;
     // A species without a model is landed all the same, only not shown.
     if (!model) return;
     engine::GameObject* go = engine::SceneManager::Instantiate(model);
@@ -319,9 +325,13 @@ void PlayerController::ZeroPosibleFish() {
     randomList.clear();
 }
 
-void PlayerController::AddPosibleFish(int i) { randomListInt.push_back(i); }
+void PlayerController::AddPosibleFish(int i) {
+    randomListInt.push_back(i);
+}
 
-bool PlayerController::GetIsHavePosibleFish() const { return !randomList.empty() || !randomListInt.empty(); }
+bool PlayerController::GetIsHavePosibleFish() const {
+    return !randomList.empty() || !randomListInt.empty();
+}
 
 int PlayerController::GetRandomPosibleFishId() {
     const int count = static_cast<int>(randomListInt.size());

@@ -12,7 +12,9 @@
 #include "game/fishing/GameController.h"
 #include "game/ui/GameMenuController.h"
 
-void StartFishingSliderController::Awake() { TakeSceneParts(); }
+void StartFishingSliderController::Awake() {
+    TakeSceneParts();
+}
 
 // The slider's object and the authored target place are taken once, when the component is
 // created or, if the HUD object was built hidden, at the first cast.
@@ -23,7 +25,9 @@ void StartFishingSliderController::TakeSceneParts() {
     taken_ = static_cast<bool>(slider);
 }
 
-bool StartFishingSliderController::isAiming() const { return sliderGO && sliderGO->activeSelf(); }
+bool StartFishingSliderController::isAiming() const {
+    return sliderGO && sliderGO->activeSelf();
+}
 
 void StartFishingSliderController::Casting() {
     TakeSceneParts();
