@@ -1,10 +1,18 @@
 #include "game/ui/LocationMenu.h"
 
+#include <string>
+
+#include "engine/core/Application.h"
 #include "game/core/PlayerData.h"
 
 void LocationMenu::OnEnable() {
     CalculateIsOpenLocation();
     CalculateIsOpenFreeLocation();
+    ActivateButtons();
+}
+
+void LocationMenu::ShowNeedGreatFishPoppup() {
+    if (NeedGreatFishPoppupGO) NeedGreatFishPoppupGO->SetActive(true);
 }
 
 void LocationMenu::CalculateIsOpenLocation() {
@@ -29,4 +37,49 @@ void LocationMenu::CalculateIsOpenFreeLocation() {
     for (std::size_t i = 0; i + 1 < locations.size(); ++i)
         if (locations[i].countOfGreatFishs >= locations[i].neededCountOfGreatToOpen)
             locations[i + 1].isFreeOpened = true;
+}
+
+void LocationMenu::ActivateButtons() {
+    PlayerData* profile = PlayerData::instance.get();
+    if (!profile) return;
+    const auto& locations = profile->locationInfos;
+    const bool freeFishing = profile->selectedLevelId == -1;
+    // Development builds play every location.
+    const bool unlockAll = engine::Application::isDevelopmentBuild();
+    for (std::size_t i = 0; i < elements.size() && i < locations.size(); ++i) {
+        LocationUIElement* e = elements[i].get();
+        if (!e) continue;
+        if (e->greatFishText) e->greatFishText->gameObject()->SetActive(false);
+        if (e->requiredLevelText) e->requiredLevelText->gameObject()->SetActive(false);
+        // Rebound below when needed, so that showing the screen again never adds a second binding.
+        if (e->showClosePoppupButton) e->showClosePoppupButton->onClick.RemoveListener(this, &LocationMenu::ShowNeedGreatFishPoppup);
+
+        bool locked = false;
+        if (unlockAll) {
+            locked = false;
+        } else if (freeFishing) {
+            locked = !locations[i].isFreeOpened;
+            if (locked) {
+                // The first location is always open, so a locked one has a location before it.
+                const Location& before = locations[i > 0 ? i - 1 : 0];
+                if (e->greatFishText) {
+                    e->greatFishText->setText("RARE FISH TO OPEN: " +
+                                              std::to_string(before.neededCountOfGreatToOpen - before.countOfGreatFishs));
+                    e->greatFishText->gameObject()->SetActive(true);
+                }
+                if (e->showClosePoppupButton)
+                    e->showClosePoppupButton->onClick.AddListener(this, &LocationMenu::ShowNeedGreatFishPoppup);
+            }
+        } else {
+            locked = !locations[i].isOpened;
+            if (locked && e->requiredLevelText) {
+                e->requiredLevelText->setText("REQUIRED " + std::to_string(locations[i].neededPlayerLevel) + " LEVEL");
+                e->requiredLevelText->gameObject()->SetActive(true);
+            }
+        }
+
+        if (e->selectButton) e->selectButton->setInteractable(!locked);
+        if (e->coloredImage) e->coloredImage->setColor(locked ? deactivateColor : engine::Color::white());
+        if (e->lockObject) e->lockObject->SetActive(locked);
+    }
 }

@@ -1,0 +1,727 @@
+#include "game/scenes/MenuScene.h"
+
+#include <algorithm>
+#include <array>
+#include <cctype>
+#include <cmath>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "game/Game.h"
+#include "engine/core/Engine.h"
+#include "engine/render/Camera.h"
+#include "engine/render/Light.h"
+#include "engine/render/Material.h"
+#include "engine/render/MeshBuilder.h"
+#include "engine/render/MeshRenderer.h"
+#include "engine/render/RenderSettings.h"
+#include "engine/render/Sprite.h"
+#include "engine/render/Texture.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/Slider.h"
+#include "engine/ui/Text.h"
+#include "game/core/FishData.h"
+#include "game/core/LocationsData.h"
+#include "game/core/PlayerData.h"
+#include "game/services/VelkAdsManager.h"
+#include "game/services/Velk_Notifications.h"
+#include "game/ui/HallOfFameMenu.h"
+#include "game/ui/LocationMenu.h"
+#include "game/ui/LocationUIElement.h"
+#include "game/ui/MenuController.h"
+#include "game/ui/MissionUIButton.h"
+#include "game/ui/Poppup.h"
+#include "game/ui/PoppupController.h"
+#include "game/ui/SettingsPanel.h"
+
+using namespace engine;
+
+namespace {
+
+// The menu's colours: deep navy panels, white cards, and one bold colour per kind of action.
+constexpr Color kNavy = Color::FromBytes(20, 36, 64, 235);
+constexpr Color kNavyLight = Color::FromBytes(38, 62, 104);
+constexpr Color kDim = Color::FromBytes(8, 16, 32, 170);
+constexpr Color kInk = Color::FromBytes(28, 38, 58);
+constexpr Color kMuted = Color::FromBytes(112, 126, 148);
+constexpr Color kOrange = Color::FromBytes(255, 138, 38);
+constexpr Color kBlue = Color::FromBytes(47, 128, 237);
+constexpr Color kGreen = Color::FromBytes(38, 190, 112);
+constexpr Color kRed = Color::FromBytes(235, 87, 87);
+constexpr Color kGold = Color::FromBytes(255, 206, 64);
+constexpr Color kShadow = Color::FromBytes(0, 0, 0, 64);
+constexpr Color kLocked = Color::FromBytes(150, 162, 178);
+
+constexpr int kMissionColumns = 5;
+
+// ---- building blocks -------------------------------------------------------------------------
+
+RectTransform* Box(const std::string& name, GameObject* parent, Vector2 anchor, Vector2 pos, Vector2 size,
+                    Vector2 pivot = Vector2(0.5f)) {
+    GameObject* go = GameObject::Create(name, parent);
+    auto* rt = go->AddComponent<RectTransform>();
+    rt->setAnchors(anchor, anchor);
+    rt->setPivot(pivot);
+    rt->setAnchoredPosition(pos);
+    rt->setSizeDelta(size);
+    return rt;
+}
+
+RectTransform* Stretched(const std::string& name, GameObject* parent) {
+    GameObject* go = GameObject::Create(name, parent);
+    auto* rt = go->AddComponent<RectTransform>();
+    rt->Stretch();
+    return rt;
+}
+
+Image* Rounded(GameObject* go, int radius, const Color& c) {
+    Image* img = go->AddComponent<Image>();
+    img->setSprite(Sprites::RoundedRect(radius));
+    img->setType(Image::Type::Sliced);
+    img->setColor(c);
+    return img;
+}
+
+Text* Label(GameObject* go, const std::string& s, int size, const Color& c, TextAnchor align = TextAnchor::MiddleCenter) {
+    Text* t = go->AddComponent<Text>();
+    t->setText(s);
+    t->setFontSize(size);
+    t->setAlignment(align);
+    t->setColor(c);
+    t->setRaycastTarget(false);
+    return t;
+}
+
+// A label filling its parent.
+Text* FillLabel(const std::string& name, GameObject* parent, const std::string& s, int size, const Color& c,
+                TextAnchor align = TextAnchor::MiddleCenter) {
+    return Label(Stretched(name, parent)->gameObject(), s, size, c, align);
+}
+
+// A flat drop shadow under a card or button: a sibling drawn just before it.
+void Shadow(GameObject* parent, Vector2 anchor, Vector2 pos, Vector2 size, int radius) {
+    Image* s = Rounded(Box("Shadow", parent, anchor, pos + Vector2(0.f, -10.f), size)->gameObject(), radius, kShadow);
+    s->setRaycastTarget(false);
+}
+
+ColorBlock Tints() {
+    ColorBlock b;
+    b.highlightedColor = Color(1.f, 1.f, 1.f, 1.f);
+    b.pressedColor = Color(0.82f, 0.82f, 0.86f, 1.f);
+    b.disabledColor = Color(0.72f, 0.74f, 0.78f, 0.85f);
+    return b;
+}
+
+// A rounded button with a bold caption; the caption is the child "Label".
+Button* MakeButton(const std::string& name, GameObject* parent, Vector2 anchor, Vector2 pos, Vector2 size,
+                   const Color& color, const std::string& caption, int fontSize, bool shadow = true) {
+    const int radius = static_cast<int>(std::min(size.x, size.y) * 0.3f);
+    if (shadow) Shadow(parent, anchor, pos, size, radius);
+    GameObject* go = Box(name, parent, anchor, pos, size)->gameObject();
+    Rounded(go, radius, color);
+    Button* b = go->AddComponent<Button>();
+    b->setColors(Tints());
+    if (!caption.empty()) FillLabel("Label", go, caption, fontSize, Color::white());
+    return b;
+}
+
+// A full-screen panel with a backdrop that takes every pointer event meant for what lies below.
+GameObject* FullScreen(const std::string& name, GameObject* parent, const Color& backdrop) {
+    GameObject* go = Stretched(name, parent)->gameObject();
+    go->AddComponent<Image>()->setColor(backdrop);
+    return go;
+}
+
+// A modal window: a dimmed screen with a white card in the middle. Returns the card.
+GameObject* Modal(GameObject* screen, Vector2 size, const std::string& title) {
+    Shadow(screen, Vector2(0.5f), Vector2(0.f), size, 48);
+    GameObject* card = Box("Card", screen, Vector2(0.5f), Vector2(0.f), size)->gameObject();
+    Rounded(card, 48, Color::white());
+    Label(Box("Title", card, {0.5f, 1.f}, {0.f, -70.f}, {size.x - 120.f, 90.f})->gameObject(), title, 60, kInk);
+    return card;
+}
+
+// A slider with a rounded track, a coloured fill and a round knob.
+Slider* MakeSlider(const std::string& name, GameObject* parent, Vector2 anchor, Vector2 pos, Vector2 size,
+                   const Color& fillColor, bool interactive) {
+    RectTransform* track = Box(name, parent, anchor, pos, size);
+    const int radius = static_cast<int>(size.y * 0.5f);
+    Rounded(track->gameObject(), radius, Color::FromBytes(214, 222, 234));
+    RectTransform* fillArea = Stretched("Fill Area", track->gameObject());
+    RectTransform* fill = Stretched("Fill", fillArea->gameObject());
+    Rounded(fill->gameObject(), radius, fillColor)->setRaycastTarget(false);
+    Slider* slider = track->gameObject()->AddComponent<Slider>();
+    slider->setFillRect(fill);
+    if (interactive) {
+        RectTransform* handleArea = Stretched("Handle Area", track->gameObject());
+        RectTransform* handle = Box("Handle", handleArea->gameObject(), {0.f, 0.5f}, {0.f, 0.f},
+                                     {size.y * 2.f, size.y * 2.f});
+        Image* knob = handle->gameObject()->AddComponent<Image>();
+        knob->setSprite(Sprites::Circle());
+        knob->setColor(Color::white());
+        slider->setHandleRect(handle);
+        slider->setTargetGraphic(knob);
+    } else {
+        slider->setInteractable(false);
+        ColorBlock still = Tints();
+        still.disabledColor = Color::white();
+        slider->setColors(still);
+    }
+    return slider;
+}
+
+std::string Upper(std::string s) {
+    for (char& c : s) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
+    return s;
+}
+
+// ---- generated pictures ----------------------------------------------------------------------
+
+float Smooth(float d) {
+    return std::clamp(0.5f - d, 0.f, 1.f);  // signed distance in pixels to anti-aliased coverage
+}
+
+float RoundedBoxDistance(float px, float py, float cx, float cy, float hw, float hh, float r) {
+    const float qx = std::abs(px - cx) - (hw - r);
+    const float qy = std::abs(py - cy) - (hh - r);
+    return std::hypot(std::max(qx, 0.f), std::max(qy, 0.f)) + std::min(std::max(qx, qy), 0.f) - r;
+}
+
+// A white padlock on transparent ground, tinted by the Image that shows it.
+std::shared_ptr<Sprite> LockSprite() {
+    static std::shared_ptr<Sprite> sprite;
+    if (sprite) return sprite;
+    constexpr int n = 128;
+    auto tex = std::make_shared<Texture>(n, n);
+    for (int y = 0; y < n; ++y)
+        for (int x = 0; x < n; ++x) {
+            const float px = x + 0.5f, py = y + 0.5f;
+            const float body = RoundedBoxDistance(px, py, 64.f, 42.f, 46.f, 36.f, 12.f);
+            // The shackle: a half ring over the body, legs reaching down into it.
+            const float shackle = py >= 80.f ? std::abs(std::hypot(px - 64.f, py - 80.f) - 28.f) - 8.f
+                                             : std::max(std::abs(std::abs(px - 64.f) - 28.f) - 8.f, 60.f - py);
+            const float keyhole =
+                std::min(std::hypot(px - 64.f, py - 48.f) - 9.f, RoundedBoxDistance(px, py, 64.f, 34.f, 4.f, 12.f, 3.f));
+            const float d = std::min(std::max(body, -keyhole), shackle);
+            tex->SetPixel(x, y, Color32(255, 255, 255, static_cast<std::uint8_t>(Smooth(d) * 255.f)));
+        }
+    sprite = Sprite::Create(tex, Vector4{0.f}, "Lock");
+    return sprite;
+}
+
+Color32 Bytes(const Color& c) {
+    return Color32::From(Color(c.r, c.g, c.b, 1.f));
+}
+
+// A postcard of a location: its sky, a line of hills in its shore colour and its water, with
+// rounded corners. Made from the location's own scenery so the picture matches the place.
+std::shared_ptr<Sprite> LocationPicture(int index) {
+    Color skyTop = Color::FromBytes(74, 144, 226), skyHorizon = Color::FromBytes(190, 226, 246);
+    Color waterDeep = Color::FromBytes(22, 104, 150), waterShallow = Color::FromBytes(80, 190, 210);
+    Color shore = Color::FromBytes(107, 142, 58);
+    const auto& entries = LocationsData::entries();
+    if (index >= 0 && index < static_cast<int>(entries.size())) {
+        const LocationInfo& s = entries[static_cast<std::size_t>(index)].scenery;
+        if (s.skybox) {
+            skyTop = s.skybox->skyTop;
+            skyHorizon = s.skybox->skyHorizon;
+        }
+        if (s.waterMaterial) {
+            waterDeep = s.waterMaterial->waterDeep;
+            waterShallow = s.waterMaterial->waterShallow;
+        }
+        if (s.dirtMaterial) shore = s.dirtMaterial->color;
+    }
+    constexpr int w = 320, h = 200;
+    constexpr float horizon = 0.42f * h;
+    auto tex = std::make_shared<Texture>(w, h);
+    const float phase = static_cast<float>(index) * 1.7f;
+    for (int y = 0; y < h; ++y)
+        for (int x = 0; x < w; ++x) {
+            const float px = x + 0.5f, py = y + 0.5f;
+            Color c;
+            const float hill = horizon + 22.f + 16.f * std::sin(px * 0.021f + phase) + 9.f * std::sin(px * 0.057f + 2.f * phase);
+            const float farHill = horizon + 40.f + 12.f * std::sin(px * 0.013f + 3.f * phase);
+            if (py < horizon) {
+                const float t = py / horizon;  // 0 at the bottom of the picture
+                c = Color::Lerp(waterDeep, waterShallow, t);
+                // A few bright ripples.
+                const float ripple = std::sin(px * 0.09f + py * 0.7f + phase) * std::sin(py * 1.3f);
+                if (ripple > 0.93f) c = Color::Lerp(c, Color::white(), 0.35f);
+            } else if (py < hill) {
+                c = Color(shore.r * 0.85f, shore.g * 0.85f, shore.b * 0.85f);
+            } else if (py < farHill) {
+                c = Color::Lerp(shore, skyHorizon, 0.55f);
+            } else {
+                c = Color::Lerp(skyHorizon, skyTop, (py - horizon) / (h - horizon));
+                if (std::hypot(px - (240.f - index * 40.f), py - 160.f) < 16.f)
+                    c = Color::Lerp(c, Color::FromBytes(255, 246, 214), 0.9f);
+            }
+            const float corner = RoundedBoxDistance(px, py, w * 0.5f, h * 0.5f, w * 0.5f, h * 0.5f, 26.f);
+            Color32 out = Bytes(c);
+            out.a = static_cast<std::uint8_t>(Smooth(corner) * 255.f);
+            tex->SetPixel(x, y, out);
+        }
+    return Sprite::Create(tex, Vector4{0.f}, "Location" + std::to_string(index));
+}
+
+// ---- the message window ----------------------------------------------------------------------
+
+// The window's show and hide parts, wired when the window component has them.
+template <class P>
+void WirePoppup(P& poppup, GameObject* window) {
+    if constexpr (requires { poppup.poppupGO = Ref<GameObject>(window); }) {
+        poppup.poppupGO = window;
+        window->SetActive(false);
+    } else {
+        // A window that cannot hide itself stays out of sight.
+        window->SetActive(false);
+    }
+}
+
+// ---- the scene -------------------------------------------------------------------------------
+
+void BuildBackdrop() {
+    auto sky = Material::Create(MaterialKind::Sky);
+    const auto& entries = LocationsData::entries();
+    if (!entries.empty() && entries.front().scenery.skybox) {
+        sky->skyTop = entries.front().scenery.skybox->skyTop;
+        sky->skyHorizon = entries.front().scenery.skybox->skyHorizon;
+        sky->skyBottom = entries.front().scenery.skybox->skyBottom;
+    }
+    RenderSettings::skybox = sky;
+    RenderSettings::ambientSkyColor = Color::FromBytes(140, 150, 170);
+    RenderSettings::fog = true;
+    RenderSettings::fogColor = sky->skyHorizon;
+    RenderSettings::fogMode = FogMode::Linear;
+    RenderSettings::fogStartDistance = 30.f;
+    RenderSettings::fogEndDistance = 260.f;
+
+    GameObject* camGo = GameObject::Create("Main Camera");
+    camGo->setTag("MainCamera");
+    camGo->transform()->setPosition({0.f, 3.f, -10.f});
+    camGo->transform()->setEulerAngles({6.f, 0.f, 0.f});
+    Camera* cam = camGo->AddComponent<Camera>();
+    cam->setFieldOfView(55.f);
+    cam->setBackgroundColor(sky->skyHorizon);
+
+    GameObject* sun = GameObject::Create("Sun");
+    sun->transform()->setEulerAngles({38.f, 125.f, 0.f});
+    Light* light = sun->AddComponent<Light>();
+    light->color = Color::FromBytes(255, 244, 222);
+    light->intensity = 1.05f;
+
+    auto water = Material::Create(MaterialKind::Water);
+    if (!entries.empty() && entries.front().scenery.waterMaterial) {
+        water->waterDeep = entries.front().scenery.waterMaterial->waterDeep;
+        water->waterShallow = entries.front().scenery.waterMaterial->waterShallow;
+    }
+    water->waveAmplitude = 0.1f;
+    water->waveLength = 5.f;
+    water->waveSpeed = 0.3f;
+    GameObject* waterGo = GameObject::Create("Water");
+    waterGo->transform()->setPosition({0.f, 0.f, 60.f});
+    waterGo->AddComponent<MeshRenderer>(std::make_shared<Mesh>(MeshBuilder::Grid(400.f, 300.f, 60, 60)), water);
+
+    // Far shores, so the lake has an edge.
+    auto lit = Material::Create(MaterialKind::Lit);
+    const Color shore = !entries.empty() && entries.front().scenery.dirtMaterial ? entries.front().scenery.dirtMaterial->color
+                                                                                 : Color::FromBytes(107, 142, 58);
+    Mesh hills = MeshBuilder::Grid(
+        260.f, 40.f, 40, 6,
+        [](float x, float z) {
+            const float fall = std::exp(-(z * z) / 160.f);
+            return fall * (6.f + 3.f * std::sin(x * 0.07f) + 2.f * std::sin(x * 0.19f + 1.f)) - 1.f;
+        },
+        [shore](const Vector3& p) { return p.y > 5.f ? Color::Lerp(shore, Color::FromBytes(70, 110, 60), 0.5f) : shore; });
+    GameObject* hillsGo = GameObject::Create("Shore");
+    hillsGo->transform()->setPosition({0.f, 0.f, 150.f});
+    hillsGo->AddComponent<MeshRenderer>(std::make_shared<Mesh>(MeshBuilder::FlatShaded(hills)), lit);
+}
+
+void BuildServices() {
+    GameObject::Create("PlayerData")->AddComponent<PlayerData>();
+    GameObject::Create("FishData")->AddComponent<FishData>();
+
+    // The ads manager finds its stand-in advert by name: "AdCanvas" with "FakeMessageText" and
+    // "CloseButton". It lives as long as the manager, over everything else.
+    GameObject* ads = GameObject::Create("VelkAdsManager");
+    GameObject* adCanvas = GameObject::Create("AdCanvas", ads);
+    adCanvas->AddComponent<RectTransform>();
+    adCanvas->AddComponent<Canvas>()->setSortingOrder(100);
+    adCanvas->AddComponent<Image>()->setColor(Color::FromBytes(12, 18, 30, 245));
+    FillLabel("FakeMessageText", adCanvas, "", 80, Color::white());
+    MakeButton("CloseButton", adCanvas, {1.f, 1.f}, {-90.f, -90.f}, {110.f, 110.f}, kRed, "X", 52);
+    adCanvas->SetActive(false);
+    ads->AddComponent<VelkAdsManager>();
+
+    GameObject::Create("Velk_Notifications")->AddComponent<Velk_Notifications>();
+}
+
+struct TopBar {
+    Text* money = nullptr;
+    Button* earn = nullptr;
+    Button* settings = nullptr;
+};
+
+TopBar BuildTopBar(GameObject* canvas) {
+    TopBar out;
+    GameObject* bar = Stretched("TopBar", canvas)->gameObject();
+    auto* barRt = bar->GetComponent<RectTransform>();
+    barRt->setAnchors({0.f, 1.f}, {1.f, 1.f});
+    barRt->setPivot({0.5f, 1.f});
+    barRt->setSizeDelta({0.f, 150.f});
+    barRt->setAnchoredPosition({0.f, 0.f});
+
+    // Level and experience, kept by a hall-of-fame component of its own.
+    GameObject* level = Box("Level", bar, {0.f, 0.5f}, {40.f, 0.f}, {470.f, 104.f}, {0.f, 0.5f})->gameObject();
+    Rounded(level, 52, kNavy)->setRaycastTarget(false);
+    GameObject* badge = Box("Badge", level, {0.f, 0.5f}, {8.f, 0.f}, {88.f, 88.f}, {0.f, 0.5f})->gameObject();
+    Image* badgeImage = badge->AddComponent<Image>();
+    badgeImage->setSprite(Sprites::Circle());
+    badgeImage->setColor(kOrange);
+    badgeImage->setRaycastTarget(false);
+    FillLabel("Star", badge, "\u2605", 52, Color::white());
+    Text* levelText =
+        Label(Box("LevelText", level, {0.f, 1.f}, {114.f, -10.f}, {330.f, 50.f}, {0.f, 1.f})->gameObject(), "1 LEVEL", 38,
+              Color::white(), TextAnchor::MiddleLeft);
+    Slider* exp = MakeSlider("ExpSlider", level, {0.f, 0.f}, {114.f, 22.f}, {200.f, 18.f}, kGold, false);
+    exp->GetComponent<RectTransform>()->setPivot({0.f, 0.5f});
+    Text* expText = Label(Box("ExpText", level, {1.f, 0.f}, {-26.f, 31.f}, {140.f, 40.f}, {1.f, 0.5f})->gameObject(), "",
+                          22, Color::FromBytes(200, 214, 236), TextAnchor::MiddleRight);
+    auto* levelView = level->AddComponent<HallOfFameMenu>();
+    levelView->levelText = levelText;
+    levelView->expText = expText;
+    levelView->expSlider = exp;
+
+    // Settings, then the money with its earn button, from the right.
+    out.settings = MakeButton("SettingsButton", bar, {1.f, 0.5f}, {-92.f, 0.f}, {104.f, 104.f}, kNavyLight, "\u2699", 60);
+    GameObject* money = Box("Money", bar, {1.f, 0.5f}, {-170.f, 0.f}, {380.f, 104.f}, {1.f, 0.5f})->gameObject();
+    Rounded(money, 52, kNavy)->setRaycastTarget(false);
+    GameObject* coin = Box("Coin", money, {0.f, 0.5f}, {52.f, 0.f}, {76.f, 76.f})->gameObject();
+    Image* coinImage = coin->AddComponent<Image>();
+    coinImage->setSprite(Sprites::Circle());
+    coinImage->setColor(kGold);
+    coinImage->setRaycastTarget(false);
+    FillLabel("Sign", coin, "$", 46, Color::FromBytes(170, 110, 10));
+    out.money = Label(Box("MoneyText", money, {1.f, 0.5f}, {-30.f, 0.f}, {270.f, 80.f}, {1.f, 0.5f})->gameObject(), "0",
+                      46, kGold, TextAnchor::MiddleRight);
+    out.earn = MakeButton("Earn", bar, {1.f, 0.5f}, {-680.f, 0.f}, {210.f, 104.f}, kGreen, "", 0);
+    FillLabel("Label", out.earn->gameObject(), "+60", 44, Color::white())->GetComponent<RectTransform>()->setOffsetMin(
+        {0.f, 30.f});
+    FillLabel("Hint", out.earn->gameObject(), "WATCH AD", 22, Color(1.f, 1.f, 1.f, 0.9f))
+        ->GetComponent<RectTransform>()
+        ->setOffsetMax({0.f, -66.f});
+    return out;
+}
+
+}  // namespace
+
+void BuildMenuScene(Scene&) {
+    if (!LocationsData::isLoaded()) {
+        // The program loads the data at start; a menu built on its own (a tool, a test) loads it here.
+        std::string error;
+        if (!LocationsData::Load(game::DataDir() + "/" + LocationsData::kFileName, error)) Debug::LogError(error);
+    }
+    BuildServices();
+    BuildBackdrop();
+
+    GameObject* menuGo = GameObject::Create("MenuController");
+    MenuController* menu = menuGo->AddComponent<MenuController>();
+    const Ref<MenuController> menuRef(menu);
+
+    GameObject* canvas = GameObject::Create("Menu");
+    canvas->AddComponent<RectTransform>();
+    canvas->AddComponent<Canvas>();
+
+    // ---- main screen
+    GameObject* main = Stretched("Main", canvas)->gameObject();
+    Label(Box("TitleShadow", main, {0.5f, 1.f}, {6.f, -316.f}, {1600.f, 170.f})->gameObject(), "TIGHT LINES", 150,
+          Color::FromBytes(10, 30, 60, 110));
+    Label(Box("Title", main, {0.5f, 1.f}, {0.f, -308.f}, {1600.f, 170.f})->gameObject(), "TIGHT LINES", 150,
+          Color::white());
+    Label(Box("Subtitle", main, {0.5f, 1.f}, {0.f, -420.f}, {1400.f, 60.f})->gameObject(),
+          "Cast, fight and land the biggest fish", 40, Color::FromBytes(20, 48, 86));
+
+    Button* tournament = MakeButton("Tournament", main, {0.5f, 0.5f}, {-350.f, -90.f}, {640.f, 230.f}, kOrange, "", 0);
+    FillLabel("Label", tournament->gameObject(), "TOURNAMENT", 70, Color::white())
+        ->GetComponent<RectTransform>()
+        ->setOffsetMin({0.f, 50.f});
+    FillLabel("Hint", tournament->gameObject(), "4 rivals, 180 seconds", 32, Color(1.f, 1.f, 1.f, 0.85f))
+        ->GetComponent<RectTransform>()
+        ->setOffsetMax({0.f, -130.f});
+    Button* freeFishing = MakeButton("FreeFishing", main, {0.5f, 0.5f}, {350.f, -90.f}, {640.f, 230.f}, kBlue, "", 0);
+    FillLabel("Label", freeFishing->gameObject(), "FREE FISHING", 70, Color::white())
+        ->GetComponent<RectTransform>()
+        ->setOffsetMin({0.f, 50.f});
+    FillLabel("Hint", freeFishing->gameObject(), "No clock, rare fish", 32, Color(1.f, 1.f, 1.f, 0.85f))
+        ->GetComponent<RectTransform>()
+        ->setOffsetMax({0.f, -130.f});
+    Button* shopButton = MakeButton("Shop", main, {0.5f, 0.5f}, {-230.f, -330.f}, {420.f, 120.f}, kNavyLight, "GEAR SHOP", 44);
+    Button* hallButton =
+        MakeButton("HallOfFame", main, {0.5f, 0.5f}, {230.f, -330.f}, {420.f, 120.f}, kNavyLight, "HALL OF FAME", 44);
+
+    const TopBar top = BuildTopBar(canvas);
+
+    // ---- location screen
+    GameObject* locations = FullScreen("Locations", canvas, kNavy);
+    locations->SetActive(false);
+    auto* locationMenu = locations->AddComponent<LocationMenu>();
+    locationMenu->deactivateColor = kLocked;
+    Label(Box("Title", locations, {0.5f, 1.f}, {0.f, -215.f}, {1400.f, 100.f})->gameObject(), "CHOOSE A LOCATION", 72,
+          Color::white());
+    Text* modeText = Label(Box("Mode", locations, {0.5f, 1.f}, {0.f, -290.f}, {1000.f, 50.f})->gameObject(), "", 36, kOrange);
+    Button* locationsBack =
+        MakeButton("Back", locations, {0.f, 1.f}, {150.f, -230.f}, {220.f, 96.f}, kNavyLight, "BACK", 40);
+
+    // ---- mission list, over the location screen
+    GameObject* missions = FullScreen("Missions", canvas, kNavy);
+    missions->SetActive(false);
+    Label(Box("Title", missions, {0.5f, 1.f}, {0.f, -215.f}, {1400.f, 100.f})->gameObject(), "TOURNAMENTS", 72,
+          Color::white());
+    Text* missionsPlace =
+        Label(Box("Place", missions, {0.5f, 1.f}, {0.f, -290.f}, {1000.f, 50.f})->gameObject(), "", 36, kOrange);
+    Button* missionsBack = MakeButton("Back", missions, {0.f, 1.f}, {150.f, -230.f}, {220.f, 96.f}, kNavyLight, "BACK", 40);
+    GameObject* grid = Box("Grid", missions, {0.5f, 0.5f}, {0.f, -110.f}, {1760.f, 700.f})->gameObject();
+
+    const std::size_t locationCount = LocationsData::entries().size();
+    for (std::size_t i = 0; i < locationCount; ++i) menu->locationSprites.push_back(LocationPicture(static_cast<int>(i)));
+
+    const int levels = LocationsData::kLevelsPerLocation;  // one mission button per tournament level
+    for (int i = 0; i < levels; ++i) {
+        const int col = i % kMissionColumns, row = i / kMissionColumns;
+        const Vector2 pos{(col - (kMissionColumns - 1) * 0.5f) * 350.f, 255.f - row * 172.f};
+        const Vector2 size{320.f, 150.f};
+        Shadow(grid, Vector2(0.5f), pos, size, 32);
+        GameObject* go = Box("Mission" + std::to_string(i + 1), grid, Vector2(0.5f), pos, size)->gameObject();
+        Image* card = Rounded(go, 32, Color::white());
+        Button* select = go->AddComponent<Button>();
+        select->setColors(Tints());
+        select->setTargetGraphic(card);
+        auto* mission = go->AddComponent<MissionUIButton>();
+        GameObject* picture = Box("Picture", go, {0.f, 0.5f}, {14.f, 0.f}, {150.f, 122.f}, {0.f, 0.5f})->gameObject();
+        Image* pictureImage = picture->AddComponent<Image>();
+        pictureImage->setRaycastTarget(false);
+        GameObject* topPanel = Box("TopPanel", go, {1.f, 0.5f}, {-14.f, 0.f}, {134.f, 122.f}, {1.f, 0.5f})->gameObject();
+        Image* topImage = Rounded(topPanel, 24, kOrange);
+        topImage->setRaycastTarget(false);
+        Text* caption = FillLabel("Caption", topPanel, "", 26, Color::white());
+        caption->setLineSpacing(0.95f);
+        GameObject* lock = Box("Lock", picture, Vector2(0.5f), Vector2(0.f), {70.f, 70.f})->gameObject();
+        Image* lockImage = lock->AddComponent<Image>();
+        lockImage->setSprite(LockSprite());
+        lockImage->setColor(Color::white());
+        lockImage->setRaycastTarget(false);
+        mission->nameText = caption;
+        mission->topPanelImage = topImage;
+        mission->lockImage = lockImage;
+        mission->selectButton = select;
+        mission->missionImage = pictureImage;
+        menu->MissionButtons.emplace_back(mission);
+    }
+
+    // ---- location tiles
+    GameObject* tiles = Box("Tiles", locations, {0.5f, 0.5f}, {0.f, -90.f}, {1800.f, 600.f})->gameObject();
+    const float tileStep = 440.f;
+    for (std::size_t i = 0; i < locationCount; ++i) {
+        const int index = static_cast<int>(i);
+        const Vector2 pos{(index - (static_cast<float>(locationCount) - 1.f) * 0.5f) * tileStep, 0.f};
+        const Vector2 size{400.f, 560.f};
+        Shadow(tiles, Vector2(0.5f), pos, size, 44);
+        GameObject* tile = Box("Location" + std::to_string(i), tiles, Vector2(0.5f), pos, size)->gameObject();
+        Image* card = Rounded(tile, 44, Color::white());
+        Button* select = tile->AddComponent<Button>();
+        select->setColors(Tints());
+        select->setTargetGraphic(card);
+        auto* element = tile->AddComponent<LocationUIElement>();
+
+        GameObject* picture = Box("Picture", tile, {0.5f, 1.f}, {0.f, -18.f}, {364.f, 270.f}, {0.5f, 1.f})->gameObject();
+        Image* pictureImage = picture->AddComponent<Image>();
+        pictureImage->setSprite(menu->locationSprites[i]);
+        pictureImage->setRaycastTarget(false);
+        Label(Box("Name", tile, {0.5f, 1.f}, {0.f, -340.f}, {360.f, 70.f})->gameObject(),
+              Upper(LocationsData::entries()[i].name), 52, kInk);
+        GameObject* play = Box("Play", tile, {0.5f, 0.f}, {0.f, 70.f}, {300.f, 90.f})->gameObject();
+        Rounded(play, 45, kGreen)->setRaycastTarget(false);
+        FillLabel("Label", play, "FISH HERE", 38, Color::white());
+
+        // The lock covers the whole tile; over a free-fishing lock it explains what is missing.
+        GameObject* lockGo = Stretched("Lock", tile)->gameObject();
+        Rounded(lockGo, 44, Color::FromBytes(14, 24, 44, 200));
+        Button* lockButton = lockGo->AddComponent<Button>();
+        ColorBlock flat = Tints();
+        flat.highlightedColor = Color::white();
+        lockButton->setColors(flat);
+        GameObject* badge = Box("Badge", lockGo, {0.5f, 1.f}, {0.f, -153.f}, {130.f, 130.f})->gameObject();
+        Image* badgeImage = badge->AddComponent<Image>();
+        badgeImage->setSprite(LockSprite());
+        badgeImage->setColor(Color::white());
+        badgeImage->setRaycastTarget(false);
+        Text* required = Label(Box("RequiredLevel", tile, {0.5f, 0.f}, {0.f, 90.f}, {380.f, 120.f})->gameObject(), "", 40,
+                               kGold);
+        Text* rare = Label(Box("RareFish", tile, {0.5f, 0.f}, {0.f, 90.f}, {380.f, 120.f})->gameObject(), "", 34, kGold);
+        rare->setLineSpacing(1.1f);
+
+        element->selectButton = select;
+        element->coloredImage = pictureImage;
+        element->lockObject = lockGo;
+        element->requiredLevelText = required;
+        element->greatFishText = rare;
+        element->showClosePoppupButton = lockButton;
+        locationMenu->elements.emplace_back(element);
+
+        const Ref<Text> placeRef(missionsPlace);
+        const std::string name = Upper(LocationsData::entries()[i].name);
+        select->onClick.AddListener([menuRef, placeRef, name, index] {
+            if (placeRef) placeRef->setText(name);
+            if (menuRef) menuRef->SelectLocation(index);
+        });
+    }
+
+    // The rare-fish explanation, over the tiles.
+    GameObject* rarePoppup = FullScreen("RareFishPoppup", canvas, kDim);
+    GameObject* rareCard = Modal(rarePoppup, {960.f, 500.f}, "RARE FISH NEEDED");
+    Text* rareBody = Label(Box("Text", rareCard, Vector2(0.5f), {0.f, 10.f}, {820.f, 200.f})->gameObject(),
+                           "Land rare fish in free fishing at the location before this one to open it.", 38, kMuted);
+    rareBody->setLineSpacing(1.15f);
+    Button* rareOk = MakeButton("Ok", rareCard, {0.5f, 0.f}, {0.f, 90.f}, {320.f, 110.f}, kOrange, "GOT IT", 46);
+    rarePoppup->SetActive(false);
+    locationMenu->NeedGreatFishPoppupGO = rarePoppup;
+
+    // ---- hall of fame
+    GameObject* hall = FullScreen("HallOfFame", canvas, kDim);
+    GameObject* hallCard = Modal(hall, {1100.f, 760.f}, "HALL OF FAME");
+    auto* hallView = hall->AddComponent<HallOfFameMenu>();
+    hallView->levelText = Label(Box("Level", hallCard, {0.5f, 1.f}, {0.f, -200.f}, {900.f, 120.f})->gameObject(), "", 100,
+                                kOrange);
+    hallView->expSlider = MakeSlider("ExpSlider", hallCard, {0.5f, 1.f}, {0.f, -300.f}, {820.f, 40.f}, kGreen, false);
+    hallView->expText =
+        Label(Box("Exp", hallCard, {0.5f, 1.f}, {0.f, -370.f}, {820.f, 60.f})->gameObject(), "", 42, kMuted);
+    GameObject* hallMoney = Box("Money", hallCard, {0.5f, 1.f}, {0.f, -470.f}, {420.f, 96.f})->gameObject();
+    Rounded(hallMoney, 48, kNavy)->setRaycastTarget(false);
+    Text* hallMoneyText = FillLabel("MoneyText", hallMoney, "0", 46, kGold);
+    // Where the achievements list goes; it sizes and fills itself.
+    Box("Achievements", hallCard, {0.5f, 0.f}, {0.f, 150.f}, {1000.f, 100.f});
+    Button* hallClose = MakeButton("Close", hallCard, {1.f, 1.f}, {-20.f, -20.f}, {100.f, 100.f}, kRed, "X", 48, false);
+    hall->SetActive(false);
+
+    // ---- gear shop: the tabs and the stage; the shop screen fills the page
+    GameObject* shopScreen = FullScreen("Shop", canvas, kDim);
+    GameObject* shopCard = Modal(shopScreen, {1640.f, 820.f}, "GEAR SHOP");
+    const std::array<const char*, 6> tabs{"RODS", "BOBBERS", "REELS", "LINES", "BAITS", "HOOKS"};
+    for (std::size_t t = 0; t < tabs.size(); ++t) {
+        GameObject* go = Box(std::string("Tab") + std::to_string(t), shopCard, {0.5f, 1.f},
+                              {(static_cast<float>(t) - 2.5f) * 250.f, -180.f}, {230.f, 84.f})
+                             ->gameObject();
+        Rounded(go, 42, Color::white());
+        Button* tab = go->AddComponent<Button>();
+        ColorBlock c = Tints();
+        c.normalColor = kNavyLight;
+        c.highlightedColor = Color::FromBytes(58, 88, 138);
+        c.pressedColor = Color::FromBytes(28, 48, 84);
+        c.disabledColor = kOrange;  // the current tab
+        tab->setColors(c);
+        FillLabel("Label", go, tabs[t], 34, Color::white());
+        const int id = static_cast<int>(t);
+        tab->onClick.AddListener([menuRef, id] {
+            if (menuRef) menuRef->OnShopItemButtonClick(id);
+        });
+        menu->shopItemButtons.emplace_back(tab);
+    }
+    GameObject* stage = Box("Stage", shopCard, {0.5f, 0.5f}, {0.f, -70.f}, {1500.f, 440.f})->gameObject();
+    Rounded(stage, 40, Color::FromBytes(236, 241, 248))->setRaycastTarget(false);
+    FillLabel("Hint", stage, "Pick a tab to browse your gear", 40, kMuted);
+    Button* switchButton =
+        MakeButton("Switch", shopCard, {1.f, 0.f}, {-190.f, 80.f}, {260.f, 90.f}, kBlue, "SWITCH", 38, false);
+    Button* shopClose = MakeButton("Close", shopCard, {1.f, 1.f}, {-20.f, -20.f}, {100.f, 100.f}, kRed, "X", 48, false);
+    shopScreen->SetActive(false);
+
+    // ---- reward wheel: its panel waits here for the wheel
+    GameObject* wheel = FullScreen("RewardWheel", canvas, kDim);
+    GameObject* wheelCard = Modal(wheel, {900.f, 900.f}, "REWARD WHEEL");
+    Button* wheelClose = MakeButton("Close", wheelCard, {1.f, 1.f}, {-20.f, -20.f}, {100.f, 100.f}, kRed, "X", 48, false);
+    wheel->SetActive(false);
+
+    // ---- settings
+    GameObject* settingsScreen = FullScreen("Settings", canvas, kDim);
+    GameObject* settingsCard = Modal(settingsScreen, {960.f, 700.f}, "SETTINGS");
+    auto* settings = canvas->AddComponent<SettingsPanel>();
+    settings->panelGO = settingsScreen;
+    Label(Box("VolumeLabel", settingsCard, {0.f, 1.f}, {80.f, -205.f}, {400.f, 60.f}, {0.f, 0.5f})->gameObject(),
+          "VOLUME", 40, kInk, TextAnchor::MiddleLeft);
+    settings->volumeText = Label(Box("VolumeValue", settingsCard, {1.f, 1.f}, {-80.f, -205.f}, {200.f, 60.f}, {1.f, 0.5f})
+                                     ->gameObject(),
+                                 "", 40, kMuted, TextAnchor::MiddleRight);
+    settings->volumeSlider = MakeSlider("Volume", settingsCard, {0.5f, 1.f}, {0.f, -285.f}, {760.f, 36.f}, kOrange, true);
+    Label(Box("SoundLabel", settingsCard, {0.f, 1.f}, {80.f, -395.f}, {400.f, 60.f}, {0.f, 0.5f})->gameObject(), "SOUND",
+          40, kInk, TextAnchor::MiddleLeft);
+    settings->muteButton =
+        MakeButton("Mute", settingsCard, {1.f, 1.f}, {-230.f, -395.f}, {300.f, 90.f}, Color::white(), "", 0, false);
+    settings->muteImage = settings->muteButton->GetComponent<Image>();
+    settings->muteText = FillLabel("Label", settings->muteButton->gameObject(), "", 34, Color::white());
+    Label(Box("ScreenLabel", settingsCard, {0.f, 1.f}, {80.f, -505.f}, {400.f, 60.f}, {0.f, 0.5f})->gameObject(),
+          "DISPLAY", 40, kInk, TextAnchor::MiddleLeft);
+    settings->fullscreenButton =
+        MakeButton("Fullscreen", settingsCard, {1.f, 1.f}, {-230.f, -505.f}, {300.f, 90.f}, Color::white(), "", 0, false);
+    settings->fullscreenImage = settings->fullscreenButton->GetComponent<Image>();
+    settings->fullscreenText = FillLabel("Label", settings->fullscreenButton->gameObject(), "", 34, Color::white());
+    Button* settingsDone = MakeButton("Done", settingsCard, {0.5f, 0.f}, {0.f, 80.f}, {300.f, 100.f}, kOrange, "DONE", 44);
+    settingsScreen->SetActive(false);
+
+    // ---- the message window, over everything
+    GameObject* poppupWindow = Box("Poppup", canvas, {0.5f, 1.f}, {0.f, -230.f}, {1100.f, 120.f})->gameObject();
+    Rounded(poppupWindow, 60, kNavy)->setRaycastTarget(false);
+    Text* message = FillLabel("Message", poppupWindow, "", 42, Color::white());
+    auto* poppup = canvas->AddComponent<Poppup>();
+    poppup->messageText = message;
+    WirePoppup(*poppup, poppupWindow);
+    auto* poppupController = canvas->AddComponent<PoppupController>();
+    poppupController->poppup = poppup;
+
+    // ---- the controller's references
+    menu->competitionMenuGO = missions;
+    menu->locationMenu = locationMenu;
+    menu->poppupController = poppupController;
+    menu->rewardSpinGO = wheel;
+    menu->moneyTexts = {top.money, hallMoneyText};
+    menu->EarnButtons = {top.earn};
+
+    // ---- bindings
+    const Ref<GameObject> mainRef(main), locationsRef(locations), missionsRef(missions), hallRef(hall),
+        shopRef(shopScreen), wheelRef(wheel), rareRef(rarePoppup);
+    const Ref<Text> modeRef(modeText);
+    const auto show = [](const Ref<GameObject>& go, bool on) {
+        if (go) go->SetActive(on);
+    };
+    const auto openLocations = [=](bool freeFishing) {
+        if (menuRef) menuRef->SetFreeFishing(freeFishing);  // before the screen draws its locks
+        if (modeRef) modeRef->setText(freeFishing ? "FREE FISHING" : "TOURNAMENT");
+        show(mainRef, false);
+        show(locationsRef, true);
+    };
+    tournament->onClick.AddListener([=] { openLocations(false); });
+    freeFishing->onClick.AddListener([=] { openLocations(true); });
+    locationsBack->onClick.AddListener([=] {
+        show(locationsRef, false);
+        show(mainRef, true);
+    });
+    missionsBack->onClick.AddListener([=] { show(missionsRef, false); });
+    rareOk->onClick.AddListener([=] { show(rareRef, false); });
+    hallButton->onClick.AddListener([=] { show(hallRef, true); });
+    hallClose->onClick.AddListener([=] { show(hallRef, false); });
+    shopButton->onClick.AddListener([=] { show(shopRef, true); });
+    shopClose->onClick.AddListener([=] { show(shopRef, false); });
+    wheelClose->onClick.AddListener([=] { show(wheelRef, false); });
+    switchButton->onClick.AddListener(menu, &MenuController::OnSwitchButtonClick);
+    top.earn->onClick.AddListener(menu, &MenuController::OnEarnButtonClick);
+    top.settings->onClick.AddListener(settings, &SettingsPanel::Open);
+    settingsDone->onClick.AddListener(settings, &SettingsPanel::Close);
+}
+
+void RegisterMenuScene() {
+    SceneManager::RegisterScene("Menu", BuildMenuScene);
+}

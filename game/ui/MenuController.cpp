@@ -1,0 +1,233 @@
+#include "game/ui/MenuController.h"
+
+#include <functional>
+
+#include "engine/core/SceneManager.h"
+#include "engine/input/Input.h"
+#include "game/core/PlayerData.h"
+#include "game/services/VelkAdsManager.h"
+#include "game/ui/LocationMenu.h"
+#include "game/ui/MissionUIButton.h"
+#include "game/ui/PoppupController.h"
+
+#if __has_include("game/shop/Shop.h")
+#include "game/shop/Shop.h"
+#define TL_MENU_HAS_GEAR_SHOP 1
+#endif
+
+namespace {
+
+constexpr int kEarnReward = 60;
+constexpr float kDragThreshold = 50.f;  // screen pixels; exactly 50 is not a drag
+
+// The ads service gains its rewarded adverts step by step: each use below is skipped while the
+// service does not offer it, so the menu builds and runs either way.
+template <class Ads = VelkAdsManager>
+bool RewardedAvailable() {
+    if constexpr (requires { Ads::IsAvailableRewarded(); })
+        return Ads::IsAvailableRewarded();
+    else
+        return false;
+}
+
+template <class Ads = VelkAdsManager>
+void ShowRewarded() {
+    if constexpr (requires(Ads& a) { a.ShowRewarded(); }) {
+        if (Ads* ads = Ads::Instance.get()) ads->ShowRewarded();
+    }
+}
+
+template <class Ads = VelkAdsManager>
+bool SubscribeRewardCompleted(std::function<void()> fn, engine::EventToken& token) {
+    if constexpr (requires { Ads::IncentivizedComplited.Add(std::function<void()>{}); }) {
+        token = Ads::IncentivizedComplited.Add(std::move(fn));
+        return true;
+    } else {
+        (void)fn;
+        (void)token;
+        return false;
+    }
+}
+
+template <class Ads = VelkAdsManager>
+void UnsubscribeRewardCompleted(engine::EventToken token) {
+    if constexpr (requires { Ads::IncentivizedComplited.Remove(engine::EventToken{}); })
+        Ads::IncentivizedComplited.Remove(token);
+    else
+        (void)token;
+}
+
+}  // namespace
+
+void MenuController::Awake() {
+    instance = this;
+    // One shared do-nothing handler, so raising a drag event never meets an empty list.
+    const std::function<void()> noop = [] {};
+    _moveToLeft.Add(noop);
+    MoveToLeft.Add(noop);
+    MoveToRight.Add(noop);
+}
+
+void MenuController::Start() {
+    Data = PlayerData::instance;
+    OnShopItemButtonClick(0);
+    const engine::Ref<MenuController> self(this);
+    rewardSubscribed_ = SubscribeRewardCompleted(
+        [self] {
+            if (self) self->OnIncentivizedComplited();
+        },
+        rewardToken_);
+    StartRoutine(CheckIncentivized());
+    UpdateMoneyText();
+    // Every showing of the menu with a live profile greets the player.
+    if (Data && poppupController && poppupController->poppup) poppupController->poppup->Show("Nice to meet you again!");
+}
+
+void MenuController::OnDestroy() {
+    // A rewarded advert finished after the menu has gone must not reach it.
+    if (rewardSubscribed_) UnsubscribeRewardCompleted(rewardToken_);
+    rewardSubscribed_ = false;
+    if (instance.get() == this) instance.reset();
+}
+
+void MenuController::Update() {
+    if (engine::Input::GetMouseButtonDown(0)) startTouchPosition = engine::Input::mousePosition();
+    if (engine::Input::GetMouseButtonUp(0)) {
+        // Only the horizontal travel counts; a short or vertical one is no drag.
+        const float d = startTouchPosition.x - engine::Input::mousePosition().x;
+        if (d > kDragThreshold)
+            MoveToLeft.Invoke();
+        else if (d < -kDragThreshold)
+            MoveToRight.Invoke();
+    }
+}
+
+PlayerData* MenuController::profile() const {
+    return Data ? Data.get() : PlayerData::instance.get();
+}
+
+PlayerData* MenuController::GetData() const {
+    return Data.get();
+}
+
+void MenuController::SetFreeFishing(bool value) {
+    if (PlayerData* p = profile()) p->selectedLevelId = value ? -1 : 0;
+}
+
+void MenuController::SelectLocation(int id) {
+    PlayerData* p = profile();
+    if (!p) return;
+    p->selectLocationId = id;
+    if (p->selectedLevelId == -1) {
+        StartFreeFishing();
+        if (competitionMenuGO) competitionMenuGO->SetActive(false);
+    } else {
+        SetMissionButtonsActive();
+        if (competitionMenuGO) competitionMenuGO->SetActive(true);
+    }
+}
+
+void MenuController::OnMissionButtonClick(int id) {
+    if (PlayerData* p = profile()) p->selectedLevelId = id;
+    LoadScene("game");
+}
+
+void MenuController::StartFreeFishing() {
+    LoadScene("game");
+}
+
+void MenuController::LoadScene(const std::string& s) {
+    if (PlayerData* p = profile()) p->loadSceneName = s;
+    // The loading screen reads the target from the profile. A build without it (tests of the
+    // menu alone) goes straight to the target.
+    engine::SceneManager::LoadScene(engine::SceneManager::HasScene("loading") ? "loading" : s);
+}
+
+void MenuController::UpdateMoneyText() {
+    PlayerData* p = profile();
+    if (!p) return;
+    const std::string money = std::to_string(p->gold());
+    for (const auto& t : moneyTexts)
+        if (t) t->setText(money);
+}
+
+void MenuController::OnEarnButtonClick() {
+    if (RewardedAvailable()) ShowRewarded();
+}
+
+void MenuController::OnIncentivizedComplited() {
+    if (!(rewardSpinGO && rewardSpinGO->activeInHierarchy()))
+        if (PlayerData* p = profile()) p->AddGold(kEarnReward);
+    // The shop module's money label re-reads the store here once the menu has one; the menu's own
+    // labels wait for their next refresh.
+}
+
+void MenuController::OnShopItemButtonClick(int idButton) {
+    for (const auto& b : shopItemButtons)
+        if (b) b->setInteractable(true);
+    if (idButton >= 0 && idButton < static_cast<int>(shopItemButtons.size()) && shopItemButtons[idButton])
+        shopItemButtons[idButton]->setInteractable(false);
+}
+
+void MenuController::OnSwitchButtonClick() {
+    shopItemId = shopItemId + 1 > 1 ? 0 : shopItemId + 1;
+    if (isItFirst) {
+        isItFirst = false;
+        return;
+    }
+    // Whether the switch should also change the page is open; it names the page and shows the
+    // screen's current page from its first item, as when the screen is opened.
+    (void)GetStringById(shopItemId);
+#ifdef TL_MENU_HAS_GEAR_SHOP
+    if (shop) shop->SetShop();
+#endif
+}
+
+std::string MenuController::GetStringById(int id) {
+    switch (id) {
+        case 0: return "Rods";
+        case 1: return "Bobbers";
+        case 2: return "Reels";
+        case 3: return "Lines";
+        case 4: return "Baits";
+        case 5: return "Hooks";
+        default: return "";
+    }
+}
+
+void MenuController::SetMissionButtonsActive() {
+    PlayerData* p = profile();
+    if (!p) return;
+    const int loc = p->selectLocationId;
+    const bool known = loc >= 0 && loc < static_cast<int>(p->locationInfos.size());
+    const int m = known ? p->locationInfos[static_cast<std::size_t>(loc)].maxLevel : 0;
+    const std::shared_ptr<engine::Sprite> picture =
+        loc >= 0 && loc < static_cast<int>(locationSprites.size()) ? locationSprites[static_cast<std::size_t>(loc)]
+                                                                     : nullptr;
+    for (std::size_t n = 0; n < MissionButtons.size(); ++n) {
+        MissionUIButton* b = MissionButtons[n].get();
+        if (!b) continue;
+        const int i = static_cast<int>(n);
+        b->id = i;
+        if (b->nameText) b->nameText->setText("TOURNAMENT " + std::to_string(i + 1));
+        if (b->missionImage && picture) b->missionImage->setSprite(picture);
+        const bool locked = i > m;
+        if (b->selectButton) b->selectButton->setInteractable(!locked);
+        if (b->lockImage) b->lockImage->setEnabled(locked);
+        if (b->topPanelImage) b->topPanelImage->setColor(locked ? notInteractableColor : interactableColor);
+    }
+}
+
+void MenuController::SetActiveEarButtons(bool isActive) {
+    const bool show = isEarnButtonNeeded && isActive;
+    for (const auto& b : EarnButtons)
+        if (b) b->gameObject()->SetActive(show);
+}
+
+engine::Routine MenuController::CheckIncentivized() {
+    // Shown whether or not an advert is ready: the click itself checks.
+    for (;;) {
+        SetActiveEarButtons(true);
+        co_await engine::Wait(1.0);
+    }
+}

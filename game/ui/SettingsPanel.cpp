@@ -1,0 +1,89 @@
+#include "game/ui/SettingsPanel.h"
+
+#include <algorithm>
+#include <cmath>
+#include <string>
+
+#include "engine/audio/AudioMixer.h"
+#include "engine/prefs/Prefs.h"
+
+using engine::Prefs;
+
+float SettingsPanel::StoredVolume() {
+    const float v = Prefs::GetFloat(kVolumeKey, kDefaultVolume);
+    // A damaged value must not leave the game deaf or deafening.
+    return std::isfinite(v) ? std::clamp(v, 0.f, 1.f) : kDefaultVolume;
+}
+
+bool SettingsPanel::StoredMute() {
+    return Prefs::GetInt(kMuteKey, 0) == 1;
+}
+
+bool SettingsPanel::StoredFullscreen() {
+    return Prefs::GetInt(kFullscreenKey, 0) == 1;
+}
+
+void SettingsPanel::ApplyStored() {
+    engine::AudioMixer::setMasterVolume(StoredVolume());
+    engine::AudioMixer::setMute(StoredMute());
+}
+
+void SettingsPanel::SetVolume(float v) {
+    v = std::isfinite(v) ? std::clamp(v, 0.f, 1.f) : kDefaultVolume;
+    Prefs::SetFloat(kVolumeKey, v);
+    engine::AudioMixer::setMasterVolume(v);
+    Refresh();
+}
+
+void SettingsPanel::SetMute(bool m) {
+    Prefs::SetInt(kMuteKey, m ? 1 : 0);
+    engine::AudioMixer::setMute(m);
+    Refresh();
+}
+
+void SettingsPanel::SetFullscreen(bool f) {
+    Prefs::SetInt(kFullscreenKey, f ? 1 : 0);
+    if (fullscreenHandler) fullscreenHandler(f);
+    Refresh();
+}
+
+void SettingsPanel::Open() {
+    if (panelGO) panelGO->SetActive(true);
+    Refresh();
+}
+
+void SettingsPanel::Close() {
+    if (panelGO) panelGO->SetActive(false);
+    Prefs::Save();
+}
+
+void SettingsPanel::Start() {
+    if (wired_) return;
+    wired_ = true;
+    ApplyStored();
+    const engine::Ref<SettingsPanel> self(this);
+    if (volumeSlider)
+        volumeSlider->onValueChanged.AddListener([self](float v) {
+            if (self) self->SetVolume(v);
+        });
+    if (muteButton) muteButton->onClick.AddListener(this, &SettingsPanel::ToggleMute);
+    if (fullscreenButton) fullscreenButton->onClick.AddListener(this, &SettingsPanel::ToggleFullscreen);
+    Refresh();
+}
+
+void SettingsPanel::OnDisable() {
+    // Slider drags change the volume many times; the disk sees it once, when the panel goes.
+    if (Prefs::pendingChanges() > 0) Prefs::Save();
+}
+
+void SettingsPanel::Refresh() {
+    const float v = StoredVolume();
+    if (volumeSlider) volumeSlider->SetValueWithoutNotify(v);
+    if (volumeText) volumeText->setText(std::to_string(static_cast<int>(std::lround(v * 100.f))) + "%");
+    const bool muted = StoredMute();
+    if (muteText) muteText->setText(muted ? "SOUND OFF" : "SOUND ON");
+    if (muteImage) muteImage->setColor(muted ? offColor : onColor);
+    const bool full = StoredFullscreen();
+    if (fullscreenText) fullscreenText->setText(full ? "FULL SCREEN" : "WINDOW");
+    if (fullscreenImage) fullscreenImage->setColor(full ? onColor : offColor);
+}

@@ -1,0 +1,63 @@
+// SettingsPanel: the menu's settings — sound volume, mute and full screen — kept in the key-value
+// store under keys of its own and applied to the sound mixer at once. The window is the
+// program's: it reads StoredFullscreen() when it opens and may install fullscreenHandler to
+// follow the switch while the game runs.
+#pragma once
+
+#include <functional>
+
+#include "engine/core/Component.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Ref.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/Slider.h"
+#include "engine/ui/Text.h"
+
+class SettingsPanel : public engine::Behaviour {
+public:
+    // Keys in the store; changing one resets that setting for every player.
+    static constexpr const char* kVolumeKey = "settings.volume";
+    static constexpr const char* kMuteKey = "settings.mute";
+    static constexpr const char* kFullscreenKey = "settings.fullscreen";
+    static constexpr float kDefaultVolume = 0.8f;
+
+    engine::Ref<engine::GameObject> panelGO;  // the window the open and close buttons show and hide
+    engine::Ref<engine::Slider> volumeSlider;  // 0..1
+    engine::Ref<engine::Text> volumeText;      // the volume in percent
+    engine::Ref<engine::Button> muteButton;
+    engine::Ref<engine::Text> muteText;
+    engine::Ref<engine::Image> muteImage;  // coloured on while sound plays
+    engine::Ref<engine::Button> fullscreenButton;
+    engine::Ref<engine::Text> fullscreenText;
+    engine::Ref<engine::Image> fullscreenImage;
+    engine::Color onColor = engine::Color::FromBytes(46, 196, 120);
+    engine::Color offColor = engine::Color::FromBytes(150, 162, 178);
+
+    // Asked to switch the window (set by the program; without it the choice is only stored and
+    // applies at the next start).
+    static inline std::function<void(bool)> fullscreenHandler;
+
+    // The stored settings (defaults where absent), and applying the sound ones to the mixer; the
+    // program calls ApplyStored once the store is open.
+    static float StoredVolume();
+    static bool StoredMute();
+    static bool StoredFullscreen();
+    static void ApplyStored();
+
+    void SetVolume(float v);
+    void SetMute(bool m);
+    void ToggleMute() { SetMute(!StoredMute()); }
+    void SetFullscreen(bool f);
+    void ToggleFullscreen() { SetFullscreen(!StoredFullscreen()); }
+    void Open();
+    // Hides the window and writes the settings to disk.
+    void Close();
+
+    void Start() override;
+    void OnDisable() override;
+
+private:
+    void Refresh();
+    bool wired_ = false;
+};

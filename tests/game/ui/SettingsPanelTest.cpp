@@ -1,0 +1,133 @@
+#include <gtest/gtest.h>
+
+#include <stdlib.h>
+
+#include <cmath>
+#include <filesystem>
+#include <string>
+#include <limits>
+#include <vector>
+
+#include "MenuFixture.h"
+#include "engine/audio/AudioMixer.h"
+#include "engine/ui/Slider.h"
+#include "game/ui/SettingsPanel.h"
+
+namespace {
+
+using engine::Prefs;
+
+class SettingsPanelTest : public menutest::MenuTest {
+protected:
+    void SetUp() override {
+        MenuTest::SetUp();
+        engine::AudioMixer::Reset();
+        SettingsPanel::fullscreenHandler = nullptr;
+    }
+    void TearDown() override {
+        SettingsPanel::fullscreenHandler = nullptr;
+        engine::AudioMixer::Reset();
+        MenuTest::TearDown();
+    }
+    void Build() {
+        engine::GameObject* root = engine::GameObject::Create("Menu");
+        root->SetActive(false);
+        panel = root->AddComponent<SettingsPanel>();
+        window = engine::GameObject::Create("Settings", root);
+        window->SetActive(false);
+        panel->panelGO = window;
+        panel->volumeSlider = window->AddComponent<engine::Slider>();
+        panel->volumeText = Label("Volume", window);
+        panel->muteButton = Press("Mute", window);
+        panel->muteText = Label("MuteLabel", window);
+        panel->fullscreenButton = Press("Fullscreen", window);
+        panel->fullscreenText = Label("FullscreenLabel", window);
+        root->SetActive(true);
+        Frames();
+    }
+
+    SettingsPanel* panel = nullptr;
+    engine::GameObject* window = nullptr;
+};
+
+TEST_F(SettingsPanelTest, StoredSettingsReachTheMixerAndTheControlsAtStart) {
+    Prefs::SetFloat(SettingsPanel::kVolumeKey, 0.3f);
+    Prefs::SetInt(SettingsPanel::kMuteKey, 1);
+    Prefs::SetInt(SettingsPanel::kFullscreenKey, 1);
+    Build();
+    EXPECT_FLOAT_EQ(engine::AudioMixer::masterVolume(), 0.3f);
+    EXPECT_TRUE(engine::AudioMixer::mute());
+    panel->Open();
+    EXPECT_TRUE(window->activeSelf());
+    EXPECT_FLOAT_EQ(panel->volumeSlider->value(), 0.3f);
+    EXPECT_EQ(panel->volumeText->text(), "30%");
+    EXPECT_EQ(panel->muteText->text(), "SOUND OFF");
+    EXPECT_EQ(panel->fullscreenText->text(), "FULL SCREEN");
+}
+
+TEST_F(SettingsPanelTest, TheControlsChangeTheStoreTheMixerAndTheWindow) {
+    std::vector<bool> asked;
+    SettingsPanel::fullscreenHandler = [&](bool f) { asked.push_back(f); };
+    Build();
+    panel->Open();
+    panel->volumeSlider->setValue(0.55f);
+    EXPECT_FLOAT_EQ(Prefs::GetFloat(SettingsPanel::kVolumeKey, -1.f), 0.55f);
+    EXPECT_FLOAT_EQ(engine::AudioMixer::masterVolume(), 0.55f);
+    EXPECT_EQ(panel->volumeText->text(), "55%");
+
+    panel->muteButton->onClick.Invoke();
+    EXPECT_EQ(Prefs::GetInt(SettingsPanel::kMuteKey, -1), 1);
+    EXPECT_TRUE(engine::AudioMixer::mute());
+    panel->muteButton->onClick.Invoke();
+    EXPECT_EQ(Prefs::GetInt(SettingsPanel::kMuteKey, -1), 0);
+    EXPECT_FALSE(engine::AudioMixer::mute());
+    EXPECT_EQ(panel->muteText->text(), "SOUND ON");
+
+    panel->fullscreenButton->onClick.Invoke();
+    EXPECT_EQ(Prefs::GetInt(SettingsPanel::kFullscreenKey, -1), 1);
+    EXPECT_EQ(asked, std::vector<bool>({true}));
+
+    panel->Close();
+    EXPECT_FALSE(window->activeSelf());
+}
+
+TEST_F(SettingsPanelTest, ClosingWritesTheSettingsToDisk) {
+    char tmpl[] = "/tmp/tl-settings-XXXXXX";
+    ASSERT_NE(mkdtemp(tmpl), nullptr);
+    const std::string dir = tmpl;
+    ASSERT_TRUE(Prefs::Open(dir));
+    Build();
+    panel->Open();
+    panel->SetVolume(0.25f);
+    panel->SetMute(true);
+    panel->Close();
+    EXPECT_EQ(Prefs::pendingChanges(), 0);
+    Prefs::Close();
+    ASSERT_TRUE(Prefs::Open(dir));
+    EXPECT_FLOAT_EQ(SettingsPanel::StoredVolume(), 0.25f);
+    EXPECT_TRUE(SettingsPanel::StoredMute());
+    Prefs::UseMemoryOnly();
+    std::filesystem::remove_all(dir);
+}
+
+TEST_F(SettingsPanelTest, AStoredVolumeOutsideTheRangeIsHeldInsideIt) {
+    const struct {
+        const char* what;
+        float stored;
+        float volume;
+    } cases[] = {
+        {"too loud", 7.5f, 1.f},
+        {"negative", -2.f, 0.f},
+        {"not a number", std::numeric_limits<float>::quiet_NaN(), SettingsPanel::kDefaultVolume},
+    };
+    for (const auto& c : cases) {
+        Prefs::SetFloat(SettingsPanel::kVolumeKey, c.stored);
+        EXPECT_FLOAT_EQ(SettingsPanel::StoredVolume(), c.volume) << c.what;
+    }
+    Prefs::DeleteKey(SettingsPanel::kVolumeKey);
+    EXPECT_FLOAT_EQ(SettingsPanel::StoredVolume(), SettingsPanel::kDefaultVolume) << "absent";
+    Prefs::SetString(SettingsPanel::kVolumeKey, "loud");
+    EXPECT_FLOAT_EQ(SettingsPanel::StoredVolume(), SettingsPanel::kDefaultVolume) << "another kind";
+}
+
+}  // namespace
