@@ -1,0 +1,146 @@
+// Renders the art into a PNG for a person to look at; skipped unless TL_ART_PREVIEW is set to
+// "<what>:<file.png>" (what: fish, fish2, lake, winter, forest, sea, rods, boat, bobbers) and a
+// display is available (run under xvfb-run).
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <string>
+
+#include "engine/core/Engine.h"
+#include "engine/platform/sdl/SdlPlatform.h"
+#include "engine/render/Camera.h"
+#include "engine/render/Light.h"
+#include "engine/render/RenderSettings.h"
+#include "engine/render/Renderer.h"
+#include "game/art/ArtKit.h"
+#include "game/art/FishArt.h"
+#include "game/art/SkyArt.h"
+#include "game/art/WaterArt.h"
+#if __has_include("game/art/LandscapeArt.h")
+#include "game/art/LandscapeArt.h"
+#endif
+#if __has_include("game/art/RodArt.h")
+#include "game/art/RodArt.h"
+#endif
+#if __has_include("game/art/BoatArt.h")
+#include "game/art/BoatArt.h"
+#include "game/art/BobberArt.h"
+#include "game/art/MarkerArt.h"
+#endif
+
+using namespace engine;
+using namespace game::art;
+
+namespace {
+
+std::string g_what;
+std::string g_cam;
+
+void buildPreview(Scene&) {
+    int location = 0;
+    if (g_what == "winter") location = 1;
+    if (g_what == "forest") location = 2;
+    if (g_what == "sea") location = 3;
+    const Palette pal = Palette::ForLocation(location);
+    SkyArt::ApplyAtmosphere(pal);
+    if (std::getenv("TL_ART_NOSKY")) RenderSettings::skybox.reset();
+    GameObject* cam = GameObject::Create("Main Camera");
+    cam->setTag("MainCamera");
+    auto* c = cam->AddComponent<Camera>();
+    c->setFarClipPlane(900.f);
+    GameObject* sun = GameObject::Create("Sun");
+    SkyArt::ConfigureSun(*sun->AddComponent<Light>(), pal);
+    WaterArt::BuildWater(pal);
+    cam->transform()->setPosition({0.f, 1.1f, -1.2f});
+    if (g_what == "fish" || g_what == "fish2") {
+        const int first = g_what == "fish" ? 0 : 10;
+        for (int i = 0; i < 10; ++i) {
+            GameObject* f = FishArt::BuildFish(first + i);
+            const float x = (i % 5 - 2) * 1.7f, y = i < 5 ? 2.6f : 0.9f;
+            f->transform()->setPosition({x + FishArt::Length(first + i) * 0.5f, y, 4.f});
+            f->transform()->setRotation(Quat::Euler(0.f, -90.f, 0.f));
+        }
+        cam->transform()->setPosition({0.f, 1.8f, -1.2f});
+    }
+    if (g_what.rfind("one", 0) == 0) {
+        // Four fish from the given id, big and close.
+        const int first = std::atoi(g_what.c_str() + 3);
+        for (int i = 0; i < 4 && first + i < 20; ++i) {
+            GameObject* f = FishArt::BuildFish(first + i);
+            const float len = FishArt::Length(first + i), k = 1.1f / len;
+            f->transform()->setLocalScale({k, k, k});
+            f->transform()->setPosition({(i % 2 == 0 ? -1.25f : 1.25f) + 0.55f, i < 2 ? 1.9f : 0.9f, 3.f});
+            f->transform()->setRotation(Quat::Euler(-10.f, -90.f, 0.f));
+        }
+        cam->transform()->setPosition({0.f, 1.4f, 0.f});
+    }
+#if __has_include("game/art/LandscapeArt.h")
+    if (g_what == "lake" || g_what == "winter" || g_what == "forest" || g_what == "sea") {
+        LandscapeArt::BuildLandscape(location);
+    }
+#endif
+#if __has_include("game/art/RodArt.h")
+    if (g_what == "rods") {
+        for (int i = 0; i < 12; ++i) {
+            GameObject* r = RodArt::BuildRod(i);
+            r->transform()->setPosition({(i - 5.5f) * 0.35f, 0.4f, 2.5f});
+            r->transform()->setRotation(Quat::Euler(-90.f, 0.f, 0.f));
+        }
+        cam->transform()->setPosition({0.f, 1.6f, -1.f});
+    }
+#endif
+#if __has_include("game/art/BoatArt.h")
+    if (g_what == "boat" || g_what == "lake" || g_what == "sea" || g_what == "forest" || g_what == "winter") BoatArt::BuildBoat();
+    if (g_what == "bobbers") {
+        for (int i = 0; i < 3; ++i) {
+            GameObject* b = BobberArt::BuildBobber(i);
+            b->transform()->setPosition({(i - 1) * 0.25f, 0.05f, 0.8f});
+        }
+        GameObject* m = MarkerArt::BuildMarker();
+        m->transform()->setPosition({0.f, 0.f, 3.f});
+        cam->transform()->setPosition({0.f, 0.5f, 0.f});
+    }
+    if (g_what == "boat") cam->transform()->setPosition({3.5f, 2.5f, -4.f});
+#endif
+    if (!g_cam.empty()) {
+        float px, py, pz, rx, ry;
+        if (std::sscanf(g_cam.c_str(), "%f,%f,%f,%f,%f", &px, &py, &pz, &rx, &ry) == 5) {
+            cam->transform()->setPosition({px, py, pz});
+            cam->transform()->setRotation(Quat::Euler(rx, ry, 0.f));
+        }
+    } else if (g_what == "boat") {
+        cam->transform()->LookAt(Vector3{0.f, 0.3f, 0.5f});
+    } else if (g_what == "fish" || g_what == "fish2") {
+        cam->transform()->LookAt(Vector3{0.f, 1.7f, 4.f});
+    } else if (g_what == "bobbers") {
+        cam->transform()->LookAt(Vector3{0.f, 0.05f, 0.8f});
+    } else if (g_what == "rods") {
+        cam->transform()->LookAt(Vector3{0.f, 1.4f, 2.5f});
+    }
+}
+
+}  // namespace
+
+TEST(ArtPreview, RendersAPictureWhenAsked) {
+    const char* spec = std::getenv("TL_ART_PREVIEW");
+    if (!spec) GTEST_SKIP() << "set TL_ART_PREVIEW=what:file.png to render a preview";
+    const std::string s = spec;
+    const auto colon = s.find(':');
+    ASSERT_NE(colon, std::string::npos);
+    g_what = s.substr(0, colon);
+    if (const char* cam = std::getenv("TL_ART_CAMERA")) g_cam = cam;
+    AppConfig config;
+    Application::Init(config);
+    Renderer::Install();
+    SdlPlatform sdl;
+    SdlOptions o;
+    o.screenshotPath = s.substr(colon + 1);
+    o.screenshotAfter = 0.1f;
+    o.vsync = false;
+    std::string why;
+    if (!sdl.Open(o, &why)) GTEST_SKIP() << why;
+    SceneManager::RegisterScene("preview", buildPreview);
+    SceneManager::LoadScene("preview");
+    Application::Run(sdl, 0);
+    sdl.Close();
+}
