@@ -19,7 +19,7 @@ namespace game::art {
 class AnglerArt {
 public:
     // Suggested rest pose of the rod mount in camera space: low on the right, the rod raised.
-    static constexpr engine::Vector3 kRodMountPosition{0.24f, -0.4f, 0.42f};
+    static constexpr engine::Vector3 kRodMountPosition{0.2f, -0.25f, 0.55f};
     static constexpr engine::Vector3 kRodMountEuler{-30.f, 6.f, 0.f};
     // The cast lasts as long as the throw waits before releasing the bobber.
     static constexpr float kCastSeconds = 0.9f;

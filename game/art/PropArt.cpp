@@ -41,8 +41,8 @@ void PropArt::AddPine(Mesh& dst, const Matrix4& at, float height, bool snow, std
         ArtKit::AddSolid(dst, MeshBuilder::Cone(radius, tierH, 6), m, ArtKit::Shade(green, 0.9f + 0.25f * t), 0.07f, seed);
         if (snow) {
             // A white cap over the top of the tier, standing a little proud of the needles.
-            const float capH = tierH * 0.5f;
-            ArtKit::AddSolid(dst, MeshBuilder::Cone(radius * 0.56f, capH, 6),
+            const float capH = tierH * 0.6f;
+            ArtKit::AddSolid(dst, MeshBuilder::Cone(radius * 0.68f, capH, 6),
                              m * TRS({0.f, tierH * 0.5f - capH * 0.5f + tierH * 0.03f, 0.f}), snowC, 0.04f, seed);
         }
         base += tierH * 0.55f;

@@ -26,6 +26,7 @@
 #include "game/art/BoatArt.h"
 #include "game/art/BobberArt.h"
 #include "game/art/MarkerArt.h"
+#include "game/art/AnglerArt.h"
 #endif
 
 using namespace engine;
@@ -101,6 +102,17 @@ void buildPreview(Scene&) {
         cam->transform()->setPosition({0.f, 0.5f, 0.f});
     }
     if (g_what == "boat") cam->transform()->setPosition({3.5f, 2.5f, -4.f});
+    if (g_what == "lake" || g_what == "winter" || g_what == "forest" || g_what == "sea") {
+        // First person: the rod in the angler's hands under the camera, the marker out on the water.
+        GameObject* mount = GameObject::Create("RodMount", cam);
+        mount->transform()->setLocalPosition(AnglerArt::kRodMountPosition);
+        mount->transform()->setLocalEulerAngles(AnglerArt::kRodMountEuler);
+        RodArt::BuildRod(7, mount);
+        AnglerArt::BuildArms(mount);
+        MarkerArt::BuildMarker()->transform()->setPosition({3.f, 0.f, 22.f});
+        cam->transform()->setPosition(BoatArt::kEyePosition);
+        cam->transform()->setRotation(Quat::Euler(6.f, 0.f, 0.f));
+    }
 #endif
     if (!g_cam.empty()) {
         float px, py, pz, rx, ry;
