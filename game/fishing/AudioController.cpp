@@ -15,11 +15,21 @@ void AudioController::Awake() {
     reelAudio = ReelAudio;
 }
 
-void AudioController::PlayBobberAudio() { PlaySource(bobberAudio); }
-void AudioController::PlayFishAudio() { PlaySource(fishAudio); }
-void AudioController::PlaySwipeAudio() { PlaySource(swipeAudio); }
-void AudioController::PlayJoyAudio() { PlaySource(joyAudio); }
-void AudioController::PlaySadAudio() { PlaySource(sadAudio); }
+void AudioController::PlayBobberAudio() {
+    PlaySource(bobberAudio);
+}
+void AudioController::PlayFishAudio() {
+    PlaySource(fishAudio);
+}
+void AudioController::PlaySwipeAudio() {
+    PlaySource(swipeAudio);
+}
+void AudioController::PlayJoyAudio() {
+    PlaySource(joyAudio);
+}
+void AudioController::PlaySadAudio() {
+    PlaySource(sadAudio);
+}
 
 void AudioController::PlayReelAudio(float pitch) {
     engine::AudioSource* reel = reelAudio;
@@ -33,7 +43,7 @@ void AudioController::StopReelAudio() {
 }
 
 void AudioController::StopAllAudios() {
-    for (engine::AudioSource* s : {bobberAudio.get(), fishAudio.get(), swipeAudio.get(), joyAudio.get(),
-                                   sadAudio.get(), reelAudio.get()})
+    for (engine::AudioSource* s :
+         {bobberAudio.get(), fishAudio.get(), swipeAudio.get(), joyAudio.get(), sadAudio.get(), reelAudio.get()})
         if (s) s->setEnabled(false);
 }

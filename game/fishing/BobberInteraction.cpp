@@ -14,8 +14,8 @@ void BobberInteraction::OnCollisionEnter(engine::Collision& collision) {
     if (!rigidbody) rigidbody = GetComponent<engine::Rigidbody>();
     if (!controller) controller = GetComponentInParent<BobbersController>();
     if (controller && controller->isCanEmit) {
-        const engine::Vector3 at = (rigidbody ? rigidbody->position() : transform()->position()) -
-                                   engine::Vector3(0.f, 0.1f, 0.f);
+        const engine::Vector3 at =
+            (rigidbody ? rigidbody->position() : transform()->position()) - engine::Vector3(0.f, 0.1f, 0.f);
         controller->Emit(at);
         AudioController::StopReelAudio();
     }

@@ -12,7 +12,7 @@ class BobbersController;
 class BobberInteraction : public engine::Component {
 public:
     engine::Ref<BobbersController> controller;  // on the object or a parent, taken at start
-    engine::Ref<engine::Rigidbody> rigidbody;    // its own body, taken at start
+    engine::Ref<engine::Rigidbody> rigidbody;   // its own body, taken at start
 
     void Start() override;
     void OnCollisionEnter(engine::Collision& collision) override;

@@ -12,7 +12,9 @@ engine::ParticleSystem* EmitterOf(engine::Transform* holder) {
 }
 }  // namespace
 
-void BobbersController::Start() { TakeEmitters(); }
+void BobbersController::Start() {
+    TakeEmitters();
+}
 
 void BobbersController::TakeEmitters() {
     if (!particle) particle = EmitterOf(particleTransform);

@@ -12,7 +12,9 @@ using engine::Input;
 using engine::KeyCode;
 
 namespace {
-float Axis(bool negative, bool positive) { return (positive ? 1.f : 0.f) - (negative ? 1.f : 0.f); }
+float Axis(bool negative, bool positive) {
+    return (positive ? 1.f : 0.f) - (negative ? 1.f : 0.f);
+}
 
 bool IsUnder(const engine::GameObject* hit, const engine::GameObject* root) {
     for (const engine::GameObject* g = hit; g; g = g->parent())
@@ -79,8 +81,7 @@ void FirstPersonLook::Update() {
     if (Input::GetMouseButtonDown(0)) {
         engine::GameObject* hit = engine::UI::Raycast(p);
         const bool onStick = joystickArea && joystickArea->gameObject()->activeInHierarchy() &&
-                             joystickArea->ContainsScreenPoint(p) &&
-                             (!hit || IsUnder(hit, joystickArea->gameObject()));
+                             joystickArea->ContainsScreenPoint(p) && (!hit || IsUnder(hit, joystickArea->gameObject()));
         if (onStick) {
             grab_ = Grab::Stick;
         } else if (!hit) {

@@ -20,13 +20,13 @@ public:
     engine::Ref<engine::RectTransform> joystickArea;
     engine::Ref<engine::RectTransform> joystickKnob;
 
-    float keyYawSpeed = 70.f;         // degrees per second while a turn key is held
+    float keyYawSpeed = 70.f;  // degrees per second while a turn key is held
     float keyPitchSpeed = 45.f;
     float dragDegreesPerPixel = 0.15f;
-    float joystickYawSpeed = 90.f;    // degrees per second at full deflection
+    float joystickYawSpeed = 90.f;  // degrees per second at full deflection
     float joystickPitchSpeed = 60.f;
-    float minPitch = -25.f;           // looking up
-    float maxPitch = 45.f;            // looking down, at the water near the boat
+    float minPitch = -25.f;  // looking up
+    float maxPitch = 45.f;   // looking down, at the water near the boat
 
     void SetActiveControl(bool isActive);
     bool isActiveControl() const { return active_; }

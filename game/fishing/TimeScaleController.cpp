@@ -25,7 +25,9 @@ void TimeScaleController::SetPause(bool isSet) {
     }
 }
 
-void TimeScaleController::SetTempTimeScale(float f) { tempTimeScale = f; }
+void TimeScaleController::SetTempTimeScale(float f) {
+    tempTimeScale = f;
+}
 
 void TimeScaleController::ApplyTempTimeScale() {
     if (slowMotionScreenEffectGO) slowMotionScreenEffectGO->SetActive(tempTimeScale < 1.f);

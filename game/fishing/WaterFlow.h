@@ -12,9 +12,9 @@
 
 class WaterFlow : public engine::Component {
 public:
-    engine::Ref<engine::Transform> dirFlowTransform;  // its forward is the current
+    engine::Ref<engine::Transform> dirFlowTransform;          // its forward is the current
     std::vector<engine::Ref<engine::Rigidbody>> objects_rig;  // collected at start
-    engine::Vector3 dir{0.f};  // the current of the last physics step
+    engine::Vector3 dir{0.f};                                 // the current of the last physics step
 
     void Start() override;
     void FixedUpdate() override;

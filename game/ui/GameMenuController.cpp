@@ -34,9 +34,13 @@ void GameMenuController::Awake() {
     if (tensionSliderGO) tensionSliderGO->SetActive(false);
 }
 
-void GameMenuController::Start() { Data = PlayerData::instance; }
+void GameMenuController::Start() {
+    Data = PlayerData::instance;
+}
 
-PlayerData* GameMenuController::profile() { return Data ? Data.get() : PlayerData::instance.get(); }
+PlayerData* GameMenuController::profile() {
+    return Data ? Data.get() : PlayerData::instance.get();
+}
 
 // ---- the fight's display ----
 
@@ -72,7 +76,9 @@ void GameMenuController::SetActiveFreeInterface(bool isActive) {
 
 // ---- pop-ups ----
 
-void GameMenuController::ShowPoppupInfo(int idOfPoppup) { ShowPoppupInfo(idOfPoppup, kLongPoppup); }
+void GameMenuController::ShowPoppupInfo(int idOfPoppup) {
+    ShowPoppupInfo(idOfPoppup, kLongPoppup);
+}
 
 void GameMenuController::ShowPoppupInfo(int idOfPoppup, float duration) {
     if (idOfPoppup < 0 || idOfPoppup >= static_cast<int>(poppupTextGOs.size()) || !poppupTextGOs[idOfPoppup]) {
@@ -90,10 +96,18 @@ engine::Routine GameMenuController::DeactivePoppupInfoInfo(int id, float t) {
     if (poppupTextGOs[id]) poppupTextGOs[id]->SetActive(false);
 }
 
-void GameMenuController::ShowStrikeText() { ShowPoppupInfo(5, kShortPoppup); }
-void GameMenuController::ShowPerfectThrowText() { ShowPoppupInfo(6, kShortPoppup); }
-void GameMenuController::ShowExcellentSwipeText() { ShowPoppupInfo(7, kShortPoppup); }
-void GameMenuController::ShowWrongSwipeText() { ShowPoppupInfo(8, kShortPoppup); }
+void GameMenuController::ShowStrikeText() {
+    ShowPoppupInfo(5, kShortPoppup);
+}
+void GameMenuController::ShowPerfectThrowText() {
+    ShowPoppupInfo(6, kShortPoppup);
+}
+void GameMenuController::ShowExcellentSwipeText() {
+    ShowPoppupInfo(7, kShortPoppup);
+}
+void GameMenuController::ShowWrongSwipeText() {
+    ShowPoppupInfo(8, kShortPoppup);
+}
 
 void GameMenuController::ShowGreatFishInfo() {
     // The rare fish is announced by the message window; this only marks the moment in the log.
@@ -213,15 +227,19 @@ void GameMenuController::OnAutoCompleteButtonClick() {
 
 // ---- desktop keys ----
 
-void GameMenuController::Update() { HandleKeys(); }
+void GameMenuController::Update() {
+    HandleKeys();
+}
 
 void GameMenuController::HandleKeys() {
     using engine::Input;
     using engine::KeyCode;
-    const bool endMenuUp = (EndGameUI && EndGameUI->activeSelf()) ||
-                           (LoseContinueMenuGO && LoseContinueMenuGO->activeSelf());
-    // Esc is the pause button; the end-of-game menus stay paused until the player leaves.
-    if (Input::GetKeyDown(KeyCode::Escape) && !endMenuUp) OnPauseButtonClick();
+    const bool endMenuUp =
+        (EndGameUI && EndGameUI->activeSelf()) || (LoseContinueMenuGO && LoseContinueMenuGO->activeSelf());
+    // Esc is the pause button; the end-of-game menus stay paused until the player leaves, and a
+    // game frozen by someone else (the tutorial) is not this key's to resume.
+    const bool frozenElsewhere = !isPause && engine::Time::timeScale() <= 0.f;
+    if (Input::GetKeyDown(KeyCode::Escape) && !endMenuUp && !frozenElsewhere) OnPauseButtonClick();
 
     GameController* gc = GameController::insctance;
     if (!gc) return;

@@ -10,9 +10,12 @@
 #include "engine/physics/Physics.h"
 #include "engine/physics/SphereCollider.h"
 #include "engine/render/ParticleSystem.h"
+#include "engine/tween/Tweens.h"
 #include "game/fishing/AudioController.h"
+#include "game/fishing/BoatShaker.h"
 #include "game/fishing/BobberInteraction.h"
 #include "game/fishing/BobbersController.h"
+#include "game/fishing/WaterFlow.h"
 
 namespace {
 
@@ -141,6 +144,57 @@ TEST_F(BobbersTest, TheLabelShowsFourCharactersAndAnM) {
         effects->SetTextMesh(c.in);
         EXPECT_EQ(label->text, c.shown);
     }
+}
+
+TEST(WaterFlow, PushesEveryBodyBelowItAlongTheCurrentEachPhysicsStep) {
+    engine::Application::ResetForTests();
+    engine::Physics::Install();
+    engine::GameObject* flowGo = engine::GameObject::Create("Flow");
+    flowGo->SetActive(false);
+    auto* flow = flowGo->AddComponent<WaterFlow>();
+    engine::GameObject* direction = engine::GameObject::Create("Direction");
+    direction->transform()->setRotation(engine::Quat::Euler(0.f, 90.f, 0.f));  // forward is +x
+    flow->dirFlowTransform = direction->transform();
+    std::vector<engine::Rigidbody*> bodies;
+    for (const float mass : {1.f, 2.f}) {
+        auto* b = engine::GameObject::Create("Float", flowGo)->AddComponent<engine::Rigidbody>();
+        b->setUseGravity(false);
+        b->setMass(mass);
+        bodies.push_back(b);
+    }
+    flowGo->SetActive(true);
+
+    for (int i = 0; i < 60; ++i) engine::Application::Frame(1 / 60.f);  // 50 steps of 0.02 s
+    EXPECT_NEAR(flow->dir.x, 1.f, 1e-5f);
+    EXPECT_NEAR(bodies[0]->velocity().x, 1.f, 0.03f);  // a force of 1 for about a second
+    EXPECT_NEAR(bodies[1]->velocity().x, 0.5f, 0.02f);
+    EXPECT_NEAR(bodies[0]->velocity().z, 0.f, 1e-5f);
+
+    engine::Object::Destroy(bodies[1]->gameObject());
+    engine::Application::Frame(1 / 60.f);  // a body that is gone is skipped
+    engine::Application::ResetForTests();
+}
+
+TEST(BoatShaker, RocksUpAndTiltsAboutItsSideAndBackEachLeg) {
+    engine::Application::ResetForTests();
+    engine::Tweens::Install();
+    engine::GameObject* boat = engine::GameObject::Create("Boat");
+    boat->SetActive(false);
+    boat->transform()->setLocalPosition({0.f, 1.f, 0.f});
+    auto* shaker = boat->AddComponent<BoatShaker>();
+    shaker->duration = 1.f;
+    boat->SetActive(true);
+
+    auto run = [](double seconds) {
+        for (int i = 0; i < static_cast<int>(seconds * 60 + 0.5); ++i) engine::Application::Frame(1 / 60.f);
+    };
+    run(1.02);  // one leg
+    EXPECT_NEAR(boat->transform()->localPosition().y, 3.f, 0.01f);
+    EXPECT_NEAR(boat->transform()->localEulerAngles().x, 4.f, 0.05f);
+    run(1.0);  // and back
+    EXPECT_NEAR(boat->transform()->localPosition().y, 1.f, 0.01f);
+    EXPECT_NEAR(boat->transform()->localEulerAngles().x, 0.f, 0.05f);
+    engine::Application::ResetForTests();
 }
 
 }  // namespace

@@ -15,7 +15,9 @@ namespace {
 using engine::KeyCode;
 using engine::Vector2;
 
-float Signed(float degrees) { return degrees > 180.f ? degrees - 360.f : degrees; }
+float Signed(float degrees) {
+    return degrees > 180.f ? degrees - 360.f : degrees;
+}
 
 // A rig with its camera and look control on a 1280 × 720 screen; the HUD canvas (scale 2/3) holds
 // a fishing button bottom-right and the joystick bottom-left: its centre at screen (133, 133),
@@ -96,7 +98,7 @@ TEST_F(LookTest, KeysTurnTheRigAndTiltTheCameraWithinLimits) {
     } cases[] = {
         {KeyCode::RightArrow, 1.0, 70.f, 0.f}, {KeyCode::A, 1.0, -70.f, 0.f},
         {KeyCode::DownArrow, 0.5, 0.f, 22.5f}, {KeyCode::S, 2.0, 0.f, 45.f},  // held at maxPitch
-        {KeyCode::W, 1.0, 0.f, -25.f},                                         // held at minPitch
+        {KeyCode::W, 1.0, 0.f, -25.f},                                        // held at minPitch
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(engine::KeyName(c.key));

@@ -99,11 +99,21 @@ TEST(SwipePrompts, AnswersAreJudgedAgainstTheShownPrompt) {
 
         Vector2 travel{0.f};
         switch (c.answer) {
-            case Answer::Shown: travel = shown == 0 ? Vector2(-200.f, 0.f) : Vector2(200.f, 0.f); break;
-            case Answer::Opposite: travel = shown == 0 ? Vector2(200.f, 0.f) : Vector2(-200.f, 0.f); break;
-            case Answer::Up: travel = {0.f, 200.f}; break;
-            case Answer::Left: travel = {-200.f, 0.f}; break;
-            case Answer::Down: travel = {0.f, -200.f}; break;
+            case Answer::Shown:
+                travel = shown == 0 ? Vector2(-200.f, 0.f) : Vector2(200.f, 0.f);
+                break;
+            case Answer::Opposite:
+                travel = shown == 0 ? Vector2(200.f, 0.f) : Vector2(-200.f, 0.f);
+                break;
+            case Answer::Up:
+                travel = {0.f, 200.f};
+                break;
+            case Answer::Left:
+                travel = {-200.f, 0.f};
+                break;
+            case Answer::Down:
+                travel = {0.f, -200.f};
+                break;
         }
         s.input.Swipe(s.Now(), kCentre, kCentre + travel, 0.1);
         s.Seconds(0.3);

@@ -130,9 +130,8 @@ TEST_F(SwitcherTest, TheSceneryButtonsShowTheirLocation) {
     }
 
     int errors = 0;
-    const int listener = engine::Debug::AddListener([&](engine::LogLevel level, const std::string&) {
-        errors += level == engine::LogLevel::Error;
-    });
+    const int listener = engine::Debug::AddListener(
+        [&](engine::LogLevel level, const std::string&) { errors += level == engine::LogLevel::Error; });
     switcher->ActivateTerrain(4);
     engine::Debug::RemoveListener(listener);
     EXPECT_EQ(errors, 1);
