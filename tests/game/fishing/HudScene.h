@@ -47,6 +47,7 @@ struct HudScene {
     HudScene() {
         engine::Application::ResetForTests();
         engine::Prefs::UseMemoryOnly();
+        engine::Input::Reset();
         engine::Input::Install();
         engine::Input::AddSource(&input);
         engine::Tweens::Install();
@@ -113,7 +114,10 @@ struct HudScene {
         root->SetActive(true);
         Frame();
     }
-    ~HudScene() { engine::Application::ResetForTests(); }
+    ~HudScene() {
+        engine::Application::ResetForTests();
+        engine::Input::Reset();  // the scripted source dies with this scene
+    }
 
     void Frame(int n = 1) {
         for (int i = 0; i < n; ++i) engine::Application::Frame(kDt);
