@@ -20,8 +20,10 @@
 #include "game/tournament/FishInfoController.h"
 #include "game/tournament/PlayerTableController.h"
 #include "game/tournament/Timer.h"
+#include "game/tournament/TournamentRules.h"
 #include "game/ui/GameMenuController.h"
 #include "game/ui/PoppupController.h"
+#include "game/ui/RateUsDialog.h"
 
 namespace {
 
@@ -33,6 +35,7 @@ std::string GeneralText(float v) {
 }
 
 constexpr const char* kRareFishMessage = "Unbelivable! You have catched this rare fish!";
+constexpr const char* kVictoryMessage = "Your Victory is truly deserved! Keep it up!";
 
 }  // namespace
 
@@ -155,7 +158,61 @@ void GameController::SwipeTo(int directionCode) {
 }
 
 void GameController::EndGame() {
-    engine::Debug::Log("EndGame");
+    // Equal totals share a place, so a tie for first is a win.
+    const int place = isFreeFishing || !playerTableCompetition ? 0 : playerTableCompetition->GetCurrentPlayerPlace(0);
+    FinishGame(place);
+    // Place 0 (free fishing) is no loss either.
+    if (place <= 1 && poppupController && poppupController->poppup) poppupController->poppup->Show(kVictoryMessage);
+}
+
+void GameController::TestWin() { FinishGame(1); }
+void GameController::TestLose() { FinishGame(5); }
+
+void GameController::FinishGame(int place) {
+    if (gameMenu && gameMenu->PlaceText)
+        gameMenu->PlaceText->setText(std::to_string(place) + "/" + std::to_string(playerNames.size()));
+    const int reward = GetCurrentReward(place);
+    if (gameMenu && gameMenu->RewardText) gameMenu->RewardText->setText(std::to_string(reward));
+    if (Data) {
+        Data->AddGold(reward);
+        Data->SaveData();
+    }
+    if (VelkAdsManager::Instance) VelkAdsManager::Instance->ShowInterstitial();
+    if (gameMenu) gameMenu->ShowEndGameMenu();
+    if (place > 1 && Data) {
+        // Counted for the run, wins in between notwithstanding; from the third loss on every loss
+        // offers the way past the level.
+        Data->continuedLoseCount += 1;
+        if (Data->continuedLoseCount > 2 && gameMenu) gameMenu->LoseContinueMenuShow();
+    }
+}
+
+int GameController::GetCurrentReward(int place) {
+    const bool win = place == 1;
+    const int lvl = Data ? Data->selectedLevelId : 0;
+    const int countLevels = Data ? Data->countLevels : 0;
+    Location* L = nullptr;
+    if (Data) {
+        const int loc = Data->selectLocationId;
+        if (loc >= 0 && loc < static_cast<int>(Data->locationInfos.size()))
+            L = &Data->locationInfos[static_cast<std::size_t>(loc)];
+        else
+            engine::Debug::LogError("GameController: the selected location " + std::to_string(loc) +
+                                    " does not exist; a win pays only the level bonus and opens nothing");
+    }
+    int reward = 0;
+    if (win) {
+        reward = L ? L->PrizeForLevel(lvl) : 0;
+        if (Data) Data->AddExp(Data->expForWin);
+        OnWinGame.Invoke();
+    }
+    if (gameMenu) gameMenu->SetActiveNextLevelButton(win && lvl < countLevels - 1);
+    if (!win) return 0;
+
+    if (lvl == 0 || lvl == 2 || lvl == 4) RateUsDialog::Request();
+    // Winning the highest open level opens the next; winning the last sets maxLevel to the count.
+    if (L && L->maxLevel < countLevels && L->maxLevel == lvl) L->maxLevel = lvl + 1;
+    return reward + TournamentRules::LevelBonus(lvl);
 }
 
 void GameController::setTension(float v) {

@@ -151,8 +151,20 @@ public:
     // Puts the fish back to its starting distance and clears the swipe stages (a wrong swipe).
     void SetBobberAtStartPositionAgain();
 
-    // The end of a tournament; the countdown's TimeEnd calls it. For now it only logs.
+    // The end of a tournament, the countdown's TimeEnd handler: fixes the player's place on the
+    // leaderboard (0 in free fishing), pays and saves, asks for an interstitial and opens the
+    // end-of-game menu; a loss counts towards the lose-continue offer, a win shows the victory
+    // message.
     void EndGame();
+    // Applies a win's consequences (experience, OnWinGame, the next level opened, the rate-us
+    // request on levels 0, 2 and 4) and returns the money: the location's prize for the level plus
+    // the level bonus on a win (place 1), 0 otherwise. Shows the next-level button only after a
+    // win below the last level.
+    int GetCurrentReward(int place);
+    // End the game as if the player had finished first, or fifth (development-build buttons; no
+    // victory message).
+    void TestWin();
+    void TestLose();
 
     // Read-only views of the fight and the last landing, for the HUD, tools and tests.
     float currentDistanceToFish() const { return curDistanceToFish; }
@@ -195,6 +207,8 @@ private:
     void SwipeTo(int directionCode);
     // The strike slider's end-of-series handler: nothing to do in the fishing loop.
     void OnEndSlides() {}
+    // The end of a game with the place fixed: texts, pay and save, advert, menu, lose count.
+    void FinishGame(int place);
     void ShowPoppup(int index);
     void ShowPoppup(int index, float duration);
     float Draw(float min, float max) const;

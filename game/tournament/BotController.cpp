@@ -4,6 +4,7 @@
 
 #include "engine/core/Debug.h"
 #include "engine/core/Random.h"
+#include "engine/core/Time.h"
 #include "game/core/FishData.h"
 
 int BotController::Difficult(int curLocation, int countLocations, int curLevel, int countLevels) {
@@ -43,9 +44,13 @@ void BotController::StartBots() {
 }
 
 engine::Routine BotController::BotSteps() {
+    // Each second is counted from the routine's start, not from the frame the last wait ended
+    // in, so frame lengths do not stretch the bots' schedule.
+    double due = engine::Time::time();
     for (;;) {
         StepAll();
-        co_await engine::Wait(1.0);
+        due += 1.0;
+        co_await engine::Wait(due - engine::Time::time());
     }
 }
 

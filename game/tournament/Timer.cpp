@@ -1,6 +1,7 @@
 #include "game/tournament/Timer.h"
 
 #include "engine/core/GameObject.h"
+#include "engine/core/Time.h"
 #include "game/ui/UiBuild.h"
 
 void Timer::Awake() {
@@ -26,9 +27,13 @@ void Timer::SetTimeText() {
 }
 
 engine::Routine Timer::TimerTick() {
+    // Seconds are counted from the start, not from the frame the last wait ended in: chained
+    // one-second waits would each overrun by part of a frame and stretch the tournament.
+    double due = engine::Time::time();
     while (startTime > 0) {
         SetTimeText();
-        co_await engine::Wait(1.0);
+        due += 1.0;
+        co_await engine::Wait(due - engine::Time::time());
         startTime -= 1;
     }
     // The display still reads 0:01 here.
