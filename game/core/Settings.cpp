@@ -120,10 +120,12 @@ bool Settings::Parse(const std::string& text, const std::string& source, Setting
     try {
         doc = json::parse(text);
     } catch (const json::parse_error& e) {
-        // The library's text starts with its own tag; the rest names the line and column.
+        // The library's text starts with its own tag; the rest names the line and column. What it
+        // last read is left out: it could be the key.
         std::string what = e.what();
         if (const auto close = what.find("] "); what.rfind("[json.exception", 0) == 0 && close != std::string::npos)
             what = what.substr(close + 2);
+        if (const auto lastRead = what.find("; last read"); lastRead != std::string::npos) what.resize(lastRead);
         error = source + ": " + what;
         return false;
     }

@@ -1,0 +1,137 @@
+#include "AdsFixture.h"
+#include "game/services/HouseAdsSdk.h"
+#include "game/services/VelkAdsTest.h"
+#include "game/ui/UiBuild.h"
+
+namespace {
+
+using Calls = std::vector<std::string>;
+
+class HouseAdsTest : public AdsTest {
+protected:
+    // The manager over the house service, with both adverts loaded (0.5 s to start, 1 s to load).
+    HouseAdsSdk* Ready() {
+        VelkAdsManager* m = Manager(false);
+        house = dynamic_cast<HouseAdsSdk*>(m->sdk.get());
+        EXPECT_NE(house, nullptr);
+        Run(1.6);
+        EXPECT_TRUE(VelkAdsManager::IsAvailableRewarded());
+        EXPECT_TRUE(VelkAdsManager::IsAvailableInterstitial());
+        Raised();
+        return house;
+    }
+    bool CloseShown() const { return house->closeButton->gameObject()->activeSelf(); }
+
+    HouseAdsSdk* house = nullptr;
+};
+
+// The game is paused behind an advert at the end of a tournament: the advert runs on real time.
+TEST_F(HouseAdsTest, ARewardedAdvertWatchedToItsEndPaysThenCloses) {
+    Ready();
+    engine::Time::setTimeScale(0.f);
+    VelkAdsManager::Instance->ShowRewarded();
+    EXPECT_TRUE(house->adCanvasGO->activeSelf());
+    EXPECT_TRUE(CloseShown()) << "a rewarded advert may be left at any time";
+    EXPECT_EQ(house->countdownText->text(), "Reward in 5");
+    EXPECT_FALSE(VelkAdsManager::IsAvailableRewarded()) << "a loaded advert shows once";
+    Run(4.9);
+    EXPECT_EQ(Raised(), Calls{});
+    Run(0.2);
+    EXPECT_EQ(Raised(), Calls{"IncentivizedComplited"});
+    house->OnCloseClick();
+    EXPECT_FALSE(house->adCanvasGO->activeSelf());
+    EXPECT_EQ(Raised(), Calls{"IncentivizedIncomplited"});
+    Run(1.1);
+    EXPECT_TRUE(VelkAdsManager::IsAvailableRewarded()) << "the next one is loaded";
+}
+
+TEST_F(HouseAdsTest, ARewardedAdvertLeftEarlyPaysNothing) {
+    Ready();
+    VelkAdsManager::Instance->ShowRewarded();
+    Run(2.0);
+    house->closeButton->onClick.Invoke();
+    Run(10.0);
+    EXPECT_EQ(Raised(), Calls{"IncentivizedIncomplited"});
+}
+
+TEST_F(HouseAdsTest, AnInterstitialClosesOnlyAfterItsCountdown) {
+    Ready();
+    VelkAdsManager::Instance->ShowInterstitial();
+    EXPECT_FALSE(CloseShown());
+    EXPECT_EQ(house->countdownText->text(), "Close in 3");
+    Run(1.1);
+    EXPECT_EQ(house->countdownText->text(), "Close in 2");
+    Run(1.8);
+    EXPECT_FALSE(CloseShown());
+    Run(0.2);
+    EXPECT_TRUE(CloseShown());
+    house->OnCloseClick();
+    EXPECT_EQ(Raised(), Calls{"InterstitialCompleted"});
+    // A second show with nothing loaded yet fails to display and loads again at once.
+    VelkAdsManager::Instance->ShowInterstitial();
+    EXPECT_FALSE(house->adCanvasGO->activeSelf());
+    EXPECT_EQ(house->pendingLoads(), 2) << "the reload after closing and the one after the failed show";
+}
+
+TEST_F(HouseAdsTest, FailingLoadsAreRetriedForEver) {
+    Settings s = Settings::current();
+    s.houseAds.failLoads = true;
+    Settings::Use(s);
+    VelkAdsManager* m = Manager(false);
+    auto* sdkHouse = dynamic_cast<HouseAdsSdk*>(m->sdk.get());
+    std::vector<double> failures;
+    sdkHouse->OnInterstitialLoadFailed.Add([&](const std::string&, int code) {
+        EXPECT_EQ(code, HouseAdsSdk::kErrorNoFill);
+        failures.push_back(engine::Time::time());
+    });
+    Run(10.0, 1.f / 64.f);
+    // Started at 0.5 s, each load answers 1 s after it is asked, each retry comes 3 s after a failure.
+    ASSERT_EQ(failures.size(), 3u);
+    EXPECT_NEAR(failures[0], 1.5, 0.04);
+    EXPECT_NEAR(failures[1], 5.5, 0.04);
+    EXPECT_NEAR(failures[2], 9.5, 0.04);
+    EXPECT_FALSE(VelkAdsManager::IsAvailableInterstitial());
+}
+
+TEST_F(HouseAdsTest, TheKeyReachesTheServiceAndNeverTheLog) {
+    Ready();
+    EXPECT_TRUE(house->hasKey());
+    for (const std::string& line : log) EXPECT_EQ(line.find(kKey), std::string::npos) << line;
+
+    // Without a key the service says so in one line, without starting.
+    Settings s = Settings::current();
+    s.ads.sdkKey.clear();
+    Settings::Use(s);
+    engine::Application::ResetForTests();
+    log.clear();
+    VelkAdsManager* m = Manager(false);
+    Run(3.0);
+    EXPECT_FALSE(m->sdk->IsInitialized());
+    ASSERT_EQ(log.size(), 1u);
+    EXPECT_NE(log[0].find("ads.sdkKey"), std::string::npos) << log[0];
+}
+
+TEST_F(HouseAdsTest, TheDebugPanelDrivesTheManagerAndTellsWhetherARewardIsReady) {
+    VelkAdsManager* m = Manager(false);
+    house = dynamic_cast<HouseAdsSdk*>(m->sdk.get());
+    VelkAdsTest* panel = VelkAdsTest::Build(UiBuild::Canvas("Debug", 0));
+    engine::Application::Frame(0.02f);
+    EXPECT_EQ(panel->isAvailableRewardedText->text(), "IsAvailableRew = False");
+    Run(1.6);
+    EXPECT_EQ(panel->isAvailableRewardedText->text(), "IsAvailableRew = True");
+    panel->showRewardButton->onClick.Invoke();
+    EXPECT_TRUE(house->adCanvasGO->activeSelf());
+    house->OnCloseClick();
+    const int before = house->pendingLoads();
+    panel->loadInterButton->onClick.Invoke();
+    panel->loadRewardButton->onClick.Invoke();
+    EXPECT_EQ(house->pendingLoads(), before + 2);
+    m->isNeedBanner = true;
+    panel->showBanner->onClick.Invoke();
+    Run(2.1);
+    ASSERT_TRUE(house->bannerGO);
+    EXPECT_TRUE(house->bannerGO->activeSelf());
+    EXPECT_EQ(house->bannerPosition(), Settings::BannerPosition::BottomCenter);
+}
+
+}  // namespace
