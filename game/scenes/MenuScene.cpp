@@ -8,7 +8,6 @@
 #include <string>
 #include <vector>
 
-#include "game/Game.h"
 #include "engine/core/Engine.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Light.h"
@@ -24,6 +23,7 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Slider.h"
 #include "engine/ui/Text.h"
+#include "game/Game.h"
 #include "game/core/FishData.h"
 #include "game/core/LocationsData.h"
 #include "game/core/PlayerData.h"
@@ -37,20 +37,22 @@
 #include "game/ui/Poppup.h"
 #include "game/ui/PoppupController.h"
 #include "game/ui/SettingsPanel.h"
+#include "game/ui/UiBuild.h"
 
 using namespace engine;
 
 namespace {
 
-// The menu's colours: deep navy panels, white cards, and one bold colour per kind of action.
-constexpr Color kNavy = Color::FromBytes(20, 36, 64, 235);
-constexpr Color kNavyLight = Color::FromBytes(38, 62, 104);
-constexpr Color kDim = Color::FromBytes(8, 16, 32, 170);
+// The menu's colours: the game's navy panels and accent, white cards, and one bold colour per kind
+// of action.
+constexpr Color kNavy = UiBuild::kPanel;
+constexpr Color kNavyLight = Color::FromBytes(40, 62, 94);  // the shared light panel, opaque for buttons
+constexpr Color kDim = UiBuild::kShade;
 constexpr Color kInk = Color::FromBytes(28, 38, 58);
 constexpr Color kMuted = Color::FromBytes(112, 126, 148);
-constexpr Color kOrange = Color::FromBytes(255, 138, 38);
+constexpr Color kOrange = UiBuild::kAccent;
 constexpr Color kBlue = Color::FromBytes(47, 128, 237);
-constexpr Color kGreen = Color::FromBytes(38, 190, 112);
+constexpr Color kGreen = UiBuild::kGood;
 constexpr Color kRed = Color::FromBytes(235, 87, 87);
 constexpr Color kGold = Color::FromBytes(255, 206, 64);
 constexpr Color kShadow = Color::FromBytes(0, 0, 0, 64);
@@ -61,7 +63,7 @@ constexpr int kMissionColumns = 5;
 // ---- building blocks -------------------------------------------------------------------------
 
 RectTransform* Box(const std::string& name, GameObject* parent, Vector2 anchor, Vector2 pos, Vector2 size,
-                    Vector2 pivot = Vector2(0.5f)) {
+                   Vector2 pivot = Vector2(0.5f)) {
     GameObject* go = GameObject::Create(name, parent);
     auto* rt = go->AddComponent<RectTransform>();
     rt->setAnchors(anchor, anchor);
@@ -86,7 +88,8 @@ Image* Rounded(GameObject* go, int radius, const Color& c) {
     return img;
 }
 
-Text* Label(GameObject* go, const std::string& s, int size, const Color& c, TextAnchor align = TextAnchor::MiddleCenter) {
+Text* Label(GameObject* go, const std::string& s, int size, const Color& c,
+            TextAnchor align = TextAnchor::MiddleCenter) {
     Text* t = go->AddComponent<Text>();
     t->setText(s);
     t->setFontSize(size);
@@ -158,11 +161,15 @@ Slider* MakeSlider(const std::string& name, GameObject* parent, Vector2 anchor, 
     slider->setFillRect(fill);
     if (interactive) {
         RectTransform* handleArea = Stretched("Handle Area", track->gameObject());
-        RectTransform* handle = Box("Handle", handleArea->gameObject(), {0.f, 0.5f}, {0.f, 0.f},
-                                     {size.y * 2.f, size.y * 2.f});
+        RectTransform* handle =
+            Box("Handle", handleArea->gameObject(), {0.f, 0.5f}, {0.f, 0.f}, {size.y * 2.f, size.y * 2.f});
         Image* knob = handle->gameObject()->AddComponent<Image>();
         knob->setSprite(Sprites::Circle());
         knob->setColor(Color::white());
+        Image* ring = Stretched("Ring", handle->gameObject())->gameObject()->AddComponent<Image>();
+        ring->setSprite(Sprites::Ring(128, 20));
+        ring->setColor(fillColor);
+        ring->setRaycastTarget(false);
         slider->setHandleRect(handle);
         slider->setTargetGraphic(knob);
     } else {
@@ -204,8 +211,8 @@ std::shared_ptr<Sprite> LockSprite() {
             // The shackle: a half ring over the body, legs reaching down into it.
             const float shackle = py >= 80.f ? std::abs(std::hypot(px - 64.f, py - 80.f) - 28.f) - 8.f
                                              : std::max(std::abs(std::abs(px - 64.f) - 28.f) - 8.f, 60.f - py);
-            const float keyhole =
-                std::min(std::hypot(px - 64.f, py - 48.f) - 9.f, RoundedBoxDistance(px, py, 64.f, 34.f, 4.f, 12.f, 3.f));
+            const float keyhole = std::min(std::hypot(px - 64.f, py - 48.f) - 9.f,
+                                           RoundedBoxDistance(px, py, 64.f, 34.f, 4.f, 12.f, 3.f));
             const float d = std::min(std::max(body, -keyhole), shackle);
             tex->SetPixel(x, y, Color32(255, 255, 255, static_cast<std::uint8_t>(Smooth(d) * 255.f)));
         }
@@ -244,7 +251,8 @@ std::shared_ptr<Sprite> LocationPicture(int index) {
         for (int x = 0; x < w; ++x) {
             const float px = x + 0.5f, py = y + 0.5f;
             Color c;
-            const float hill = horizon + 22.f + 16.f * std::sin(px * 0.021f + phase) + 9.f * std::sin(px * 0.057f + 2.f * phase);
+            const float hill =
+                horizon + 22.f + 16.f * std::sin(px * 0.021f + phase) + 9.f * std::sin(px * 0.057f + 2.f * phase);
             const float farHill = horizon + 40.f + 12.f * std::sin(px * 0.013f + 3.f * phase);
             if (py < horizon) {
                 const float t = py / horizon;  // 0 at the bottom of the picture
@@ -267,20 +275,6 @@ std::shared_ptr<Sprite> LocationPicture(int index) {
             tex->SetPixel(x, y, out);
         }
     return Sprite::Create(tex, Vector4{0.f}, "Location" + std::to_string(index));
-}
-
-// ---- the message window ----------------------------------------------------------------------
-
-// The window's show and hide parts, wired when the window component has them.
-template <class P>
-void WirePoppup(P& poppup, GameObject* window) {
-    if constexpr (requires { poppup.poppupGO = Ref<GameObject>(window); }) {
-        poppup.poppupGO = window;
-        window->SetActive(false);
-    } else {
-        // A window that cannot hide itself stays out of sight.
-        window->SetActive(false);
-    }
 }
 
 // ---- the scene -------------------------------------------------------------------------------
@@ -329,15 +323,18 @@ void BuildBackdrop() {
 
     // Far shores, so the lake has an edge.
     auto lit = Material::Create(MaterialKind::Lit);
-    const Color shore = !entries.empty() && entries.front().scenery.dirtMaterial ? entries.front().scenery.dirtMaterial->color
-                                                                                 : Color::FromBytes(107, 142, 58);
+    const Color shore = !entries.empty() && entries.front().scenery.dirtMaterial
+                            ? entries.front().scenery.dirtMaterial->color
+                            : Color::FromBytes(107, 142, 58);
     Mesh hills = MeshBuilder::Grid(
         260.f, 40.f, 40, 6,
         [](float x, float z) {
             const float fall = std::exp(-(z * z) / 160.f);
             return fall * (6.f + 3.f * std::sin(x * 0.07f) + 2.f * std::sin(x * 0.19f + 1.f)) - 1.f;
         },
-        [shore](const Vector3& p) { return p.y > 5.f ? Color::Lerp(shore, Color::FromBytes(70, 110, 60), 0.5f) : shore; });
+        [shore](const Vector3& p) {
+            return p.y > 5.f ? Color::Lerp(shore, Color::FromBytes(70, 110, 60), 0.5f) : shore;
+        });
     GameObject* hillsGo = GameObject::Create("Shore");
     hillsGo->transform()->setPosition({0.f, 0.f, 150.f});
     hillsGo->AddComponent<MeshRenderer>(std::make_shared<Mesh>(MeshBuilder::FlatShaded(hills)), lit);
@@ -347,16 +344,9 @@ void BuildServices() {
     GameObject::Create("PlayerData")->AddComponent<PlayerData>();
     GameObject::Create("FishData")->AddComponent<FishData>();
 
-    // The ads manager finds its stand-in advert by name: "AdCanvas" with "FakeMessageText" and
-    // "CloseButton". It lives as long as the manager, over everything else.
+    // The ads manager finds its stand-in advert under its own object, by name.
     GameObject* ads = GameObject::Create("VelkAdsManager");
-    GameObject* adCanvas = GameObject::Create("AdCanvas", ads);
-    adCanvas->AddComponent<RectTransform>();
-    adCanvas->AddComponent<Canvas>()->setSortingOrder(100);
-    adCanvas->AddComponent<Image>()->setColor(Color::FromBytes(12, 18, 30, 245));
-    FillLabel("FakeMessageText", adCanvas, "", 80, Color::white());
-    MakeButton("CloseButton", adCanvas, {1.f, 1.f}, {-90.f, -90.f}, {110.f, 110.f}, kRed, "X", 52);
-    adCanvas->SetActive(false);
+    VelkAdsManager::BuildFakeAdCanvas(ads);
     ads->AddComponent<VelkAdsManager>();
 
     GameObject::Create("Velk_Notifications")->AddComponent<Velk_Notifications>();
@@ -378,7 +368,7 @@ TopBar BuildTopBar(GameObject* canvas) {
     barRt->setAnchoredPosition({0.f, 0.f});
 
     // Level and experience, kept by a hall-of-fame component of its own.
-    GameObject* level = Box("Level", bar, {0.f, 0.5f}, {40.f, 0.f}, {470.f, 104.f}, {0.f, 0.5f})->gameObject();
+    GameObject* level = Box("Level", bar, {0.f, 0.5f}, {40.f, 0.f}, {520.f, 104.f}, {0.f, 0.5f})->gameObject();
     Rounded(level, 52, kNavy)->setRaycastTarget(false);
     GameObject* badge = Box("Badge", level, {0.f, 0.5f}, {8.f, 0.f}, {88.f, 88.f}, {0.f, 0.5f})->gameObject();
     Image* badgeImage = badge->AddComponent<Image>();
@@ -387,19 +377,20 @@ TopBar BuildTopBar(GameObject* canvas) {
     badgeImage->setRaycastTarget(false);
     FillLabel("Star", badge, "\u2605", 52, Color::white());
     Text* levelText =
-        Label(Box("LevelText", level, {0.f, 1.f}, {114.f, -10.f}, {330.f, 50.f}, {0.f, 1.f})->gameObject(), "1 LEVEL", 38,
-              Color::white(), TextAnchor::MiddleLeft);
-    Slider* exp = MakeSlider("ExpSlider", level, {0.f, 0.f}, {114.f, 22.f}, {200.f, 18.f}, kGold, false);
+        Label(Box("LevelText", level, {0.f, 1.f}, {114.f, -10.f}, {330.f, 50.f}, {0.f, 1.f})->gameObject(), "1 LEVEL",
+              38, Color::white(), TextAnchor::MiddleLeft);
+    Slider* exp = MakeSlider("ExpSlider", level, {0.f, 0.f}, {114.f, 24.f}, {220.f, 18.f}, kGold, false);
     exp->GetComponent<RectTransform>()->setPivot({0.f, 0.5f});
-    Text* expText = Label(Box("ExpText", level, {1.f, 0.f}, {-26.f, 31.f}, {140.f, 40.f}, {1.f, 0.5f})->gameObject(), "",
-                          22, Color::FromBytes(200, 214, 236), TextAnchor::MiddleRight);
+    Text* expText = Label(Box("ExpText", level, {1.f, 0.f}, {-28.f, 33.f}, {160.f, 40.f}, {1.f, 0.5f})->gameObject(),
+                          "", 22, Color::FromBytes(200, 214, 236), TextAnchor::MiddleRight);
     auto* levelView = level->AddComponent<HallOfFameMenu>();
     levelView->levelText = levelText;
     levelView->expText = expText;
     levelView->expSlider = exp;
 
     // Settings, then the money with its earn button, from the right.
-    out.settings = MakeButton("SettingsButton", bar, {1.f, 0.5f}, {-92.f, 0.f}, {104.f, 104.f}, kNavyLight, "\u2699", 60);
+    out.settings =
+        MakeButton("SettingsButton", bar, {1.f, 0.5f}, {-92.f, 0.f}, {104.f, 104.f}, kNavyLight, "\u2699", 60);
     GameObject* money = Box("Money", bar, {1.f, 0.5f}, {-170.f, 0.f}, {380.f, 104.f}, {1.f, 0.5f})->gameObject();
     Rounded(money, 52, kNavy)->setRaycastTarget(false);
     GameObject* coin = Box("Coin", money, {0.f, 0.5f}, {52.f, 0.f}, {76.f, 76.f})->gameObject();
@@ -411,8 +402,9 @@ TopBar BuildTopBar(GameObject* canvas) {
     out.money = Label(Box("MoneyText", money, {1.f, 0.5f}, {-30.f, 0.f}, {270.f, 80.f}, {1.f, 0.5f})->gameObject(), "0",
                       46, kGold, TextAnchor::MiddleRight);
     out.earn = MakeButton("Earn", bar, {1.f, 0.5f}, {-680.f, 0.f}, {210.f, 104.f}, kGreen, "", 0);
-    FillLabel("Label", out.earn->gameObject(), "+60", 44, Color::white())->GetComponent<RectTransform>()->setOffsetMin(
-        {0.f, 30.f});
+    FillLabel("Label", out.earn->gameObject(), "+60", 44, Color::white())
+        ->GetComponent<RectTransform>()
+        ->setOffsetMin({0.f, 30.f});
     FillLabel("Hint", out.earn->gameObject(), "WATCH AD", 22, Color(1.f, 1.f, 1.f, 0.9f))
         ->GetComponent<RectTransform>()
         ->setOffsetMax({0.f, -66.f});
@@ -440,32 +432,31 @@ void BuildMenuScene(Scene&) {
 
     // ---- main screen
     GameObject* main = Stretched("Main", canvas)->gameObject();
-    Label(Box("TitleShadow", main, {0.5f, 1.f}, {6.f, -316.f}, {1600.f, 170.f})->gameObject(), "TIGHT LINES", 150,
+    Label(Box("TitleShadow", main, {0.5f, 1.f}, {6.f, -288.f}, {1600.f, 170.f})->gameObject(), "TIGHT LINES", 150,
           Color::FromBytes(10, 30, 60, 110));
-    Label(Box("Title", main, {0.5f, 1.f}, {0.f, -308.f}, {1600.f, 170.f})->gameObject(), "TIGHT LINES", 150,
+    Label(Box("Title", main, {0.5f, 1.f}, {0.f, -280.f}, {1600.f, 170.f})->gameObject(), "TIGHT LINES", 150,
           Color::white());
-    Label(Box("Subtitle", main, {0.5f, 1.f}, {0.f, -420.f}, {1400.f, 60.f})->gameObject(),
+    Label(Box("Subtitle", main, {0.5f, 1.f}, {0.f, -390.f}, {1400.f, 60.f})->gameObject(),
           "Cast, fight and land the biggest fish", 40, Color::FromBytes(20, 48, 86));
 
-    Button* tournament = MakeButton("Tournament", main, {0.5f, 0.5f}, {-350.f, -90.f}, {640.f, 230.f}, kOrange, "", 0);
+    Button* tournament = MakeButton("Tournament", main, {0.5f, 0.5f}, {-350.f, -40.f}, {640.f, 230.f}, kOrange, "", 0);
     FillLabel("Label", tournament->gameObject(), "TOURNAMENT", 70, Color::white())
         ->GetComponent<RectTransform>()
         ->setOffsetMin({0.f, 50.f});
     FillLabel("Hint", tournament->gameObject(), "4 rivals, 180 seconds", 32, Color(1.f, 1.f, 1.f, 0.85f))
         ->GetComponent<RectTransform>()
         ->setOffsetMax({0.f, -130.f});
-    Button* freeFishing = MakeButton("FreeFishing", main, {0.5f, 0.5f}, {350.f, -90.f}, {640.f, 230.f}, kBlue, "", 0);
+    Button* freeFishing = MakeButton("FreeFishing", main, {0.5f, 0.5f}, {350.f, -40.f}, {640.f, 230.f}, kBlue, "", 0);
     FillLabel("Label", freeFishing->gameObject(), "FREE FISHING", 70, Color::white())
         ->GetComponent<RectTransform>()
         ->setOffsetMin({0.f, 50.f});
     FillLabel("Hint", freeFishing->gameObject(), "No clock, rare fish", 32, Color(1.f, 1.f, 1.f, 0.85f))
         ->GetComponent<RectTransform>()
         ->setOffsetMax({0.f, -130.f});
-    Button* shopButton = MakeButton("Shop", main, {0.5f, 0.5f}, {-230.f, -330.f}, {420.f, 120.f}, kNavyLight, "GEAR SHOP", 44);
+    Button* shopButton =
+        MakeButton("Shop", main, {0.5f, 0.5f}, {-230.f, -260.f}, {420.f, 120.f}, kNavyLight, "GEAR SHOP", 44);
     Button* hallButton =
-        MakeButton("HallOfFame", main, {0.5f, 0.5f}, {230.f, -330.f}, {420.f, 120.f}, kNavyLight, "HALL OF FAME", 44);
-
-    const TopBar top = BuildTopBar(canvas);
+        MakeButton("HallOfFame", main, {0.5f, 0.5f}, {230.f, -260.f}, {420.f, 120.f}, kNavyLight, "HALL OF FAME", 44);
 
     // ---- location screen
     GameObject* locations = FullScreen("Locations", canvas, kNavy);
@@ -474,22 +465,26 @@ void BuildMenuScene(Scene&) {
     locationMenu->deactivateColor = kLocked;
     Label(Box("Title", locations, {0.5f, 1.f}, {0.f, -215.f}, {1400.f, 100.f})->gameObject(), "CHOOSE A LOCATION", 72,
           Color::white());
-    Text* modeText = Label(Box("Mode", locations, {0.5f, 1.f}, {0.f, -290.f}, {1000.f, 50.f})->gameObject(), "", 36, kOrange);
+    Text* modeText =
+        Label(Box("Mode", locations, {0.5f, 1.f}, {0.f, -290.f}, {1000.f, 50.f})->gameObject(), "", 36, kOrange);
     Button* locationsBack =
         MakeButton("Back", locations, {0.f, 1.f}, {150.f, -230.f}, {220.f, 96.f}, kNavyLight, "BACK", 40);
 
     // ---- mission list, over the location screen
-    GameObject* missions = FullScreen("Missions", canvas, kNavy);
+    // Opaque: the location screen stays up underneath for the way back.
+    GameObject* missions = FullScreen("Missions", canvas, Color::FromBytes(14, 26, 44));
     missions->SetActive(false);
     Label(Box("Title", missions, {0.5f, 1.f}, {0.f, -215.f}, {1400.f, 100.f})->gameObject(), "TOURNAMENTS", 72,
           Color::white());
     Text* missionsPlace =
         Label(Box("Place", missions, {0.5f, 1.f}, {0.f, -290.f}, {1000.f, 50.f})->gameObject(), "", 36, kOrange);
-    Button* missionsBack = MakeButton("Back", missions, {0.f, 1.f}, {150.f, -230.f}, {220.f, 96.f}, kNavyLight, "BACK", 40);
+    Button* missionsBack =
+        MakeButton("Back", missions, {0.f, 1.f}, {150.f, -230.f}, {220.f, 96.f}, kNavyLight, "BACK", 40);
     GameObject* grid = Box("Grid", missions, {0.5f, 0.5f}, {0.f, -110.f}, {1760.f, 700.f})->gameObject();
 
     const std::size_t locationCount = LocationsData::entries().size();
-    for (std::size_t i = 0; i < locationCount; ++i) menu->locationSprites.push_back(LocationPicture(static_cast<int>(i)));
+    for (std::size_t i = 0; i < locationCount; ++i)
+        menu->locationSprites.push_back(LocationPicture(static_cast<int>(i)));
 
     const int levels = LocationsData::kLevelsPerLocation;  // one mission button per tournament level
     for (int i = 0; i < levels; ++i) {
@@ -503,15 +498,14 @@ void BuildMenuScene(Scene&) {
         select->setColors(Tints());
         select->setTargetGraphic(card);
         auto* mission = go->AddComponent<MissionUIButton>();
-        GameObject* picture = Box("Picture", go, {0.f, 0.5f}, {14.f, 0.f}, {150.f, 122.f}, {0.f, 0.5f})->gameObject();
-        Image* pictureImage = picture->AddComponent<Image>();
-        pictureImage->setRaycastTarget(false);
-        GameObject* topPanel = Box("TopPanel", go, {1.f, 0.5f}, {-14.f, 0.f}, {134.f, 122.f}, {1.f, 0.5f})->gameObject();
+        GameObject* topPanel = Box("TopPanel", go, {0.5f, 1.f}, {0.f, -8.f}, {304.f, 54.f}, {0.5f, 1.f})->gameObject();
         Image* topImage = Rounded(topPanel, 24, kOrange);
         topImage->setRaycastTarget(false);
-        Text* caption = FillLabel("Caption", topPanel, "", 26, Color::white());
-        caption->setLineSpacing(0.95f);
-        GameObject* lock = Box("Lock", picture, Vector2(0.5f), Vector2(0.f), {70.f, 70.f})->gameObject();
+        Text* caption = FillLabel("Caption", topPanel, "", 28, Color::white());
+        GameObject* picture = Box("Picture", go, {0.5f, 0.f}, {0.f, 8.f}, {304.f, 80.f}, {0.5f, 0.f})->gameObject();
+        Image* pictureImage = picture->AddComponent<Image>();
+        pictureImage->setRaycastTarget(false);
+        GameObject* lock = Box("Lock", picture, Vector2(0.5f), Vector2(0.f), {60.f, 60.f})->gameObject();
         Image* lockImage = lock->AddComponent<Image>();
         lockImage->setSprite(LockSprite());
         lockImage->setColor(Color::white());
@@ -539,7 +533,8 @@ void BuildMenuScene(Scene&) {
         select->setTargetGraphic(card);
         auto* element = tile->AddComponent<LocationUIElement>();
 
-        GameObject* picture = Box("Picture", tile, {0.5f, 1.f}, {0.f, -18.f}, {364.f, 270.f}, {0.5f, 1.f})->gameObject();
+        GameObject* picture =
+            Box("Picture", tile, {0.5f, 1.f}, {0.f, -18.f}, {364.f, 270.f}, {0.5f, 1.f})->gameObject();
         Image* pictureImage = picture->AddComponent<Image>();
         pictureImage->setSprite(menu->locationSprites[i]);
         pictureImage->setRaycastTarget(false);
@@ -552,6 +547,8 @@ void BuildMenuScene(Scene&) {
         // The lock covers the whole tile; over a free-fishing lock it explains what is missing.
         GameObject* lockGo = Stretched("Lock", tile)->gameObject();
         Rounded(lockGo, 44, Color::FromBytes(14, 24, 44, 200));
+        GameObject* band = Box("Band", lockGo, {0.5f, 0.f}, {0.f, 90.f}, {372.f, 120.f})->gameObject();
+        Rounded(band, 36, kNavy)->setRaycastTarget(false);
         Button* lockButton = lockGo->AddComponent<Button>();
         ColorBlock flat = Tints();
         flat.highlightedColor = Color::white();
@@ -561,9 +558,10 @@ void BuildMenuScene(Scene&) {
         badgeImage->setSprite(LockSprite());
         badgeImage->setColor(Color::white());
         badgeImage->setRaycastTarget(false);
-        Text* required = Label(Box("RequiredLevel", tile, {0.5f, 0.f}, {0.f, 90.f}, {380.f, 120.f})->gameObject(), "", 40,
-                               kGold);
-        Text* rare = Label(Box("RareFish", tile, {0.5f, 0.f}, {0.f, 90.f}, {380.f, 120.f})->gameObject(), "", 34, kGold);
+        Text* required =
+            Label(Box("RequiredLevel", tile, {0.5f, 0.f}, {0.f, 90.f}, {350.f, 110.f})->gameObject(), "", 34, kGold);
+        Text* rare =
+            Label(Box("RareFish", tile, {0.5f, 0.f}, {0.f, 90.f}, {350.f, 110.f})->gameObject(), "", 32, kGold);
         rare->setLineSpacing(1.1f);
 
         element->selectButton = select;
@@ -582,6 +580,9 @@ void BuildMenuScene(Scene&) {
         });
     }
 
+    // The level and the money stay in sight over the location and mission screens.
+    const TopBar top = BuildTopBar(canvas);
+
     // The rare-fish explanation, over the tiles.
     GameObject* rarePoppup = FullScreen("RareFishPoppup", canvas, kDim);
     GameObject* rareCard = Modal(rarePoppup, {960.f, 500.f}, "RARE FISH NEEDED");
@@ -594,19 +595,27 @@ void BuildMenuScene(Scene&) {
 
     // ---- hall of fame
     GameObject* hall = FullScreen("HallOfFame", canvas, kDim);
-    GameObject* hallCard = Modal(hall, {1100.f, 760.f}, "HALL OF FAME");
+    GameObject* hallCard = Modal(hall, {1100.f, 640.f}, "HALL OF FAME");
     auto* hallView = hall->AddComponent<HallOfFameMenu>();
-    hallView->levelText = Label(Box("Level", hallCard, {0.5f, 1.f}, {0.f, -200.f}, {900.f, 120.f})->gameObject(), "", 100,
-                                kOrange);
+    hallView->levelText =
+        Label(Box("Level", hallCard, {0.5f, 1.f}, {0.f, -200.f}, {900.f, 120.f})->gameObject(), "", 100, kOrange);
     hallView->expSlider = MakeSlider("ExpSlider", hallCard, {0.5f, 1.f}, {0.f, -300.f}, {820.f, 40.f}, kGreen, false);
     hallView->expText =
         Label(Box("Exp", hallCard, {0.5f, 1.f}, {0.f, -370.f}, {820.f, 60.f})->gameObject(), "", 42, kMuted);
     GameObject* hallMoney = Box("Money", hallCard, {0.5f, 1.f}, {0.f, -470.f}, {420.f, 96.f})->gameObject();
     Rounded(hallMoney, 48, kNavy)->setRaycastTarget(false);
-    Text* hallMoneyText = FillLabel("MoneyText", hallMoney, "0", 46, kGold);
-    // Where the achievements list goes; it sizes and fills itself.
-    Box("Achievements", hallCard, {0.5f, 0.f}, {0.f, 150.f}, {1000.f, 100.f});
-    Button* hallClose = MakeButton("Close", hallCard, {1.f, 1.f}, {-20.f, -20.f}, {100.f, 100.f}, kRed, "X", 48, false);
+    GameObject* hallCoin = Box("Coin", hallMoney, {0.f, 0.5f}, {50.f, 0.f}, {70.f, 70.f})->gameObject();
+    Image* hallCoinImage = hallCoin->AddComponent<Image>();
+    hallCoinImage->setSprite(Sprites::Circle());
+    hallCoinImage->setColor(kGold);
+    hallCoinImage->setRaycastTarget(false);
+    FillLabel("Sign", hallCoin, "$", 42, Color::FromBytes(170, 110, 10));
+    Text* hallMoneyText =
+        Label(Box("MoneyText", hallMoney, {1.f, 0.5f}, {-36.f, 0.f}, {300.f, 80.f}, {1.f, 0.5f})->gameObject(), "0", 46,
+              kGold, TextAnchor::MiddleRight);
+    // Where the achievements list goes, below the money; it sizes and fills itself.
+    Box("Achievements", hallCard, {0.5f, 0.f}, {0.f, 40.f}, {1000.f, 0.f}, {0.5f, 0.f});
+    Button* hallClose = MakeButton("Close", hallCard, {1.f, 1.f}, {-70.f, -70.f}, {100.f, 100.f}, kRed, "X", 48, false);
     hall->SetActive(false);
 
     // ---- gear shop: the tabs and the stage; the shop screen fills the page
@@ -615,7 +624,7 @@ void BuildMenuScene(Scene&) {
     const std::array<const char*, 6> tabs{"RODS", "BOBBERS", "REELS", "LINES", "BAITS", "HOOKS"};
     for (std::size_t t = 0; t < tabs.size(); ++t) {
         GameObject* go = Box(std::string("Tab") + std::to_string(t), shopCard, {0.5f, 1.f},
-                              {(static_cast<float>(t) - 2.5f) * 250.f, -180.f}, {230.f, 84.f})
+                             {(static_cast<float>(t) - 2.5f) * 250.f, -180.f}, {230.f, 84.f})
                              ->gameObject();
         Rounded(go, 42, Color::white());
         Button* tab = go->AddComponent<Button>();
@@ -632,53 +641,57 @@ void BuildMenuScene(Scene&) {
         });
         menu->shopItemButtons.emplace_back(tab);
     }
-    GameObject* stage = Box("Stage", shopCard, {0.5f, 0.5f}, {0.f, -70.f}, {1500.f, 440.f})->gameObject();
+    GameObject* stage = Box("Stage", shopCard, {0.5f, 0.5f}, {0.f, -50.f}, {1500.f, 400.f})->gameObject();
     Rounded(stage, 40, Color::FromBytes(236, 241, 248))->setRaycastTarget(false);
     FillLabel("Hint", stage, "Pick a tab to browse your gear", 40, kMuted);
     Button* switchButton =
         MakeButton("Switch", shopCard, {1.f, 0.f}, {-190.f, 80.f}, {260.f, 90.f}, kBlue, "SWITCH", 38, false);
-    Button* shopClose = MakeButton("Close", shopCard, {1.f, 1.f}, {-20.f, -20.f}, {100.f, 100.f}, kRed, "X", 48, false);
+    Button* shopClose = MakeButton("Close", shopCard, {1.f, 1.f}, {-70.f, -70.f}, {100.f, 100.f}, kRed, "X", 48, false);
     shopScreen->SetActive(false);
 
     // ---- reward wheel: its panel waits here for the wheel
     GameObject* wheel = FullScreen("RewardWheel", canvas, kDim);
     GameObject* wheelCard = Modal(wheel, {900.f, 900.f}, "REWARD WHEEL");
-    Button* wheelClose = MakeButton("Close", wheelCard, {1.f, 1.f}, {-20.f, -20.f}, {100.f, 100.f}, kRed, "X", 48, false);
+    Button* wheelClose =
+        MakeButton("Close", wheelCard, {1.f, 1.f}, {-70.f, -70.f}, {100.f, 100.f}, kRed, "X", 48, false);
     wheel->SetActive(false);
 
     // ---- settings
     GameObject* settingsScreen = FullScreen("Settings", canvas, kDim);
-    GameObject* settingsCard = Modal(settingsScreen, {960.f, 700.f}, "SETTINGS");
+    GameObject* settingsCard = Modal(settingsScreen, {960.f, 760.f}, "SETTINGS");
     auto* settings = canvas->AddComponent<SettingsPanel>();
     settings->panelGO = settingsScreen;
     Label(Box("VolumeLabel", settingsCard, {0.f, 1.f}, {80.f, -205.f}, {400.f, 60.f}, {0.f, 0.5f})->gameObject(),
           "VOLUME", 40, kInk, TextAnchor::MiddleLeft);
-    settings->volumeText = Label(Box("VolumeValue", settingsCard, {1.f, 1.f}, {-80.f, -205.f}, {200.f, 60.f}, {1.f, 0.5f})
-                                     ->gameObject(),
-                                 "", 40, kMuted, TextAnchor::MiddleRight);
-    settings->volumeSlider = MakeSlider("Volume", settingsCard, {0.5f, 1.f}, {0.f, -285.f}, {760.f, 36.f}, kOrange, true);
-    Label(Box("SoundLabel", settingsCard, {0.f, 1.f}, {80.f, -395.f}, {400.f, 60.f}, {0.f, 0.5f})->gameObject(), "SOUND",
-          40, kInk, TextAnchor::MiddleLeft);
+    settings->volumeText =
+        Label(Box("VolumeValue", settingsCard, {1.f, 1.f}, {-80.f, -205.f}, {200.f, 60.f}, {1.f, 0.5f})->gameObject(),
+              "", 40, kMuted, TextAnchor::MiddleRight);
+    settings->volumeSlider =
+        MakeSlider("Volume", settingsCard, {0.5f, 1.f}, {0.f, -285.f}, {760.f, 36.f}, kOrange, true);
+    Label(Box("SoundLabel", settingsCard, {0.f, 1.f}, {80.f, -395.f}, {400.f, 60.f}, {0.f, 0.5f})->gameObject(),
+          "SOUND", 40, kInk, TextAnchor::MiddleLeft);
     settings->muteButton =
         MakeButton("Mute", settingsCard, {1.f, 1.f}, {-230.f, -395.f}, {300.f, 90.f}, Color::white(), "", 0, false);
     settings->muteImage = settings->muteButton->GetComponent<Image>();
     settings->muteText = FillLabel("Label", settings->muteButton->gameObject(), "", 34, Color::white());
     Label(Box("ScreenLabel", settingsCard, {0.f, 1.f}, {80.f, -505.f}, {400.f, 60.f}, {0.f, 0.5f})->gameObject(),
           "DISPLAY", 40, kInk, TextAnchor::MiddleLeft);
-    settings->fullscreenButton =
-        MakeButton("Fullscreen", settingsCard, {1.f, 1.f}, {-230.f, -505.f}, {300.f, 90.f}, Color::white(), "", 0, false);
+    settings->fullscreenButton = MakeButton("Fullscreen", settingsCard, {1.f, 1.f}, {-230.f, -505.f}, {300.f, 90.f},
+                                            Color::white(), "", 0, false);
     settings->fullscreenImage = settings->fullscreenButton->GetComponent<Image>();
     settings->fullscreenText = FillLabel("Label", settings->fullscreenButton->gameObject(), "", 34, Color::white());
-    Button* settingsDone = MakeButton("Done", settingsCard, {0.5f, 0.f}, {0.f, 80.f}, {300.f, 100.f}, kOrange, "DONE", 44);
+    Button* settingsDone =
+        MakeButton("Done", settingsCard, {0.5f, 0.f}, {0.f, 85.f}, {300.f, 100.f}, kOrange, "DONE", 44);
     settingsScreen->SetActive(false);
 
     // ---- the message window, over everything
-    GameObject* poppupWindow = Box("Poppup", canvas, {0.5f, 1.f}, {0.f, -230.f}, {1100.f, 120.f})->gameObject();
-    Rounded(poppupWindow, 60, kNavy)->setRaycastTarget(false);
-    Text* message = FillLabel("Message", poppupWindow, "", 42, Color::white());
-    auto* poppup = canvas->AddComponent<Poppup>();
-    poppup->messageText = message;
-    WirePoppup(*poppup, poppupWindow);
+    Poppup* poppup = Poppup::Build(canvas);
+    // Low on the screen, clear of the title and the top bar.
+    if (auto* rt = poppup->poppupGO ? poppup->poppupGO->GetComponent<RectTransform>() : nullptr) {
+        rt->setAnchors({0.5f, 0.f}, {0.5f, 0.f});
+        rt->setAnchoredPosition({0.f, 110.f});
+        rt->setSizeDelta({1000.f, 140.f});
+    }
     auto* poppupController = canvas->AddComponent<PoppupController>();
     poppupController->poppup = poppup;
 

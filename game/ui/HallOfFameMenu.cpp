@@ -24,7 +24,8 @@ void HallOfFameMenu::OnEnable() {
         if (level < p->playerMaxLevel) {
             const int need = p->GetExpToNextLevel();
             if (expText) expText->setText(std::to_string(p->GetExp()) + "/" + std::to_string(need) + " EXP");
-            if (expSlider) expSlider->setValue(need > 0 ? static_cast<float>(p->GetExp()) / static_cast<float>(need) : 1.f);
+            if (expSlider)
+                expSlider->setValue(need > 0 ? static_cast<float>(p->GetExp()) / static_cast<float>(need) : 1.f);
         } else {
             // The top level has no next one to count towards.
             if (expText) expText->setText("");

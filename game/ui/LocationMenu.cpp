@@ -52,7 +52,8 @@ void LocationMenu::ActivateButtons() {
         if (e->greatFishText) e->greatFishText->gameObject()->SetActive(false);
         if (e->requiredLevelText) e->requiredLevelText->gameObject()->SetActive(false);
         // Rebound below when needed, so that showing the screen again never adds a second binding.
-        if (e->showClosePoppupButton) e->showClosePoppupButton->onClick.RemoveListener(this, &LocationMenu::ShowNeedGreatFishPoppup);
+        if (e->showClosePoppupButton)
+            e->showClosePoppupButton->onClick.RemoveListener(this, &LocationMenu::ShowNeedGreatFishPoppup);
 
         bool locked = false;
         if (unlockAll) {
@@ -63,8 +64,8 @@ void LocationMenu::ActivateButtons() {
                 // The first location is always open, so a locked one has a location before it.
                 const Location& before = locations[i > 0 ? i - 1 : 0];
                 if (e->greatFishText) {
-                    e->greatFishText->setText("RARE FISH TO OPEN: " +
-                                              std::to_string(before.neededCountOfGreatToOpen - before.countOfGreatFishs));
+                    e->greatFishText->setText("RARE FISH TO OPEN: " + std::to_string(before.neededCountOfGreatToOpen -
+                                                                                     before.countOfGreatFishs));
                     e->greatFishText->gameObject()->SetActive(true);
                 }
                 if (e->showClosePoppupButton)

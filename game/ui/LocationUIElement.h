@@ -14,7 +14,7 @@ public:
     engine::Ref<engine::Button> selectButton;  // interactable only while open for the chosen mode
     engine::Ref<engine::Image> coloredImage;   // white when open, the screen's deactivateColor when locked
     engine::Ref<engine::GameObject> lockObject;
-    engine::Ref<engine::Text> requiredLevelText;  // tournament lock: the player level needed
-    engine::Ref<engine::Text> greatFishText;      // free-fishing lock: the rare fish still missing
+    engine::Ref<engine::Text> requiredLevelText;        // tournament lock: the player level needed
+    engine::Ref<engine::Text> greatFishText;            // free-fishing lock: the rare fish still missing
     engine::Ref<engine::Button> showClosePoppupButton;  // over a free-fishing lock: opens the rare-fish pop-up
 };

@@ -20,43 +20,6 @@ namespace {
 constexpr int kEarnReward = 60;
 constexpr float kDragThreshold = 50.f;  // screen pixels; exactly 50 is not a drag
 
-// The ads service gains its rewarded adverts step by step: each use below is skipped while the
-// service does not offer it, so the menu builds and runs either way.
-template <class Ads = VelkAdsManager>
-bool RewardedAvailable() {
-    if constexpr (requires { Ads::IsAvailableRewarded(); })
-        return Ads::IsAvailableRewarded();
-    else
-        return false;
-}
-
-template <class Ads = VelkAdsManager>
-void ShowRewarded() {
-    if constexpr (requires(Ads& a) { a.ShowRewarded(); }) {
-        if (Ads* ads = Ads::Instance.get()) ads->ShowRewarded();
-    }
-}
-
-template <class Ads = VelkAdsManager>
-bool SubscribeRewardCompleted(std::function<void()> fn, engine::EventToken& token) {
-    if constexpr (requires { Ads::IncentivizedComplited.Add(std::function<void()>{}); }) {
-        token = Ads::IncentivizedComplited.Add(std::move(fn));
-        return true;
-    } else {
-        (void)fn;
-        (void)token;
-        return false;
-    }
-}
-
-template <class Ads = VelkAdsManager>
-void UnsubscribeRewardCompleted(engine::EventToken token) {
-    if constexpr (requires { Ads::IncentivizedComplited.Remove(engine::EventToken{}); })
-        Ads::IncentivizedComplited.Remove(token);
-    else
-        (void)token;
-}
-
 }  // namespace
 
 void MenuController::Awake() {
@@ -71,12 +34,7 @@ void MenuController::Awake() {
 void MenuController::Start() {
     Data = PlayerData::instance;
     OnShopItemButtonClick(0);
-    const engine::Ref<MenuController> self(this);
-    rewardSubscribed_ = SubscribeRewardCompleted(
-        [self] {
-            if (self) self->OnIncentivizedComplited();
-        },
-        rewardToken_);
+    rewardToken_ = VelkAdsManager::IncentivizedComplited.Add(this, &MenuController::OnIncentivizedComplited);
     StartRoutine(CheckIncentivized());
     UpdateMoneyText();
     // Every showing of the menu with a live profile greets the player.
@@ -85,8 +43,8 @@ void MenuController::Start() {
 
 void MenuController::OnDestroy() {
     // A rewarded advert finished after the menu has gone must not reach it.
-    if (rewardSubscribed_) UnsubscribeRewardCompleted(rewardToken_);
-    rewardSubscribed_ = false;
+    if (rewardToken_) VelkAdsManager::IncentivizedComplited.Remove(rewardToken_);
+    rewardToken_ = 0;
     if (instance.get() == this) instance.reset();
 }
 
@@ -152,7 +110,8 @@ void MenuController::UpdateMoneyText() {
 }
 
 void MenuController::OnEarnButtonClick() {
-    if (RewardedAvailable()) ShowRewarded();
+    VelkAdsManager* ads = VelkAdsManager::Instance.get();
+    if (ads && VelkAdsManager::IsAvailableRewarded()) ads->ShowRewarded();
 }
 
 void MenuController::OnIncentivizedComplited() {
@@ -185,13 +144,20 @@ void MenuController::OnSwitchButtonClick() {
 
 std::string MenuController::GetStringById(int id) {
     switch (id) {
-        case 0: return "Rods";
-        case 1: return "Bobbers";
-        case 2: return "Reels";
-        case 3: return "Lines";
-        case 4: return "Baits";
-        case 5: return "Hooks";
-        default: return "";
+        case 0:
+            return "Rods";
+        case 1:
+            return "Bobbers";
+        case 2:
+            return "Reels";
+        case 3:
+            return "Lines";
+        case 4:
+            return "Baits";
+        case 5:
+            return "Hooks";
+        default:
+            return "";
     }
 }
 
@@ -201,9 +167,9 @@ void MenuController::SetMissionButtonsActive() {
     const int loc = p->selectLocationId;
     const bool known = loc >= 0 && loc < static_cast<int>(p->locationInfos.size());
     const int m = known ? p->locationInfos[static_cast<std::size_t>(loc)].maxLevel : 0;
-    const std::shared_ptr<engine::Sprite> picture =
-        loc >= 0 && loc < static_cast<int>(locationSprites.size()) ? locationSprites[static_cast<std::size_t>(loc)]
-                                                                     : nullptr;
+    const std::shared_ptr<engine::Sprite> picture = loc >= 0 && loc < static_cast<int>(locationSprites.size())
+                                                        ? locationSprites[static_cast<std::size_t>(loc)]
+                                                        : nullptr;
     for (std::size_t n = 0; n < MissionButtons.size(); ++n) {
         MissionUIButton* b = MissionButtons[n].get();
         if (!b) continue;

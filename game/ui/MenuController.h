@@ -48,7 +48,7 @@ public:
     std::vector<engine::Ref<MissionUIButton>> MissionButtons;  // one per tournament level, in order
     engine::Color interactableColor = engine::Color::FromBytes(255, 168, 38);
     engine::Color notInteractableColor = engine::Color::FromBytes(150, 162, 178);
-    engine::Ref<Shop> shop;  // the gear shop screen
+    engine::Ref<Shop> shop;                                    // the gear shop screen
     std::vector<engine::Ref<engine::Button>> shopItemButtons;  // its tabs, in tab order
     bool isEarnButtonNeeded = true;
     std::vector<engine::Ref<engine::Button>> EarnButtons;
@@ -101,5 +101,4 @@ private:
     PlayerData* profile() const;
 
     engine::EventToken rewardToken_ = 0;
-    bool rewardSubscribed_ = false;
 };

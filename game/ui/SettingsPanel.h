@@ -22,7 +22,7 @@ public:
     static constexpr const char* kFullscreenKey = "settings.fullscreen";
     static constexpr float kDefaultVolume = 0.8f;
 
-    engine::Ref<engine::GameObject> panelGO;  // the window the open and close buttons show and hide
+    engine::Ref<engine::GameObject> panelGO;   // the window the open and close buttons show and hide
     engine::Ref<engine::Slider> volumeSlider;  // 0..1
     engine::Ref<engine::Text> volumeText;      // the volume in percent
     engine::Ref<engine::Button> muteButton;

@@ -81,7 +81,8 @@ TEST_F(LocationScreenTest, EachShowingDrawsTheLocksOfTheChosenMode) {
     const std::vector<Tile> tournament{
         {false, ""}, {false, ""}, {true, "REQUIRED 9 LEVEL"}, {true, "REQUIRED 12 LEVEL"}};
     // The counts are those still missing at the location before each tile.
-    const std::vector<Tile> free{{false, ""}, {true, "RARE FISH TO OPEN: 3"}, {false, ""}, {true, "RARE FISH TO OPEN: 4"}};
+    const std::vector<Tile> free{
+        {false, ""}, {true, "RARE FISH TO OPEN: 3"}, {false, ""}, {true, "RARE FISH TO OPEN: 4"}};
     Show(false);
     EXPECT_EQ(Drawn(), tournament);
     Show(true);

@@ -1,6 +1,5 @@
 #include <gtest/gtest.h>
 
-#include <functional>
 #include <string>
 #include <vector>
 
@@ -13,16 +12,6 @@
 namespace {
 
 using menutest::Place;
-
-// A rewarded advert pays out: through the ads service's event when it has one, else straight to
-// the handler the menu subscribes.
-template <class Ads = VelkAdsManager>
-void RewardedAdvertPaysOut(MenuController& menu) {
-    if constexpr (requires { Ads::IncentivizedComplited.Invoke(); })
-        Ads::IncentivizedComplited.Invoke();
-    else
-        menu.OnIncentivizedComplited();
-}
 
 class MenuControllerTest : public menutest::MenuTest {
 protected:
@@ -85,7 +74,7 @@ TEST_F(MenuControllerTest, OnlyAHorizontalDragOfMoreThanFiftyPixelsCounts) {
         float dx, dy;
         int left, right;
     } cases[] = {
-        {-50.f, 0.f, 0, 0}, {50.f, 0.f, 0, 0}, {-51.f, 0.f, 1, 0},
+        {-50.f, 0.f, 0, 0}, {50.f, 0.f, 0, 0},  {-51.f, 0.f, 1, 0},
         {51.f, 0.f, 0, 1},  {0.f, 300.f, 0, 0}, {-200.f, -200.f, 1, 0},
     };
     for (const auto& c : cases) {
@@ -108,12 +97,19 @@ TEST_F(MenuControllerTest, OnlyAHorizontalDragOfMoreThanFiftyPixelsCounts) {
 TEST_F(MenuControllerTest, AWatchedAdvertPaysSixtyUnlessTheWheelIsOpen) {
     Build();
     wheel->SetActive(true);
-    RewardedAdvertPaysOut(*menu);
+    VelkAdsManager::IncentivizedComplited.Invoke();
     EXPECT_EQ(profile->gold(), 250) << "the wheel pays its own prize";
     wheel->SetActive(false);
-    RewardedAdvertPaysOut(*menu);
+    VelkAdsManager::IncentivizedComplited.Invoke();
     EXPECT_EQ(profile->gold(), 310);
     EXPECT_EQ(profile->earnedGoldForAchievement, 60);
+
+    // Once the menu is gone an advert that completes pays nothing more.
+    engine::Object::Destroy(root);
+    Frames();
+    VelkAdsManager::IncentivizedComplited.Invoke();
+    EXPECT_EQ(profile->gold(), 310);
+    EXPECT_EQ(VelkAdsManager::IncentivizedComplited.Count(), 0);
 }
 
 TEST_F(MenuControllerTest, FreeFishingLeavesAtOnceATournamentOpensTheMissionList) {

@@ -1,11 +1,10 @@
 #include <gtest/gtest.h>
-
 #include <stdlib.h>
 
 #include <cmath>
 #include <filesystem>
-#include <string>
 #include <limits>
+#include <string>
 #include <vector>
 
 #include "MenuFixture.h"
