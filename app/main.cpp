@@ -58,6 +58,9 @@ int main(int argc, char** argv) {
                    "frames, then quit")
         ->check(CLI::PositiveNumber);
 
+    game::GameOptions options;
+    game::AddFlags(cli, options);
+
     try {
         cli.parse(argc, argv);
     } catch (const CLI::ParseError& e) {
@@ -89,8 +92,9 @@ int main(int argc, char** argv) {
     engine::Prefs::Open(dataDir);
     engine::Application::AddQuitHook([] { engine::Prefs::Save(); });
 
+    if (const int rc = game::Prepare(options); rc != 0) return rc;
+
     engine::RegisterShowcaseScenes();
-    game::GameOptions options;
     options.scene = scene;
     const std::string first = game::RegisterScenes(options);
     if (!engine::SceneManager::HasScene(first)) {

@@ -1,18 +1,70 @@
 #include "Game.h"
 
+#include <CLI/CLI.hpp>
 #include <cstdlib>
+#include <iostream>
 
 #include "engine/core/Engine.h"
+#include "engine/net/NetworkTime.h"
+#include "engine/physics/Physics.h"
 #include "game/core/LocationsData.h"
+#include "game/core/Settings.h"
+#include "game/fishing/FishZonesData.h"
+#include "game/scenes/Boot.h"
+#include "game/scenes/GameScene.h"
+#include "game/scenes/LoadingScene.h"
+#include "game/scenes/MenuScene.h"
 
 namespace game {
 
+void AddFlags(CLI::App& cli, GameOptions& o) {
+    cli.add_flag("--autoplay", o.autoplay, "Let the built-in player fish, through the game's own controls");
+    cli.add_option("--mode", o.mode, "Start the game scene in this mode: free or tournament")
+        ->check(CLI::IsMember({"free", "tournament"}));
+    cli.add_option("--location", o.location, "Location to fish at, from 0 (the Lake)")->check(CLI::NonNegativeNumber);
+    cli.add_option("--level", o.level, "Tournament mission, from 1")->check(CLI::PositiveNumber);
+    cli.add_option("--attempts", o.attempts, "Fishing attempts the built-in player makes in each game")
+        ->check(CLI::PositiveNumber);
+    cli.add_option("--games", o.games, "Games the built-in player plays")->check(CLI::PositiveNumber);
+    cli.add_option("--skill", o.skill, "How well the built-in player stops the casting needle, 0 to 1")
+        ->check(CLI::Range(0.f, 1.f));
+    cli.add_option("--report", o.report, "What the built-in player prints at the end: text or json")
+        ->check(CLI::IsMember({"text", "json"}));
+}
+
+int Prepare(const GameOptions& options) {
+    // The program installs input, drawing, UI, tweens and sound; these two are the game's to add.
+    engine::Physics::Install();
+    engine::net::NetworkTime::Install();
+
+    std::string error;
+    if (!LoadData(error)) {
+        std::cerr << "tightlines: " << error << "\n";
+        return 2;
+    }
+    const int locations = static_cast<int>(LocationsData::entries().size());
+    if (options.location >= locations) {
+        std::cerr << "tightlines: --location " << options.location << ": there are " << locations
+                  << " locations, 0 to " << locations - 1 << "\n";
+        return 2;
+    }
+    if (options.level > LocationsData::kLevelsPerLocation) {
+        std::cerr << "tightlines: --level " << options.level << ": a location has " << LocationsData::kLevelsPerLocation
+                  << " missions, 1 to " << LocationsData::kLevelsPerLocation << "\n";
+        return 2;
+    }
+    return 0;
+}
+
 std::string RegisterScenes(const GameOptions& options) {
-    // Until the menu exists the program starts in an empty scene.
-    engine::SceneManager::RegisterScene("empty", [](engine::Scene&) {
-        engine::GameObject::Create("Main Camera");
-    });
-    return options.scene.empty() ? "empty" : options.scene;
+    engine::SceneManager::RegisterScene("empty", [](engine::Scene&) { engine::GameObject::Create("Main Camera"); });
+    RegisterMenuScene();
+    LoadingScene::Register();
+    GameScene::Register();
+    Boot::Register(options);
+    if (!options.scene.empty()) return options.scene;
+    // A mode on the command line (or the built-in player) goes straight to the game scene.
+    return options.autoplay || !options.mode.empty() ? Boot::kSceneName : "Menu";
 }
 
 std::string DataDir() {
@@ -21,7 +73,11 @@ std::string DataDir() {
 }
 
 bool LoadData(std::string& error) {
-    return LocationsData::Load(DataDir() + "/" + LocationsData::kFileName, error);
+    if (!LocationsData::Load(DataDir() + "/" + LocationsData::kFileName, error)) return false;
+    if (!Settings::Load(DataDir() + "/" + Settings::kFileName, error)) return false;
+    std::vector<std::string> names;
+    for (const LocationsData::Entry& e : LocationsData::entries()) names.push_back(e.name);
+    return FishZonesData::Load(DataDir() + "/" + FishZonesData::kFileName, names, error);
 }
 
 }  // namespace game

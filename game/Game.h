@@ -1,13 +1,39 @@
-// The game's entry points for the program: registering its scenes and services with the engine.
+// The game's entry points for the program: its command-line flags, the start-up it needs from the
+// engine (the modules the program does not install itself, the authored data), and its scenes.
 #pragma once
 
 #include <string>
+
+namespace CLI {
+class App;
+}
 
 namespace game {
 
 struct GameOptions {
     std::string scene;  // empty: the game's first scene
+
+    // Start the game scene directly in this mode ("free" or "tournament") instead of the menu.
+    std::string mode;
+    int location = 0;           // 0-based
+    int level = 1;              // 1-based tournament mission
+
+    // The built-in player.
+    bool autoplay = false;
+    int attempts = 5;       // fishing attempts per game
+    int games = 1;          // games to play (replays of the game scene)
+    float skill = 0.8f;     // 0..1: how close to the target the player stops the needle
+    std::string report = "text";  // "text" or "json", printed on stdout at the end
 };
+
+// Adds the game's flags (--mode, --location, --level, --autoplay, --attempts, --games, --skill,
+// --report) to the program's command line.
+void AddFlags(CLI::App& cli, GameOptions& options);
+
+// Start-up after Application::Init and the store's opening: installs the engine modules the
+// program leaves to the game (physics, network time), loads and checks the authored data and the
+// flags that depend on it. Returns 0, or the exit code after printing one line to stderr.
+int Prepare(const GameOptions& options);
 
 // Registers every scene builder; returns the name of the scene to load first.
 std::string RegisterScenes(const GameOptions& options);

@@ -1,0 +1,166 @@
+#include "game/autoplay/AttemptLog.h"
+
+#include <cmath>
+#include <cstdio>
+#include <nlohmann/json.hpp>
+#include <sstream>
+
+#include "engine/core/GameObject.h"
+#include "game/core/FishData.h"
+#include "game/fishing/GameController.h"
+#include "game/ui/GameMenuController.h"
+
+namespace {
+
+// Pop-ups that end an attempt without a fish, and what the report calls them.
+const char* OutcomeOfPopup(int index) {
+    switch (index) {
+        case 0: return "nothing";
+        case 2: return "escaped";
+        case 3: return "line";
+        case 4: return "hook";
+        default: return nullptr;
+    }
+}
+constexpr int kPerfectThrowPopup = 6;
+
+const char* OutcomeText(const std::string& outcome) {
+    if (outcome == "escaped") return "the fish got away";
+    if (outcome == "line") return "the line snapped";
+    if (outcome == "hook") return "the hook slipped out";
+    return "nothing bit that this rod can land";
+}
+
+std::string Pounds(float w) {
+    char buf[32];
+    std::snprintf(buf, sizeof buf, "%.2f", static_cast<double>(w));
+    return buf;
+}
+
+// Two decimals, as the text report shows them, so both reports agree.
+double Rounded(float w) { return std::round(static_cast<double>(w) * 100.0) / 100.0; }
+
+}  // namespace
+
+void AttemptLog::Watch(GameController* gc) {
+    if (gc_.get() == gc) return;
+    gc_ = gc;
+    open_ = false;
+    wasCast_ = false;
+    for (bool& b : popupWasShown_) b = false;
+    if (!gc) return;
+    // The controller goes with its scene, and its events with it.
+    gc->OnFishCatched.Add([this] { OnCatch(); });
+    gc->OnRareFishCatched.Add([this] { OnRare(); });
+}
+
+void AttemptLog::OnRare() {
+    if (open_) current_.rare = true;
+}
+
+void AttemptLog::OnCatch() {
+    GameController* gc = gc_.get();
+    if (!open_ || !gc) return;
+    current_.outcome = "landed";
+    current_.weight = gc->lastFishWeight();
+    if (const auto& fish = gc->lastFish()) {
+        current_.fish = fish->name;
+        if (const FishData* fd = FishData::instance.get())
+            for (std::size_t i = 0; i < fd->Fishes.size(); ++i)
+                if (fd->Fishes[i].name == fish->name) current_.fishId = static_cast<int>(i);
+    }
+}
+
+void AttemptLog::Step() {
+    GameController* gc = gc_.get();
+    if (!gc) return;
+    const bool cast = gc->isCast;
+    if (cast && !wasCast_) {
+        open_ = true;
+        current_ = Attempt{};
+        current_.number = static_cast<int>(attempts_.size()) + 1;
+    }
+    if (const GameMenuController* menu = gc->gameMenu.get()) {
+        const int n = std::min(static_cast<int>(menu->poppupTextGOs.size()), 9);
+        for (int i = 0; i < n; ++i) {
+            const auto& go = menu->poppupTextGOs[static_cast<std::size_t>(i)];
+            const bool shown = go && go->activeSelf();
+            if (shown && !popupWasShown_[i] && open_) {
+                if (i == kPerfectThrowPopup) current_.perfectThrow = true;
+                if (const char* o = OutcomeOfPopup(i); o && current_.outcome.empty()) current_.outcome = o;
+            }
+            popupWasShown_[i] = shown;
+        }
+    }
+    if (!cast && wasCast_ && open_) Close();
+    wasCast_ = cast;
+}
+
+void AttemptLog::Close() {
+    if (current_.outcome.empty()) current_.outcome = "nothing";
+    attempts_.push_back(current_);
+    open_ = false;
+}
+
+std::string AttemptLog::Report(const std::string& format, const Summary& s) const {
+    int landed = 0, rare = 0;
+    double weight = 0.0;
+    for (const Attempt& a : attempts_) {
+        if (a.outcome != "landed") continue;
+        ++landed;
+        rare += a.rare ? 1 : 0;
+        weight += Rounded(a.weight);
+    }
+
+    if (format == "json") {
+        nlohmann::ordered_json doc;
+        doc["mode"] = s.mode;
+        doc["location"] = s.location;
+        doc["locationName"] = s.locationName;
+        if (s.mode == "tournament") doc["level"] = s.level;
+        doc["seed"] = s.seed;
+        doc["skill"] = std::round(static_cast<double>(s.skill) * 100.0) / 100.0;
+        auto& list = doc["attempts"] = nlohmann::ordered_json::array();
+        for (const Attempt& a : attempts_) {
+            nlohmann::ordered_json e;
+            e["attempt"] = a.number;
+            e["outcome"] = a.outcome;
+            e["fishId"] = a.fishId;
+            e["fish"] = a.fish;
+            e["weight"] = Rounded(a.weight);
+            e["rare"] = a.rare;
+            e["perfectThrow"] = a.perfectThrow;
+            list.push_back(std::move(e));
+        }
+        nlohmann::ordered_json totals;
+        totals["attempts"] = static_cast<int>(attempts_.size());
+        totals["landed"] = landed;
+        totals["rare"] = rare;
+        totals["weight"] = std::round(weight * 100.0) / 100.0;
+        totals["playerLevel"] = s.playerLevel;
+        totals["playerExp"] = s.playerExp;
+        totals["rareFishHere"] = s.rareFishHere;
+        doc["totals"] = totals;
+        if (s.stuck) doc["stuck"] = true;
+        return doc.dump(2) + "\n";
+    }
+
+    std::ostringstream out;
+    out << "autoplay: " << (s.mode == "tournament" ? "tournament " + std::to_string(s.level) : std::string("free fishing"))
+        << " at " << s.locationName << " (location " << s.location << "), seed " << s.seed << ", skill "
+        << Pounds(s.skill) << "\n";
+    for (const Attempt& a : attempts_) {
+        out << "attempt " << a.number << ": ";
+        if (a.outcome == "landed")
+            out << "landed " << a.fish << " (fish " << a.fishId << "), " << Pounds(a.weight) << " lb"
+                << (a.rare ? ", rare" : "");
+        else
+            out << OutcomeText(a.outcome);
+        out << (a.perfectThrow ? "; perfect throw" : "") << "\n";
+    }
+    out << "totals: " << attempts_.size() << " attempts, " << landed << " landed (" << rare << " rare), "
+        << Pounds(static_cast<float>(weight)) << " lb; player level " << s.playerLevel << " with " << s.playerExp
+        << " experience; rare fish here: " << s.rareFishHere << "\n";
+    if (s.stuck) out << "stopped early: the game stopped answering\n";
+    return out.str();
+}

@@ -1,0 +1,64 @@
+// AttemptLog: the built-in player's record of a game — one entry per fishing attempt (from the end
+// of aiming to the rig's reset) with its outcome, the fish, its weight and whether it was rare —
+// and the report printed at the end, as text or JSON. It listens to the fishing controller's
+// events and watches the pop-ups; it takes no part in the player's decisions.
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "engine/core/Event.h"
+#include "engine/core/Ref.h"
+
+class GameController;
+
+class AttemptLog {
+public:
+    struct Attempt {
+        int number = 0;
+        // "landed", "escaped" (the tension went out of bounds), "line" (the line snapped), "hook"
+        // (the hook slipped out), "nothing" (no fish here, or none the rod reaches).
+        std::string outcome;
+        int fishId = -1;
+        std::string fish;
+        float weight = 0.f;
+        bool rare = false;
+        bool perfectThrow = false;
+    };
+    // What the report says about the game around the attempts.
+    struct Summary {
+        std::string mode;  // "free" or "tournament"
+        int location = 0;
+        std::string locationName;
+        int level = 1;
+        unsigned long long seed = 0;
+        float skill = 0.f;
+        int playerLevel = 1;
+        int playerExp = 0;
+        int rareFishHere = 0;  // the location's rare-fish count after the game
+        bool stuck = false;    // the player gave up waiting for the game
+    };
+
+    // Follows the attempts of this scene's fishing controller (again after each scene load).
+    void Watch(GameController* gc);
+    // Once a frame: notes the pop-ups that came up and closes an attempt when the rig has reset.
+    void Step();
+
+    const std::vector<Attempt>& attempts() const { return attempts_; }
+    int finished() const { return static_cast<int>(attempts_.size()); }
+    bool attemptOpen() const { return open_; }
+
+    std::string Report(const std::string& format, const Summary& summary) const;
+
+private:
+    void OnCatch();
+    void OnRare();
+    void Close();
+
+    engine::Ref<GameController> gc_;
+    std::vector<Attempt> attempts_;
+    Attempt current_;
+    bool open_ = false;
+    bool wasCast_ = false;
+    bool popupWasShown_[9] = {};
+};

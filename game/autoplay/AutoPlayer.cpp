@@ -1,0 +1,341 @@
+#include "game/autoplay/AutoPlayer.h"
+
+#include <algorithm>
+#include <cmath>
+#include <cstdio>
+#include <iostream>
+
+#include "engine/core/Engine.h"
+#include "engine/input/Input.h"
+#include "engine/input/Screen.h"
+#include "game/core/LocationsData.h"
+#include "game/core/PlayerData.h"
+#include "game/fishing/FishZonesData.h"
+#include "game/fishing/GameController.h"
+#include "game/fishing/PlayerController.h"
+
+using engine::Vector2;
+using engine::Vector3;
+
+namespace {
+
+// The look control turns the view this much per pixel dragged (FirstPersonLook's default).
+constexpr float kDegreesPerPixel = 0.15f;
+// A drag of more pixels than this is split into several.
+constexpr float kMaxDragPixels = 360.f;
+constexpr float kDragSeconds = 0.25f;
+// Close enough: the spot is wide, the throw is not exact either.
+constexpr float kYawTolerance = 0.6f;
+constexpr float kPitchTolerance = 0.12f;
+constexpr int kMaxTurns = 5;
+// The aiming ray's reach (PlayerController's), so the player never aims past it.
+constexpr float kMarkerReach = 34.f;
+
+float Degrees(float radians) { return radians * 180.f / 3.14159265f; }
+
+// The open screen where a drag or a swipe touches no control: a little below the middle.
+Vector2 OpenScreen() {
+    return {static_cast<float>(engine::Screen::width()) * 0.5f, static_cast<float>(engine::Screen::height()) * 0.42f};
+}
+
+}  // namespace
+
+void AutoPlayer::Configure(const game::GameOptions& o) {
+    attempts = o.attempts;
+    skill = std::clamp(o.skill, 0.f, 1.f);
+    report = o.report;
+    mode = o.mode == "tournament" ? o.mode : "free";
+    location = o.location;
+    level = o.level;
+}
+
+void AutoPlayer::Awake() {
+    // Its own generator: the player's hand never shifts the game's random sequence.
+    rng_ = engine::Random::seed() * 0x9E3779B97F4A7C15ull + 0x2545F4914F6CDD1Dull;
+    engine::Input::AddSource(&input_);
+}
+
+void AutoPlayer::OnDestroy() { engine::Input::RemoveSource(&input_); }
+
+float AutoPlayer::Uniform(float lo, float hi) {
+    // splitmix64
+    std::uint64_t z = (rng_ += 0x9E3779B97F4A7C15ull);
+    z = (z ^ (z >> 30)) * 0xBF58476D1CE4E5B9ull;
+    z = (z ^ (z >> 27)) * 0x94D049BB133111EBull;
+    z ^= z >> 31;
+    const float u = static_cast<float>(z >> 40) / static_cast<float>(1ull << 24);
+    return lo + (hi - lo) * u;
+}
+
+float AutoPlayer::Gaussian() {
+    // Irwin–Hall: the sum of twelve uniforms less six, near enough to a normal draw.
+    float s = 0.f;
+    for (int i = 0; i < 12; ++i) s += Uniform(0.f, 1.f);
+    return s - 6.f;
+}
+
+void AutoPlayer::Update() {
+    if (done_) return;
+    GameController* gc = GameController::insctance;
+    if (!gc) return;
+    log_.Watch(gc);
+    log_.Step();
+
+    const double now = engine::Time::unscaledTime();
+    if (log_.finished() != lastFinished_ || lastProgress_ == 0.0) {
+        lastFinished_ = log_.finished();
+        lastProgress_ = now;
+    }
+    if (log_.finished() >= attempts && !log_.attemptOpen()) {
+        Finish(false);
+        return;
+    }
+    if (now - lastProgress_ > patience) {
+        Finish(true);
+        return;
+    }
+    if (now < busyUntil_) return;
+
+    const HudView v = HudView::Read();
+    if (v.tutorialButton) {
+        // Read the page, then turn it.
+        if (tutorialSeenAt_ < 0.0) tutorialSeenAt_ = now;
+        if (now - tutorialSeenAt_ > 1.0) {
+            input_.Tap(now, v.tutorialButton->center(), tapHold);
+            busyUntil_ = now + tapHold + 0.1;
+            tutorialSeenAt_ = -1.0;
+        }
+        lastProgress_ = now;
+        return;
+    }
+    if (v.pauseMenu || v.endMenu || v.loseMenu) return;
+    if (v.prompt >= 0)
+        Prompt(v, now);
+    else if (v.fighting)
+        Fight(v, now);
+    else if (v.aiming)
+        Aim(v, now);
+    else if (v.markerShown)
+        Ready(v, now);
+    else
+        LookForWater(v, now);
+
+    // Where the last cast came down teaches how far a throw carries.
+    if (!landingSeen_ && v.fighting && markerDistance_ > 1.f && gc->player && gc->player->bobberTransform) {
+        const Vector3 b = gc->player->bobberTransform->position();
+        const Vector3 rig = gc->player->transform()->position();
+        const float landed = glm::length(Vector2(b.x - rig.x, b.z - rig.z));
+        reach_ = std::clamp(0.5f * reach_ + 0.5f * landed / markerDistance_, 0.5f, 1.2f);
+        landingSeen_ = true;
+    }
+}
+
+void AutoPlayer::PickSpot() {
+    // Spots the player knows hold fish: the zones of this water that offer any.
+    const auto& zones = FishZonesData::ZonesOf(location);
+    std::vector<const FishZonesData::Zone*> good;
+    for (const auto& z : zones)
+        if (z.fish != FishData::FishFlag::Ersh) good.push_back(&z);
+    if (good.empty()) {
+        spot_ = Vector3(0.f, 0.f, 15.f);
+    } else {
+        const FishZonesData::Zone& z = *good[static_cast<std::size_t>(spotIndex_++) % good.size()];
+        spot_ = Vector3(z.center.x + Uniform(-0.25f, 0.25f) * z.size.x, 0.f, z.center.z + Uniform(-0.25f, 0.25f) * z.size.z);
+    }
+    spotChosen_ = true;
+    turns_ = 0;
+}
+
+void AutoPlayer::Ready(const HudView& v, double now) {
+    noMarkerSince_ = -1.0;
+    if (!v.fishingButton) return;
+    promptSeen_ = -1;
+    if (holding_) Hold(now, false);
+    // A tap that brought no casting bar (the rig was still resetting) is simply tried again.
+    if (tapAt_ >= 0.0 && now - tapAt_ < 1.0) return;
+    if (!spotChosen_) PickSpot();
+
+    // Where the marker must stand for the bobber to come down on the spot.
+    const Vector3 eye = v.cameraPosition;
+    Vector2 toSpot(spot_.x - eye.x, spot_.z - eye.z);
+    const float spotDistance = std::max(glm::length(toSpot), 3.f);
+    const float markerDistance = std::min(spotDistance / reach_, kMarkerReach);
+    const Vector2 flat(v.cameraForward.x, v.cameraForward.z);
+    const float yawNow = Degrees(std::atan2(flat.x, flat.y));
+    const float yawWanted = Degrees(std::atan2(toSpot.x, toSpot.y));
+    float yawErr = yawWanted - yawNow;
+    while (yawErr > 180.f) yawErr -= 360.f;
+    while (yawErr < -180.f) yawErr += 360.f;
+    const float pitchNow = Degrees(std::asin(std::clamp(-v.cameraForward.y, -1.f, 1.f)));
+    const float pitchWanted = Degrees(std::atan2(std::max(eye.y, 0.1f), markerDistance));
+    const float pitchErr = pitchWanted - pitchNow;
+
+    if (turns_ < kMaxTurns && (std::fabs(yawErr) > kYawTolerance || std::fabs(pitchErr) > kPitchTolerance)) {
+        // Drag the view: right turns right, up looks up (so a downward look drags down).
+        Vector2 d(yawErr / kDegreesPerPixel, -pitchErr / kDegreesPerPixel);
+        const float len = glm::length(d);
+        if (len > kMaxDragPixels) d *= kMaxDragPixels / len;
+        const Vector2 from = OpenScreen() - d * 0.5f;
+        const Vector2 to = from + d;
+        input_.Press(now, from);
+        input_.Drag(now, now + kDragSeconds, from, to);
+        input_.Release(now + kDragSeconds, to);
+        busyUntil_ = now + kDragSeconds + 0.1;
+        ++turns_;
+        return;
+    }
+
+    markerDistance_ = v.markerShown ? glm::length(Vector2(v.marker.x - eye.x, v.marker.z - eye.z)) : markerDistance;
+    input_.Tap(now, v.fishingButton->center(), tapHold);
+    tapAt_ = now;
+    aimSeenAt_ = -1.0;
+    busyUntil_ = now + tapHold + 0.05;
+}
+
+void AutoPlayer::LookForWater(const HudView& v, double now) {
+    promptSeen_ = -1;
+    if (holding_) Hold(now, false);
+    // With the button reading START and no marker for a long while, the view is on the sky or the
+    // shore: look down at the water. (The marker is also away for the seconds of a reel-in.)
+    if (v.buttonLabel != "START") {
+        noMarkerSince_ = -1.0;
+        return;
+    }
+    if (noMarkerSince_ < 0.0) noMarkerSince_ = now;
+    if (now - noMarkerSince_ < 8.0) return;
+    const Vector2 from = OpenScreen();
+    const Vector2 to = from + Vector2(0.f, -80.f);
+    input_.Press(now, from);
+    input_.Drag(now, now + kDragSeconds, from, to);
+    input_.Release(now + kDragSeconds, to);
+    busyUntil_ = now + kDragSeconds + 0.2;
+    noMarkerSince_ = now;
+}
+
+void AutoPlayer::Aim(const HudView& v, double now) {
+    if (aimSeenAt_ < 0.0) {
+        aimSeenAt_ = now;
+        hasLastNeedle_ = false;
+        // A steady hand stops the needle where it means to; a shaky one misses by up to a target.
+        aimOffset_ = Gaussian() * (1.f - skill) * v.targetHalfWidth * 2.f;
+    }
+    const float dt = std::max(engine::Time::unscaledDeltaTime(), 1e-4f);
+    const float x = v.needleX;
+    if (!hasLastNeedle_) {
+        lastNeedle_ = x;
+        hasLastNeedle_ = true;
+        return;
+    }
+    const float vx = (x - lastNeedle_) / dt;  // pixels per second
+    lastNeedle_ = x;
+    // A person needs a moment to take the bar in before stopping it.
+    const bool settled = now - aimSeenAt_ > 0.35;
+    // The press lands next frame and the click on the release, a hold later: the needle moves on
+    // meanwhile, bouncing at the bar's ends.
+    const int lead = std::max(1, static_cast<int>(std::ceil(tapHold / dt - 1e-4f)));
+    auto predict = [&](int frames) {
+        float p = x + vx * dt * static_cast<float>(frames);
+        if (p > v.barMax) p = 2.f * v.barMax - p;
+        if (p < v.barMin) p = 2.f * v.barMin - p;
+        return p;
+    };
+    const float aim = v.targetX + aimOffset_;
+    const float a = predict(lead) - aim, b = predict(lead + 1) - aim;
+    const bool crossing = (a <= 0.f && b > 0.f) || (a >= 0.f && b < 0.f);
+    const bool closer = std::fabs(a) <= std::fabs(b);
+    if ((settled && crossing && closer && vx != 0.f) || now - aimSeenAt_ > 8.0) {
+        input_.Tap(now, v.fishingButton ? v.fishingButton->center() : OpenScreen(), tapHold);
+        busyUntil_ = now + tapHold + 0.05;
+        aimSeenAt_ = -1.0;
+        tapAt_ = -1.0;
+        spotChosen_ = false;
+        landingSeen_ = false;
+        gripLow_ = 0.42f + Uniform(-0.03f, 0.03f);
+        gripHigh_ = 0.6f + Uniform(-0.03f, 0.03f);
+    }
+}
+
+void AutoPlayer::Hold(double t, bool down) {
+    const HudView v = HudView::Read();
+    const Vector2 p = v.fishingButton ? v.fishingButton->center() : OpenScreen();
+    if (down)
+        input_.Press(t, p);
+    else
+        input_.Release(t, p);
+    holding_ = down;
+}
+
+void AutoPlayer::Fight(const HudView& v, double now) {
+    promptSeen_ = -1;
+    // Hold to pull the line tight, let go before it snaps; the hand follows the eye a little late.
+    if (!holding_ && v.tension < gripLow_) {
+        Hold(now + gripReaction, true);
+        busyUntil_ = now + gripReaction;
+    } else if (holding_ && v.tension > gripHigh_) {
+        Hold(now + gripReaction, false);
+        busyUntil_ = now + gripReaction;
+    }
+}
+
+void AutoPlayer::Prompt(const HudView& v, double now) {
+    if (promptSeen_ != v.prompt) {
+        promptSeen_ = v.prompt;
+        promptAt_ = now + Uniform(swipeReactionMin, swipeReactionMax);
+        swiped_ = false;
+        // The hand comes off the button to swipe.
+        if (holding_) Hold(now, false);
+        return;
+    }
+    // A swipe the game did not take is made again.
+    if (swiped_ && now > promptAt_ + 0.8) {
+        swiped_ = false;
+        promptAt_ = now;
+    }
+    if (swiped_ || now < promptAt_) return;
+    const Vector2 dirs[3] = {{-1.f, 0.f}, {1.f, 0.f}, {0.f, 1.f}};
+    const Vector2 dir = dirs[v.prompt];
+    const float travel = std::min(static_cast<float>(engine::Screen::height()) * 0.35f, 320.f);
+    const Vector2 from = OpenScreen() - dir * (travel * 0.5f);
+    const double duration = 0.14;
+    input_.Swipe(now, from, from + dir * travel, duration);
+    busyUntil_ = now + duration + 0.05;
+    swiped_ = true;
+}
+
+std::string AutoPlayer::Report() const {
+    AttemptLog::Summary s;
+    s.mode = mode;
+    s.location = location;
+    const auto& entries = LocationsData::entries();
+    s.locationName = location >= 0 && location < static_cast<int>(entries.size())
+                         ? entries[static_cast<std::size_t>(location)].name
+                         : std::string("?");
+    s.level = level;
+    s.seed = engine::Random::seed();
+    s.skill = skill;
+    if (const PlayerData* pd = PlayerData::instance.get()) {
+        s.playerLevel = pd->GetPlayerLevel();
+        s.playerExp = pd->GetExp();
+        if (location >= 0 && location < static_cast<int>(pd->locationInfos.size()))
+            s.rareFishHere = pd->locationInfos[static_cast<std::size_t>(location)].countOfGreatFishs;
+    }
+    s.stuck = stuck_;
+    return log_.Report(report, s);
+}
+
+void AutoPlayer::Finish(bool stuck) {
+    done_ = true;
+    stuck_ = stuck;
+    std::string text = Report();
+    if (stuck) {
+        engine::Debug::LogWarning("autoplay: no attempt ended for " + std::to_string(static_cast<int>(patience)) +
+                                  " s; reporting what was played");
+    }
+    if (output)
+        output(text);
+    else {
+        std::fwrite(text.data(), 1, text.size(), stdout);
+        std::fflush(stdout);
+    }
+    if (quitWhenDone) engine::Application::Quit();
+}

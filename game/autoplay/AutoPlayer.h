@@ -1,0 +1,92 @@
+// AutoPlayer: the built-in player. It fishes through the input layer only — drags on open water
+// that turn the view towards a fishing spot, taps, holds and releases of the fishing button, and
+// swipes — and decides only from what is on screen (HudView): the aiming marker, the casting
+// needle and its target, the tension gauge, the prompt on show. It reacts as a person would, a
+// few tenths of a second late; `skill` sets how close to the target it stops the needle. After its
+// attempts it prints the report (AttemptLog) and quits the program. It survives scene loads, so it
+// keeps playing when the game scene is loaded again.
+#pragma once
+
+#include <cstdint>
+#include <functional>
+#include <string>
+
+#include "engine/core/Component.h"
+#include "engine/input/ScriptedInput.h"
+#include "engine/math/Math.h"
+#include "game/Game.h"
+#include "game/autoplay/AttemptLog.h"
+#include "game/autoplay/HudView.h"
+
+class AutoPlayer : public engine::Component {
+public:
+    int attempts = 5;
+    float skill = 0.8f;              // 0..1
+    std::string report = "text";     // "text" or "json"
+    std::string mode = "free";
+    int location = 0;
+    int level = 1;
+    float swipeReactionMin = 0.25f;  // seconds from a prompt showing to the swipe
+    float swipeReactionMax = 0.4f;
+    float gripReaction = 0.18f;      // seconds from seeing the gauge to pressing or letting go
+    float tapHold = 0.06f;           // how long a tap keeps the button down
+    // Seconds without progress after which the player gives up and reports.
+    float patience = 90.f;
+    // Where the report goes; stdout when empty.
+    std::function<void(const std::string&)> output;
+    // Quits the program once the report is out.
+    bool quitWhenDone = true;
+
+    void Configure(const game::GameOptions& options);
+    bool done() const { return done_; }
+    const AttemptLog& log() const { return log_; }
+    // The report as it stands.
+    std::string Report() const;
+
+    void Awake() override;
+    void Update() override;
+    void OnDestroy() override;
+
+private:
+    void Ready(const HudView& v, double now);
+    void Aim(const HudView& v, double now);
+    void Fight(const HudView& v, double now);
+    void Prompt(const HudView& v, double now);
+    void LookForWater(const HudView& v, double now);
+    void PickSpot();
+    void Finish(bool stuck);
+    void Hold(double t, bool down);
+    float Uniform(float lo, float hi);
+    float Gaussian();
+
+    engine::ScriptedInput input_;
+    AttemptLog log_;
+    bool done_ = false;
+    bool stuck_ = false;
+    std::uint64_t rng_ = 0;
+
+    // What the player has in mind for the current attempt.
+    bool spotChosen_ = false;
+    engine::Vector3 spot_{0.f};   // where the bobber should land
+    int spotIndex_ = 0;
+    int turns_ = 0;               // view adjustments made for this cast
+    float reach_ = 0.82f;         // landing distance over marker distance, learnt from each cast
+    float markerDistance_ = 0.f;  // of the cast under way
+    bool landingSeen_ = false;
+
+    double busyUntil_ = 0.0;      // a gesture under way: no new decision before it ends
+    double tapAt_ = -1.0;         // when the fishing button was last tapped to start aiming
+    double aimSeenAt_ = -1.0;     // when the casting bar came up
+    float aimOffset_ = 0.f;       // this cast's miss, in screen pixels
+    float lastNeedle_ = 0.f;
+    bool hasLastNeedle_ = false;
+    bool holding_ = false;        // the pointer holds the fishing button
+    float gripLow_ = 0.42f, gripHigh_ = 0.6f;
+    int promptSeen_ = -1;
+    double promptAt_ = 0.0;
+    bool swiped_ = false;
+    double noMarkerSince_ = -1.0;
+    double tutorialSeenAt_ = -1.0;
+    double lastProgress_ = 0.0;
+    int lastFinished_ = 0;
+};

@@ -1,0 +1,47 @@
+#include "game/scenes/Boot.h"
+
+#include "engine/core/Engine.h"
+#include "game/art/FishArt.h"
+#include "game/autoplay/AutoPlayer.h"
+#include "game/core/FishData.h"
+#include "game/core/PlayerData.h"
+#include "game/scenes/GameScene.h"
+
+void Boot::Register(const game::GameOptions& options) {
+    engine::SceneManager::RegisterScene(kSceneName, [options](engine::Scene&) {
+        CreateServices();
+        engine::GameObject::Create("Boot")->AddComponent<Boot>()->options = options;
+    });
+}
+
+std::vector<engine::Template> Boot::FishTemplates() {
+    std::vector<engine::Template> out;
+    for (int id = 0; id < FishData::kFishCount; ++id)
+        out.emplace_back([id] { return game::art::FishArt::BuildFish(id); });
+    return out;
+}
+
+void Boot::CreateServices() {
+    if (!PlayerData::instance) engine::GameObject::Create("PlayerData")->AddComponent<PlayerData>();
+    if (!FishData::instance) {
+        // Built hidden so that the models are in place when the catalogue wakes and builds its species.
+        engine::GameObject* go = engine::GameObject::Create("FishData");
+        go->SetActive(false);
+        go->AddComponent<FishData>()->fishTemplates = FishTemplates();
+        go->SetActive(true);
+    }
+}
+
+void Boot::Start() {
+    if (PlayerData* data = PlayerData::instance) {
+        // Free fishing unless a tournament was asked for.
+        data->selectedLevelId = options.mode == "tournament" ? options.level - 1 : -1;
+        data->selectLocationId = options.location;
+    }
+    if (options.autoplay) {
+        engine::GameObject* go = engine::GameObject::Create("AutoPlayer");
+        go->AddComponent<AutoPlayer>()->Configure(options);
+        engine::DontDestroyOnLoad(go);
+    }
+    engine::SceneManager::LoadScene(GameScene::kName);
+}

@@ -1,0 +1,357 @@
+#include "game/scenes/GameHud.h"
+
+#include <string>
+
+#include "engine/anim/Animation.h"
+#include "engine/core/Engine.h"
+#include "engine/render/Sprite.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/Slider.h"
+#include "game/fishing/GameController.h"
+#include "game/fishing/StartFishingSliderController.h"
+#include "game/fishing/Swipes.h"
+#include "game/scenes/GameScene.h"
+#include "game/scenes/UiKit.h"
+#include "game/tournament/FishInfoController.h"
+#include "game/tournament/PlayerTableController.h"
+#include "game/tournament/Timer.h"
+#include "game/ui/GameMenuController.h"
+#include "game/ui/PoppupController.h"
+#include "game/ui/Tutorial.h"
+
+using engine::Color;
+using engine::GameObject;
+using engine::Ref;
+using engine::RectTransform;
+using engine::Vector2;
+
+namespace {
+
+// The casting bar's width and its target's, in canvas units: the slider controller measures the
+// needle against the target in these same units, so what the player sees is what counts.
+constexpr float kCastBarWidth = 640.f;
+constexpr float kCastTargetWidth = 110.f;
+constexpr float kGaugeHeight = 450.f;
+
+// A control that only shows a value: the pointer passes through it and it never greys out.
+void DisplayOnly(engine::Selectable* s) {
+    s->setInteractable(false);
+    s->transition = engine::Selectable::Transition::None;
+}
+
+// A full-screen dimmer that also keeps the pointer off the HUD beneath a menu.
+GameObject* Dimmer(GameObject* parent, const std::string& name) {
+    RectTransform* rt = UiKit::Fill(name, parent);
+    engine::Image* dim = rt->gameObject()->AddComponent<engine::Image>();
+    dim->setColor(Color::FromBytes(6, 12, 24, 150));
+    return rt->gameObject();
+}
+
+// A centred menu card with a title; returns the card.
+GameObject* MenuCard(GameObject* parent, Vector2 size, const std::string& title, const Color& titleColor) {
+    RectTransform* card = UiKit::Rect("Card", parent, {0.5f, 0.5f}, {0.f, 0.f}, size);
+    UiKit::Rounded(card, UiKit::kRadiusPanel, UiKit::Navy());
+    UiKit::DropShadow(card, UiKit::kRadiusPanel, 12.f);
+    RectTransform* t = UiKit::Rect("Title", card->gameObject(), {0.5f, 1.f}, {0.f, -70.f}, {size.x - 60.f, 90.f});
+    UiKit::Label(t, title, 64, titleColor);
+    return card->gameObject();
+}
+
+void BuildTables(GameObject* hud, const std::string& locationName, int level, GameHud::Parts& parts,
+                 GameMenuController* menu) {
+    PlayerTableController::Layout layout;
+    layout.anchor = {0.f, 1.f};
+    layout.position = {266.f, -36.f};
+    layout.width = 460.f;
+    // Free fishing: the player's own catch; a tournament: the player and the four opponents.
+    parts.freeTable = PlayerTableController::Build(hud, "FreeTable", "FREE FISHING \xC2\xB7 " + locationName, 1, layout);
+    parts.tournamentTable = PlayerTableController::Build(
+        hud, "TournamentTable", "TOURNAMENT " + std::to_string(level) + " \xC2\xB7 " + locationName, 5, layout);
+    menu->PlayerTableForFreeFishing = parts.freeTable->gameObject();
+    menu->PlayerTableForCompetition = parts.tournamentTable->gameObject();
+}
+
+void BuildPopups(GameObject* hud, GameMenuController* menu) {
+    GameObject* holder = UiKit::Fill("Popups", hud)->gameObject();
+    // Good news green, bad news red, the bite and the throw in the game's orange and yellow.
+    const Color colours[9] = {UiKit::Red(),    UiKit::Green(),  UiKit::Red(),   UiKit::Red(),  UiKit::Red(),
+                              UiKit::Orange(), UiKit::Yellow(), UiKit::Green(), UiKit::Red()};
+    for (int i = 0; i < 9; ++i) {
+        RectTransform* pill =
+            UiKit::Rect("Popup" + std::to_string(i), holder, {0.5f, 0.27f}, {0.f, 0.f}, {1000.f, 130.f});
+        UiKit::Rounded(pill, UiKit::kRadiusPill, colours[i])->setRaycastTarget(false);
+        const bool darkText = i == 6;  // white does not read on yellow
+        UiKit::ChildLabel(pill->gameObject(), "Text", GameMenuController::kPoppupTexts[static_cast<std::size_t>(i)],
+                          60, darkText ? UiKit::Navy() : UiKit::White());
+        pill->gameObject()->SetActive(false);
+        menu->poppupTextGOs.emplace_back(pill->gameObject());
+    }
+}
+
+Swipes* BuildSwipes(GameObject* hud) {
+    // Above the middle, where the bobber rides, so the prompt never hides it.
+    GameObject* holder = UiKit::Rect("Swipes", hud, {0.5f, 0.5f}, {0.f, 210.f}, {10.f, 10.f})->gameObject();
+    Swipes* swipes = holder->AddComponent<Swipes>();
+    struct Prompt {
+        const char* name;
+        float turn;  // the arrow sprite points up
+        const char* text;
+    };
+    const Prompt prompts[3] = {{"SwipeLeft", 90.f, "SWIPE LEFT"}, {"SwipeRight", -90.f, "SWIPE RIGHT"},
+                               {"SwipeUp", 0.f, "SWIPE UP!"}};
+    for (const Prompt& p : prompts) {
+        RectTransform* rt = UiKit::Rect(p.name, holder, {0.5f, 0.5f}, {0.f, 0.f}, {300.f, 300.f});
+        UiKit::Circle(rt, Color::FromBytes(22, 36, 58, 170))->setRaycastTarget(false);
+        RectTransform* arrow = UiKit::Rect("Arrow", rt->gameObject(), {0.5f, 0.5f}, {0.f, 0.f}, {190.f, 190.f});
+        engine::Image* a = arrow->gameObject()->AddComponent<engine::Image>();
+        a->setSprite(engine::Sprites::Arrow(128));
+        a->setColor(UiKit::Yellow());
+        a->setRaycastTarget(false);
+        arrow->setLocalEulerAngles({0.f, 0.f, p.turn});
+        UiKit::Label(UiKit::Rect("Text", rt->gameObject(), {0.5f, 0.f}, {0.f, -60.f}, {600.f, 80.f}), p.text, 56,
+                     UiKit::White());
+        rt->gameObject()->SetActive(false);
+        swipes->swipes.emplace_back(rt->gameObject());
+    }
+    return swipes;
+}
+
+StartFishingSliderController* BuildCastSlider(GameObject* hud) {
+    // The bar's own rectangle is the needle's travel; its pictures are children, so they hide with it.
+    RectTransform* bar = UiKit::Rect("CastSlider", hud, {0.5f, 0.f}, {0.f, 300.f}, {kCastBarWidth, 56.f});
+    RectTransform* shade = UiKit::Fill("Shadow", bar->gameObject());
+    shade->setAnchoredPosition({0.f, -8.f});
+    UiKit::Rounded(shade, UiKit::kRadiusSmall, UiKit::Shadow())->setRaycastTarget(false);
+    UiKit::Rounded(UiKit::Fill("Track", bar->gameObject()), UiKit::kRadiusSmall, UiKit::NavyLight())
+        ->setRaycastTarget(false);
+    UiKit::Label(UiKit::Rect("Hint", bar->gameObject(), {0.5f, 1.f}, {0.f, 64.f}, {700.f, 60.f}),
+                 "TAP IN THE GREEN TO THROW", 38, UiKit::White());
+
+    RectTransform* target = UiKit::Rect("Target", bar->gameObject(), {0.5f, 0.5f}, {0.f, 0.f}, {kCastTargetWidth, 84.f});
+    engine::Image* targetImage = UiKit::Rounded(target, UiKit::kRadiusSmall, UiKit::Green());
+    targetImage->setRaycastTarget(false);
+
+    RectTransform* area = UiKit::Fill("NeedleArea", bar->gameObject());
+    RectTransform* needle = UiKit::Rect("Needle", area->gameObject(), {0.f, 0.5f}, {0.f, 0.f}, {22.f, 124.f});
+    UiKit::Rounded(needle, 11, UiKit::White())->setRaycastTarget(false);
+
+    engine::Slider* slider = bar->gameObject()->AddComponent<engine::Slider>();
+    DisplayOnly(slider);
+    slider->setHandleRect(needle);
+
+    // The needle leans into its travel, a pendulum following the slider's value.
+    engine::Animation* anim = bar->gameObject()->AddComponent<engine::Animation>();
+    anim->AddClip("SliderMove", 1.f, [](engine::Transform* root, float t) {
+        if (engine::Transform* n = root->Find("NeedleArea/Needle")) n->setLocalEulerAngles({0.f, 0.f, 14.f - 28.f * t});
+    });
+
+    StartFishingSliderController* c = hud->AddComponent<StartFishingSliderController>();
+    c->slider = slider;
+    c->anim = anim;
+    c->targetImage = targetImage;
+    c->sliderWidth = kCastBarWidth;
+    c->targetWidth = kCastTargetWidth;
+    bar->gameObject()->SetActive(false);
+    return c;
+}
+
+void BuildGauge(GameObject* hud, GameMenuController* menu) {
+    RectTransform* gauge = UiKit::Rect("TensionGauge", hud, {1.f, 0.f}, {-230.f, 420.f}, {104.f, kGaugeHeight}, {0.5f, 0.f});
+    UiKit::Rounded(gauge, UiKit::kRadiusPanel, UiKit::Navy())->setRaycastTarget(false);
+    UiKit::Label(UiKit::Rect("Title", gauge->gameObject(), {0.5f, 1.f}, {0.f, 40.f}, {300.f, 50.f}), "TENSION", 34,
+                 UiKit::White());
+
+    RectTransform* track = UiKit::Fill("Track", gauge->gameObject());
+    track->setOffsetMin({18.f, 18.f});
+    track->setOffsetMax({-18.f, -18.f});
+    UiKit::Rounded(track, UiKit::kRadiusSmall, UiKit::NavyLight())->setRaycastTarget(false);
+
+    // The safe band, under the fill, so the fill reads against it.
+    RectTransform* band = UiKit::Fill("Band", track->gameObject());
+    band->setAnchors({0.f, 0.3f}, {1.f, 0.7f});
+    engine::Image* bandImage = band->gameObject()->AddComponent<engine::Image>();
+    bandImage->setColor(Color::FromBytes(72, 206, 104, 70));
+    bandImage->setRaycastTarget(false);
+
+    RectTransform* fill = UiKit::Fill("Fill", track->gameObject());
+    engine::Image* fillImage = UiKit::Rounded(fill, UiKit::kRadiusSmall, UiKit::Green());
+    fillImage->setRaycastTarget(false);
+
+    // The band's edges, drawn over the fill.
+    for (float edge : {0.3f, 0.7f}) {
+        RectTransform* tick = UiKit::Rect(edge < 0.5f ? "Low" : "High", gauge->gameObject(), {0.5f, 0.f},
+                                          {0.f, 18.f + edge * (kGaugeHeight - 36.f)}, {124.f, 8.f});
+        engine::Image* t = tick->gameObject()->AddComponent<engine::Image>();
+        t->setColor(UiKit::White());
+        t->setRaycastTarget(false);
+    }
+
+    engine::Slider* slider = gauge->gameObject()->AddComponent<engine::Slider>();
+    DisplayOnly(slider);
+    slider->setDirection(engine::Slider::Direction::BottomToTop);
+    slider->setFillRect(fill);
+    slider->setValue(0.5f);
+
+    // The reel, whose handle spins with the fight.
+    RectTransform* reel = UiKit::Rect("Reel", gauge->gameObject(), {0.f, 0.f}, {-120.f, 20.f}, {170.f, 170.f});
+    UiKit::Circle(reel, UiKit::Navy())->setRaycastTarget(false);
+    RectTransform* face = UiKit::Rect("Face", reel->gameObject(), {0.5f, 0.5f}, {0.f, 0.f}, {130.f, 130.f});
+    UiKit::Circle(face, UiKit::NavyLight())->setRaycastTarget(false);
+    RectTransform* spokes = UiKit::Rect("Handle", reel->gameObject(), {0.5f, 0.5f}, {0.f, 0.f}, {130.f, 130.f});
+    RectTransform* arm = UiKit::Rect("Arm", spokes->gameObject(), {0.5f, 0.5f}, {0.f, 28.f}, {20.f, 76.f});
+    UiKit::Rounded(arm, 10, UiKit::White())->setRaycastTarget(false);
+    RectTransform* knob = UiKit::Rect("Knob", spokes->gameObject(), {0.5f, 0.5f}, {0.f, 62.f}, {40.f, 40.f});
+    UiKit::Circle(knob, UiKit::Orange())->setRaycastTarget(false);
+    RectTransform* hub = UiKit::Rect("Hub", reel->gameObject(), {0.5f, 0.5f}, {0.f, 0.f}, {36.f, 36.f});
+    UiKit::Circle(hub, UiKit::White())->setRaycastTarget(false);
+
+    menu->tensionSlider = slider;
+    menu->tensionFillZoneImage = fillImage;
+    menu->rotator = spokes;
+}
+
+engine::Button* BuildFishingButton(GameObject* hud, GameController* game, GameMenuController* menu) {
+    RectTransform* shadow = UiKit::Rect("FishingButton Shadow", hud, {1.f, 0.f}, {-230.f, 220.f}, {290.f, 290.f});
+    UiKit::Circle(shadow, UiKit::Shadow())->setRaycastTarget(false);
+    RectTransform* rt = UiKit::Rect("FishingButton", hud, {1.f, 0.f}, {-230.f, 230.f}, {290.f, 290.f});
+    UiKit::Circle(rt, UiKit::Orange());
+    RectTransform* ring = UiKit::Rect("Ring", rt->gameObject(), {0.5f, 0.5f}, {0.f, 0.f}, {250.f, 250.f});
+    engine::Image* r = ring->gameObject()->AddComponent<engine::Image>();
+    r->setSprite(engine::Sprites::Ring(256, 14));
+    r->setColor(Color::FromBytes(255, 255, 255, 150));
+    r->setRaycastTarget(false);
+    engine::Text* label = UiKit::ChildLabel(rt->gameObject(), "Label", "START", 58);
+
+    engine::Button* b = rt->gameObject()->AddComponent<engine::Button>();
+    UiKit::ButtonTints(b);
+    // One control, three bindings: the click aims and throws, press and release hold the line.
+    b->onClick.AddListener(game, &GameController::OnFishingButtonClick);
+    b->onPress.AddListener(game, &GameController::OnFishingButtonDown);
+    b->onRelease.AddListener(game, &GameController::OnFishingButtonUp);
+    menu->fishingButtonText = label;
+    menu->DeactiveOnEndObjects.emplace_back(shadow->gameObject());
+    return b;
+}
+
+GameObject* BuildPauseButton(GameObject* hud, GameMenuController* menu) {
+    RectTransform* rt = UiKit::Rect("PauseButton", hud, {1.f, 1.f}, {-90.f, -90.f}, {112.f, 112.f});
+    UiKit::Circle(rt, UiKit::Navy());
+    for (float x : {-17.f, 17.f}) {
+        RectTransform* bar = UiKit::Rect("Bar", rt->gameObject(), {0.5f, 0.5f}, {x, 0.f}, {20.f, 54.f});
+        UiKit::Rounded(bar, 10, UiKit::White())->setRaycastTarget(false);
+    }
+    engine::Button* b = rt->gameObject()->AddComponent<engine::Button>();
+    UiKit::ButtonTints(b);
+    b->onClick.AddListener(menu, &GameMenuController::OnPauseButtonClick);
+    return rt->gameObject();
+}
+
+void BuildJoystick(GameObject* hud, GameHud::Parts& parts) {
+    RectTransform* base = UiKit::Rect("Joystick", hud, {0.f, 0.f}, {230.f, 230.f}, {270.f, 270.f});
+    UiKit::Circle(base, Color::FromBytes(255, 255, 255, 46));
+    RectTransform* ring = UiKit::Rect("Ring", base->gameObject(), {0.5f, 0.5f}, {0.f, 0.f}, {270.f, 270.f});
+    engine::Image* r = ring->gameObject()->AddComponent<engine::Image>();
+    r->setSprite(engine::Sprites::Ring(256, 10));
+    r->setColor(Color::FromBytes(255, 255, 255, 130));
+    r->setRaycastTarget(false);
+    RectTransform* knob = UiKit::Rect("Knob", base->gameObject(), {0.5f, 0.5f}, {0.f, 0.f}, {112.f, 112.f});
+    UiKit::Circle(knob, Color::FromBytes(255, 255, 255, 200))->setRaycastTarget(false);
+    parts.joystick = base;
+    parts.joystickKnob = knob;
+}
+
+void BuildMenus(GameObject* hud, GameMenuController* menu) {
+    Ref<GameMenuController> m = menu;
+
+    GameObject* pause = Dimmer(hud, "PauseMenu");
+    GameObject* card = MenuCard(pause, {640.f, 520.f}, "PAUSED", UiKit::White());
+    UiKit::PillButton("Resume", card, {0.5f, 0.5f}, {0.f, 10.f}, {440.f, 110.f}, UiKit::Teal(), "RESUME", 50,
+                      [m] { if (m) m->OnPauseButtonClick(); });
+    UiKit::PillButton("Menu", card, {0.5f, 0.5f}, {0.f, -140.f}, {440.f, 110.f}, UiKit::NavyLight(), "MENU", 50,
+                      [m] { if (m) m->LoadScene("Menu"); });
+    pause->SetActive(false);
+    menu->PauseUI = pause;
+
+    GameObject* end = Dimmer(hud, "EndGameMenu");
+    card = MenuCard(end, {760.f, 720.f}, "TOURNAMENT OVER", UiKit::Yellow());
+    RectTransform* place = UiKit::Rect("PlaceText", card, {0.5f, 1.f}, {0.f, -200.f}, {600.f, 120.f});
+    menu->PlaceText = UiKit::Label(place, "", 110, UiKit::White());
+    RectTransform* reward = UiKit::Rect("RewardText", card, {0.5f, 1.f}, {0.f, -300.f}, {600.f, 70.f});
+    menu->RewardText = UiKit::Label(reward, "", 50, UiKit::Yellow());
+    engine::Button* next = UiKit::PillButton("NextLevel", card, {0.5f, 0.f}, {0.f, 290.f}, {500.f, 110.f},
+                                             UiKit::Orange(), "NEXT LEVEL", 50, [m] { if (m) m->OnNextLevelButtonClick(); });
+    UiKit::PillButton("Replay", card, {0.5f, 0.f}, {-130.f, 130.f}, {240.f, 100.f}, UiKit::Teal(), "REPLAY", 40,
+                      [m] { if (m) m->LoadScene("game"); });
+    UiKit::PillButton("Menu", card, {0.5f, 0.f}, {130.f, 130.f}, {240.f, 100.f}, UiKit::NavyLight(), "MENU", 40,
+                      [m] { if (m) m->LoadScene("Menu"); });
+    end->SetActive(false);
+    menu->EndGameUI = end;
+    menu->NextLevelButtonGO = next->gameObject();
+
+    GameObject* lose = Dimmer(hud, "LoseContinueMenu");
+    card = MenuCard(lose, {760.f, 640.f}, "TOUGH WATERS", UiKit::Orange());
+    UiKit::Label(UiKit::Rect("Text", card, {0.5f, 1.f}, {0.f, -220.f}, {680.f, 140.f}),
+                 "Three tournaments lost in a row.\nWatch an advert and skip this one?", 38, UiKit::White());
+    UiKit::PillButton("AutoComplete", card, {0.5f, 0.f}, {0.f, 260.f}, {520.f, 110.f}, UiKit::Orange(),
+                      "SKIP MISSION", 50, [m] { if (m) m->OnAutoCompleteButtonClick(); });
+    UiKit::PillButton("Menu", card, {0.5f, 0.f}, {0.f, 110.f}, {320.f, 100.f}, UiKit::NavyLight(), "MENU", 40,
+                      [m] { if (m) m->LoadScene("Menu"); });
+    lose->SetActive(false);
+    menu->LoseContinueMenuGO = lose;
+}
+
+}  // namespace
+
+GameHud::Parts GameHud::Build(GameController* game, const std::string& locationName, int level) {
+    Parts parts;
+    GameObject* hud = GameObject::Create(GameScene::kHud);
+    hud->AddComponent<RectTransform>();
+    hud->AddComponent<engine::Canvas>();
+    GameMenuController* menu = hud->AddComponent<GameMenuController>();
+    parts.root = hud;
+    parts.menu = menu;
+
+    // Drawn first: the slow-motion wash sits under every control.
+    RectTransform* slow = UiKit::Fill("SlowMotion", hud);
+    engine::Image* wash = slow->gameObject()->AddComponent<engine::Image>();
+    wash->setColor(Color::FromBytes(120, 190, 255, 46));
+    wash->setRaycastTarget(false);
+    for (int side = 0; side < 2; ++side) {
+        // Darker bands top and bottom, the letterbox of a replay.
+        RectTransform* bandRt = UiKit::Rect(side ? "Bottom" : "Top", slow->gameObject(), {0.5f, side ? 0.f : 1.f},
+                                            {0.f, 0.f}, {4000.f, 110.f}, {0.5f, side ? 0.f : 1.f});
+        engine::Image* b = bandRt->gameObject()->AddComponent<engine::Image>();
+        b->setColor(Color::FromBytes(6, 12, 24, 150));
+        b->setRaycastTarget(false);
+    }
+    slow->gameObject()->SetActive(false);
+    parts.slowMotionEffect = slow->gameObject();
+
+    BuildTables(hud, locationName, level, parts, menu);
+
+    parts.timer = Timer::Build(hud);
+    parts.fishInfo = FishInfoController::Build(hud);
+    // The message window, for the rare-fish news.
+    parts.poppupController = hud->AddComponent<PoppupController>();
+    parts.poppupController->poppup = Poppup::Build(hud);
+
+    BuildPopups(hud, menu);
+    parts.swipes = BuildSwipes(hud);
+    menu->swipes = parts.swipes;
+    parts.castSlider = BuildCastSlider(hud);
+    BuildGauge(hud, menu);
+    BuildJoystick(hud, parts);
+    engine::Button* fishing = BuildFishingButton(hud, game, menu);
+    GameObject* pause = BuildPauseButton(hud, menu);
+    BuildMenus(hud, menu);
+    // Last, so its pages cover everything else.
+    parts.tutorial = Tutorial::Build(hud);
+
+    // What the end-of-game menu clears away.
+    for (GameObject* go : {fishing->gameObject(), pause, parts.joystick->gameObject(), menu->tensionSlider->gameObject(),
+                           parts.castSlider->slider->gameObject(), parts.swipes->gameObject(),
+                           menu->PlayerTableForFreeFishing.get(), menu->PlayerTableForCompetition.get(),
+                           parts.timer->gameObject()})
+        menu->DeactiveOnEndObjects.emplace_back(go);
+    return parts;
+}

@@ -1,0 +1,132 @@
+#include <gtest/gtest.h>
+
+#include "engine/physics/BoxCollider.h"
+#include "engine/physics/Rigidbody.h"
+#include "engine/physics/SphereCollider.h"
+#include "engine/render/Camera.h"
+#include "engine/render/LineRenderer.h"
+#include "engine/render/RenderSettings.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/UI.h"
+#include "game/core/PlayerData.h"
+#include "game/fishing/BobberInteraction.h"
+#include "game/fishing/BobbersController.h"
+#include "game/fishing/FishZone.h"
+#include "game/fishing/FishZonesData.h"
+#include "game/fishing/GameController.h"
+#include "game/fishing/PlayerController.h"
+#include "game/fishing/Swipes.h"
+#include "game/fishing/WaterFlow.h"
+#include "game/scenes/GameScene.h"
+#include "game/ui/GameMenuController.h"
+#include "game/ui/Switcher.h"
+#include "game/scenes/SceneFixture.h"
+
+namespace {
+
+using engine::GameObject;
+
+class GameSceneTest : public SceneFixture {
+protected:
+    GameController* StartAt(int location) {
+        Start(Free(location));
+        Frames(3);
+        return GameController::insctance.get();
+    }
+};
+
+class GameSceneAtLocation : public GameSceneTest, public ::testing::WithParamInterface<int> {};
+
+// Started straight from the command line, the profile says free fishing at the asked location
+// and the scene shows that location's scenery and zones.
+TEST_P(GameSceneAtLocation, OpensFreeFishingThereWithItsSceneryAndZones) {
+    const int location = GetParam();
+    {
+        GameController* gc = StartAt(location);
+        ASSERT_NE(gc, nullptr);
+        EXPECT_EQ(engine::SceneManager::GetActiveScene()->name(), GameScene::kName);
+        ASSERT_NE(PlayerData::instance.get(), nullptr);
+        EXPECT_EQ(PlayerData::instance->selectedLevelId, -1);
+        EXPECT_EQ(PlayerData::instance->selectLocationId, location);
+        EXPECT_TRUE(gc->isFreeFishing);
+
+        auto* switcher = engine::FindObjectOfType<Switcher>();
+        ASSERT_NE(switcher, nullptr);
+        ASSERT_EQ(switcher->terrains.size(), 4u);
+        for (int i = 0; i < 4; ++i)
+            EXPECT_EQ(switcher->terrains[static_cast<std::size_t>(i)].terrainGO->activeSelf(), i == location);
+        ASSERT_NE(engine::RenderSettings::skybox, nullptr);
+        EXPECT_EQ(engine::RenderSettings::skybox, switcher->terrains[static_cast<std::size_t>(location)].skybox);
+
+        const auto zones = engine::FindObjectsOfType<FishZone>();
+        EXPECT_EQ(zones.size(), FishZonesData::ZonesOf(location).size());
+        for (FishZone* z : zones) EXPECT_TRUE(z->GetComponent<engine::BoxCollider>()->isTrigger());
+    }
+}
+INSTANTIATE_TEST_SUITE_P(EveryLocation, GameSceneAtLocation, ::testing::Values(0, 1, 2, 3));
+
+// The parts the fishing loop relies on are where it looks for them.
+TEST_F(GameSceneTest, WiresTheRigGearWaterAndHudAsTheFishingLoopExpects) {
+    GameController* gc = StartAt(0);
+    ASSERT_NE(gc, nullptr);
+    PlayerController* rig = gc->player;
+    ASSERT_NE(rig, nullptr);
+    ASSERT_NE(engine::Camera::main(), nullptr);
+
+    // Twelve rods, each with its line anchor on a body for the reel-in spring; the chosen one
+    // mounted and shown, the others hidden.
+    ASSERT_EQ(gc->rods.size(), 12u);
+    for (std::size_t i = 0; i < gc->rods.size(); ++i) {
+        engine::Transform* tip = gc->rods[i]->transform()->Find("LineAnchor");
+        ASSERT_NE(tip, nullptr) << i;
+        EXPECT_NE(tip->GetComponent<engine::Rigidbody>(), nullptr);
+        EXPECT_EQ(gc->rods[i]->activeSelf(), static_cast<int>(i) == PlayerData::instance->selectedRodId);
+    }
+    EXPECT_EQ(rig->rodTransform.get(), gc->rods[PlayerData::instance->selectedRodId]->transform());
+    EXPECT_EQ(rig->rodTransform->parent(), gc->rodPlace.get());
+
+    // Three floats: a tagged body with a sphere and a kinematic body, its effects, and one child,
+    // so that a landed fish becomes its second.
+    ASSERT_EQ(gc->bobbers.size(), 3u);
+    for (const auto& b : gc->bobbers) {
+        EXPECT_EQ(b->tag(), "Player");
+        ASSERT_NE(b->GetComponent<engine::SphereCollider>(), nullptr);
+        ASSERT_NE(b->GetComponent<engine::Rigidbody>(), nullptr);
+        EXPECT_TRUE(b->GetComponent<engine::Rigidbody>()->isKinematic());
+        EXPECT_NE(b->GetComponent<BobbersController>(), nullptr);
+        EXPECT_NE(b->GetComponent<BobberInteraction>(), nullptr);
+        EXPECT_EQ(b->transform()->childCount(), 1);
+        EXPECT_NE(b->GetComponentInParent<WaterFlow>(), nullptr);
+    }
+    EXPECT_EQ(rig->bobber.get(), gc->bobbers[PlayerData::instance->selectedBobberId].get());
+    ASSERT_NE(rig->FishingLine.get(), nullptr);
+    EXPECT_EQ(rig->FishingLine->positionCount(), 3);
+
+    GameObject* water = GameObject::FindWithTag("Water");
+    ASSERT_NE(water, nullptr);
+    EXPECT_EQ(water->layer(), engine::LayerMask::NameToLayer("Water"));
+    EXPECT_FALSE(water->GetComponent<engine::BoxCollider>()->isTrigger());
+    // Looking a little down at the start, the aiming ray finds the water.
+    EXPECT_NE(GameObject::Find(GameScene::kMarker), nullptr);
+
+    GameMenuController* menu = gc->gameMenu;
+    ASSERT_NE(menu, nullptr);
+    EXPECT_EQ(menu->poppupTextGOs.size(), 9u);
+    for (const auto& p : menu->poppupTextGOs) EXPECT_FALSE(p->activeSelf());
+    ASSERT_NE(menu->swipes.get(), nullptr);
+    EXPECT_EQ(menu->swipes->swipes.size(), 3u);
+    EXPECT_FALSE(menu->tensionSliderGO->activeSelf());
+    for (const char* path : {GameScene::kFishingButton, GameScene::kPauseButton, GameScene::kJoystick})
+        EXPECT_TRUE(engine::UI::FindRect(path).has_value()) << path;
+    for (const char* path : {GameScene::kCastSlider, GameScene::kTensionGauge, GameScene::kSwipeUp})
+        EXPECT_FALSE(engine::UI::FindRect(path).has_value()) << path;
+
+    // One control, its click, press and release bound to the controller.
+    auto* button = engine::UI::Find(GameScene::kFishingButton)->gameObject()->GetComponent<engine::Button>();
+    ASSERT_NE(button, nullptr);
+    EXPECT_EQ(button->onClick.listenerCount(), 1);
+    EXPECT_EQ(button->onPress.listenerCount(), 1);
+    EXPECT_EQ(button->onRelease.listenerCount(), 1);
+}
+
+}  // namespace
