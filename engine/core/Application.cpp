@@ -75,7 +75,7 @@ void Application::Frame(float realDelta) {
     const double step = Time::fixedDeltaTime();
     // At most a third of a second of physics per frame, so a stall cannot snowball.
     int steps = 0;
-    while (fixedAccumulator_ + 1e-9 >= step && steps < 17) {
+    while (fixedAccumulator_ + Time::kTolerance >= step && steps < 17) {
         fixedAccumulator_ -= step;
         ++steps;
         Time::SetInFixedStep(true);

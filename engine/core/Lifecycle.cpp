@@ -158,9 +158,9 @@ void Lifecycle::RunRoutines() {
         switch (state->kind) {
             case detail::WaitKind::None: due = true; break;
             case detail::WaitKind::Frame: due = frame > state->frame; break;
-            case detail::WaitKind::Scaled: due = frame > state->frame && Time::time() >= state->until - 1e-9; break;
+            case detail::WaitKind::Scaled: due = frame > state->frame && Time::time() >= state->until - Time::kTolerance; break;
             case detail::WaitKind::Realtime:
-                due = frame > state->frame && Time::unscaledTime() >= state->until - 1e-9;
+                due = frame > state->frame && Time::unscaledTime() >= state->until - Time::kTolerance;
                 break;
             case detail::WaitKind::Until: due = frame > state->frame && (!state->predicate || state->predicate()); break;
         }
@@ -222,7 +222,7 @@ void Lifecycle::RunInvokes() {
             invokes[i].dead = true;
             continue;
         }
-        if (Time::time() + 1e-9 < invokes[i].due) continue;
+        if (Time::time() + Time::kTolerance < invokes[i].due) continue;
         Component* owner = invokes[i].owner;
         std::string name = invokes[i].name;
         std::function<void()> fn = invokes[i].fn;

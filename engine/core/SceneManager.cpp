@@ -180,7 +180,7 @@ void SceneManager::QueueDestroy(Object* obj, float delay) {
 void SceneManager::EndOfFrame() {
     State& s = S();
     for (auto& d : s.delayedDestroys)
-        if (d.life->alive && Time::time() >= d.due) {
+        if (d.life->alive && Time::time() + Time::kTolerance >= d.due) {
             Object* o = d.obj;
             d.life.reset();
             QueueDestroy(o, 0.f);

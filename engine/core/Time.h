@@ -18,6 +18,10 @@ public:
     static void setFixedDeltaTime(float s) { fixedDeltaTime_ = s; }
     static long frameCount() { return frameCount_; }
     static bool inFixedStep() { return inFixed_; }
+    // Frame times are floats: a run of them adds up a little short or long of the round number
+    // a wait asks for. Waits treat anything this close as reached, so a 1 s wait at 50 frames a
+    // second ends on the 50th frame, not the 51st.
+    static constexpr double kTolerance = 1e-5;
 
     // Frame loop only.
     static void BeginFrame(float realDelta);

@@ -60,6 +60,20 @@ TEST_P(WaitsUnderTimeScale, CountScaledTimeAndRealtimeCountsTheClock) {
 INSTANTIATE_TEST_SUITE_P(Scales, WaitsUnderTimeScale,
                          ::testing::Values(ScaleCase{1.f, 60}, ScaleCase{0.5f, 120}, ScaleCase{0.f, -1}));
 
+// Float frame times add up a hair short of 1 s at 50 frames a second; the wait must still end
+// on the 50th frame, or every one-second countdown drifts by a frame a second.
+TEST_F(Routines, OneSecondAtFiftyFramesEndsOnTheFiftiethFrame) {
+    Recorder* r = Host("A");
+    const long start = Time::frameCount();
+    long waited = -1, invoked = -1;
+    r->RegisterMethod("Fire", [&invoked] { invoked = Time::frameCount(); });
+    r->StartRoutine(waitThenMark(1.0, false, &waited));
+    r->Invoke("Fire", 1.f);
+    Frames(60, 1.f / 50.f);
+    EXPECT_EQ(waited - start, 50);
+    EXPECT_EQ(invoked - start, 50);
+}
+
 Routine child() {
     Journal::Write("child.begin");
     co_await NextFrame();
