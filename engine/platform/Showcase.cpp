@@ -1,6 +1,7 @@
 #include "engine/platform/Showcase.h"
 
 #include <cmath>
+#include <vector>
 
 #include "engine/core/Engine.h"
 #include "engine/platform/ShowcaseDirector.h"
@@ -49,6 +50,41 @@ Mesh island(float width, float depth, float peak, int cells) {
     return MeshBuilder::FlatShaded(m);
 }
 
+// Grid lines from `from` to `to` that start `near` apart and widen with the distance from `eye`,
+// so far water is not thousands of sliver triangles.
+std::vector<float> gradedLines(float from, float to, float eye, float near) {
+    std::vector<float> out;
+    for (const float dir : {-1.f, 1.f}) {
+        const float end = dir < 0.f ? from : to;
+        std::vector<float> side;
+        for (float d = 0.f; d < std::abs(end - eye);) {
+            d += std::max(near, d * 0.12f);
+            side.push_back(eye + dir * std::min(d, std::abs(end - eye)));
+        }
+        if (dir < 0.f)
+            out.insert(out.end(), side.rbegin(), side.rend());
+        else
+            out.insert(out.end(), side.begin(), side.end());
+        if (dir < 0.f) out.push_back(eye);
+    }
+    return out;
+}
+
+// The sea around the camera, 200 m square, finest where the camera looks down at it.
+Mesh waterSheet() {
+    const std::vector<float> xs = gradedLines(-100.f, 100.f, 0.f, 2.5f);
+    // In the sheet's own frame the camera stands 49 m in from the near edge.
+    const std::vector<float> zs = gradedLines(-100.f, 100.f, -49.f, 2.5f);
+    const int nx = static_cast<int>(xs.size()) - 1, nz = static_cast<int>(zs.size()) - 1;
+    Mesh m = MeshBuilder::Grid(1.f, 1.f, nx, nz);
+    for (std::size_t i = 0; i < m.vertices.size(); ++i) {
+        m.vertices[i].x = xs[i % xs.size()];
+        m.vertices[i].z = zs[i / xs.size()];
+    }
+    m.MarkChanged();
+    return m;
+}
+
 void tree(const std::shared_ptr<Material>& lit, const Vector3& at, float size) {
     Mesh t = MeshBuilder::Cylinder(0.12f * size, 0.08f * size, 1.f * size, 6, Color::FromBytes(124, 84, 52));
     MeshBuilder::Transform(t, MeshBuilder::TRS({0.f, 0.5f * size, 0.f}));
@@ -94,7 +130,7 @@ void buildShowcase(Scene&) {
     auto cloud = Material::Create(MaterialKind::Unlit, Color(1.f, 1.f, 1.f, 1.f));
     cloud->fog = false;
 
-    meshObject("Water", MeshBuilder::Grid(200.f, 200.f, 80, 80), water, {0.f, 0.f, 40.f});
+    meshObject("Water", waterSheet(), water, {0.f, 0.f, 40.f});
 
     meshObject("Island", island(60.f, 30.f, 7.f, 24), lit, {18.f, 0.f, 48.f});
     meshObject("Far Island", island(70.f, 26.f, 11.f, 20), lit, {-40.f, 0.f, 85.f});

@@ -74,6 +74,46 @@ GLuint makeTexture(int w, int h, const std::uint8_t* rgba, bool linear) {
     return t;
 }
 
+// The next smaller mipmap level of `src` (w × h, `channels` bytes a pixel): a 2 × 2 box.
+// Done here rather than by the driver, whose software path builds blit programs on first use
+// and stalls the first frame for longer than the whole image takes on the CPU.
+void halve(const std::uint8_t* src, int w, int h, int channels, std::vector<std::uint8_t>& dst) {
+    const int dw = std::max(w / 2, 1), dh = std::max(h / 2, 1);
+    dst.resize(static_cast<std::size_t>(dw) * dh * channels);
+    for (int y = 0; y < dh; ++y) {
+        const std::uint8_t* r0 = src + static_cast<std::size_t>(std::min(2 * y, h - 1)) * w * channels;
+        const std::uint8_t* r1 = src + static_cast<std::size_t>(std::min(2 * y + 1, h - 1)) * w * channels;
+        std::uint8_t* out = dst.data() + static_cast<std::size_t>(y) * dw * channels;
+        for (int x = 0; x < dw; ++x) {
+            const int x0 = std::min(2 * x, w - 1) * channels, x1 = std::min(2 * x + 1, w - 1) * channels;
+            for (int c = 0; c < channels; ++c)
+                out[x * channels + c] = static_cast<std::uint8_t>((r0[x0 + c] + r0[x1 + c] + r1[x0 + c] + r1[x1 + c] + 2) >> 2);
+        }
+    }
+}
+
+// Uploads level 0 and every smaller level. `respecify`: the size or format changed.
+void uploadMipChain(const std::uint8_t* pixels, int w, int h, bool alphaOnly, bool respecify,
+                    std::vector<std::uint8_t>& work) {
+    const GLenum internal = alphaOnly ? GL_R8 : GL_RGBA8;
+    const GLenum format = alphaOnly ? GL_RED : GL_RGBA;
+    const int channels = alphaOnly ? 1 : 4;
+    std::vector<std::uint8_t> next;
+    const std::uint8_t* level = pixels;
+    for (int i = 0;; ++i) {
+        if (respecify)
+            glTexImage2D(GL_TEXTURE_2D, i, internal, w, h, 0, format, GL_UNSIGNED_BYTE, level);
+        else
+            glTexSubImage2D(GL_TEXTURE_2D, i, 0, 0, w, h, format, GL_UNSIGNED_BYTE, level);
+        if (w == 1 && h == 1) break;
+        halve(level, w, h, channels, next);
+        work.swap(next);
+        level = work.data();
+        w = std::max(w / 2, 1);
+        h = std::max(h / 2, 1);
+    }
+}
+
 // The six planes of a view-projection, for culling whole meshes by their bounds.
 struct Frustum {
     Vector4 planes[6];
@@ -104,10 +144,18 @@ GLint GlRenderer::Program::operator[](const char* name) {
     return loc;
 }
 
-bool GlRenderer::build(Program& p, const std::string& vs, const std::string& fs, std::string* error) {
-    const GLuint v = compile(GL_VERTEX_SHADER, vs, error);
+bool GlRenderer::build(Program& p, const char* vs, const char* fs, const char* defines, std::string* error) {
+    // The shared fog function goes where a source names it; defines go right after #version.
+    auto expand = [defines](const char* src) {
+        std::string s(src);
+        const std::string token = "FOG_FUNCTION";
+        if (const auto at = s.find(token); at != std::string::npos) s.replace(at, token.size(), gl::kFogFunction);
+        if (defines && *defines) s.insert(s.find('\n') + 1, defines);
+        return s;
+    };
+    const GLuint v = compile(GL_VERTEX_SHADER, expand(vs), error);
     if (!v) return false;
-    const GLuint f = compile(GL_FRAGMENT_SHADER, fs, error);
+    const GLuint f = compile(GL_FRAGMENT_SHADER, expand(fs), error);
     if (!f) {
         glDeleteShader(v);
         return false;
@@ -126,22 +174,28 @@ bool GlRenderer::build(Program& p, const std::string& vs, const std::string& fs,
         if (error) *error = std::string("shader program did not link: ") + trimmed(log);
         return false;
     }
+    // Samplers read unit 0 everywhere.
+    glUseProgram(p.id);
+    if (const GLint tex = p["uTex"]; tex >= 0) glUniform1i(tex, 0);
+    glUseProgram(0);
     return true;
 }
 
 bool GlRenderer::Init(std::string* error) {
     using namespace gl;
-    if (!build(mesh_, kMeshVertex, std::string(kMeshFragmentHead) + kFogFunction + kMeshFragmentBody, error) ||
-        !build(sky_, kSkyVertex, kSkyFragment, error) ||
-        !build(imm_, kImmediateVertex, std::string(kImmediateFragmentHead) + kFogFunction + kImmediateFragmentBody, error) ||
-        !build(overlay_, kFullscreenVertex, kOverlayFragment, error) ||
-        !build(quad_, kFullscreenVertex, kTexturedQuadFragment, error))
+    if (!build(mesh_, kMeshVertex, kColorFragment, nullptr, error) ||
+        !build(water_, kWaterVertex, kWaterFragment, nullptr, error) ||
+        !build(sky_, kSkyVertex, kColorFragment, nullptr, error) ||
+        !build(skySun_, kSkyVertex, kSkySunFragment, nullptr, error) ||
+        !build(world_, kImmediateVertex, kImmediateFragment, "#define FOG 1\n", error) ||
+        !build(ui_, kImmediateVertex, kImmediateFragment, nullptr, error) ||
+        !build(overlay_, kFullscreenVertex, kOverlayFragment, nullptr, error) ||
+        !build(quad_, kFullscreenVertex, kTexturedQuadFragment, nullptr, error))
         return false;
 
     glGenVertexArrays(1, &emptyVao_);
     glGenVertexArrays(1, &immVao_);
     glGenBuffers(1, &immVbo_);
-    glGenBuffers(1, &uiIbo_);
     glBindVertexArray(immVao_);
     glBindBuffer(GL_ARRAY_BUFFER, immVbo_);
     glEnableVertexAttribArray(0);
@@ -150,10 +204,49 @@ bool GlRenderer::Init(std::string* error) {
     glVertexAttribPointer(1, 4, GL_UNSIGNED_BYTE, GL_TRUE, sizeof(Vertex), reinterpret_cast<void*>(offsetof(Vertex, r)));
     glEnableVertexAttribArray(2);
     glVertexAttribPointer(2, 2, GL_FLOAT, GL_FALSE, sizeof(Vertex), reinterpret_cast<void*>(offsetof(Vertex, u)));
+
+    // The UI's own vertices go up as they are: no copy into another layout each frame.
+    glGenVertexArrays(1, &uiVao_);
+    glGenBuffers(1, &uiVbo_);
+    glGenBuffers(1, &uiIbo_);
+    glBindVertexArray(uiVao_);
+    glBindBuffer(GL_ARRAY_BUFFER, uiVbo_);
+    glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, uiIbo_);
+    glEnableVertexAttribArray(0);
+    glVertexAttribPointer(0, 2, GL_FLOAT, GL_FALSE, sizeof(UIDrawVertex),
+                          reinterpret_cast<void*>(offsetof(UIDrawVertex, position)));
+    glEnableVertexAttribArray(1);
+    glVertexAttribPointer(1, 4, GL_UNSIGNED_BYTE, GL_TRUE, sizeof(UIDrawVertex),
+                          reinterpret_cast<void*>(offsetof(UIDrawVertex, color)));
+    glEnableVertexAttribArray(2);
+    glVertexAttribPointer(2, 2, GL_FLOAT, GL_FALSE, sizeof(UIDrawVertex), reinterpret_cast<void*>(offsetof(UIDrawVertex, uv)));
     glBindVertexArray(0);
+    buildSkyGrid();
 
     const std::uint8_t white[4] = {255, 255, 255, 255};
     whiteTex_ = makeTexture(1, 1, white, false);
+    // A soft round spot for particles, white with the falloff in alpha.
+    constexpr int kDisc = 32;
+    std::vector<std::uint8_t> disc(kDisc * kDisc);
+    for (int y = 0; y < kDisc; ++y)
+        for (int x = 0; x < kDisc; ++x) {
+            const float dx = (x + 0.5f) / kDisc * 2.f - 1.f, dy = (y + 0.5f) / kDisc * 2.f - 1.f;
+            const float t = Mathf::Clamp01((1.f - std::sqrt(dx * dx + dy * dy)) / 0.45f);
+            disc[y * kDisc + x] = toByte(t * t * (3.f - 2.f * t));
+        }
+    glGenTextures(1, &discTex_);
+    glBindTexture(GL_TEXTURE_2D, discTex_);
+    glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
+    uploadMipChain(disc.data(), kDisc, kDisc, true, true, texScratch_);
+    const GLint one[4] = {GL_ONE, GL_ONE, GL_ONE, GL_RED};
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_SWIZZLE_R, one[0]);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_SWIZZLE_G, one[1]);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_SWIZZLE_B, one[2]);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_SWIZZLE_A, one[3]);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR_MIPMAP_LINEAR);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
     // A soft checker with a diagonal tint: something to sample for the floor.
     std::vector<std::uint8_t> tex(256 * 256 * 4);
     for (int y = 0; y < 256; ++y)
@@ -169,6 +262,39 @@ bool GlRenderer::Init(std::string* error) {
     return true;
 }
 
+void GlRenderer::buildSkyGrid() {
+    // Fine enough that the steep gradient just above the horizon shows no steps.
+    constexpr int kCols = 16, kRows = 40;
+    std::vector<float> ndc;
+    ndc.reserve((kCols + 1) * (kRows + 1) * 2);
+    for (int j = 0; j <= kRows; ++j)
+        for (int i = 0; i <= kCols; ++i) {
+            ndc.push_back(-1.f + 2.f * i / kCols);
+            ndc.push_back(-1.f + 2.f * j / kRows);
+        }
+    std::vector<std::uint16_t> idx;
+    idx.reserve(kCols * kRows * 6);
+    for (int j = 0; j < kRows; ++j)
+        for (int i = 0; i < kCols; ++i) {
+            const auto a = static_cast<std::uint16_t>(j * (kCols + 1) + i), b = static_cast<std::uint16_t>(a + 1);
+            const auto d = static_cast<std::uint16_t>(a + kCols + 1), c = static_cast<std::uint16_t>(d + 1);
+            idx.insert(idx.end(), {a, b, c, a, c, d});
+        }
+    glGenVertexArrays(1, &skyVao_);
+    glGenBuffers(1, &skyVbo_);
+    glGenBuffers(1, &skyIbo_);
+    glBindVertexArray(skyVao_);
+    glBindBuffer(GL_ARRAY_BUFFER, skyVbo_);
+    glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(ndc.size() * sizeof(float)), ndc.data(), GL_STATIC_DRAW);
+    glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, skyIbo_);
+    glBufferData(GL_ELEMENT_ARRAY_BUFFER, static_cast<GLsizeiptr>(idx.size() * sizeof(std::uint16_t)), idx.data(),
+                 GL_STATIC_DRAW);
+    glEnableVertexAttribArray(0);
+    glVertexAttribPointer(0, 2, GL_FLOAT, GL_FALSE, 2 * sizeof(float), nullptr);
+    glBindVertexArray(0);
+    skyIndexCount_ = static_cast<GLsizei>(idx.size());
+}
+
 void GlRenderer::Shutdown() {
     for (auto& [id, m] : meshes_) {
         glDeleteVertexArrays(1, &m.vao);
@@ -176,20 +302,40 @@ void GlRenderer::Shutdown() {
         glDeleteBuffers(1, &m.ibo);
     }
     meshes_.clear();
-    for (Program* p : {&mesh_, &sky_, &imm_, &overlay_, &quad_})
+    for (Program* p : {&mesh_, &water_, &sky_, &skySun_, &world_, &ui_, &overlay_, &quad_})
         if (p->id) glDeleteProgram(p->id);
-    glDeleteVertexArrays(1, &emptyVao_);
-    glDeleteVertexArrays(1, &immVao_);
-    glDeleteBuffers(1, &immVbo_);
-    glDeleteBuffers(1, &uiIbo_);
+    for (GLuint* vao : {&emptyVao_, &immVao_, &uiVao_, &skyVao_}) glDeleteVertexArrays(1, vao);
+    for (GLuint* b : {&immVbo_, &uiVbo_, &uiIbo_, &skyVbo_, &skyIbo_}) glDeleteBuffers(1, b);
     for (auto& [id, t] : textures_) glDeleteTextures(1, &t.id);
     textures_.clear();
-    glDeleteTextures(1, &whiteTex_);
-    glDeleteTextures(1, &floorTex_);
+    for (GLuint* t : {&whiteTex_, &floorTex_, &discTex_}) glDeleteTextures(1, t);
 }
 
-GlRenderer::GpuMesh& GlRenderer::upload(const Mesh& mesh) {
-    GpuMesh& g = meshes_[mesh.id()];
+namespace {
+// True when every triangle's corners already carry one shared normal (built faceted).
+bool faceted(const Mesh& mesh) {
+    if (mesh.normals.size() < mesh.vertices.size()) return false;
+    const auto& t = mesh.triangles;
+    for (std::size_t i = 0; i + 2 < t.size(); i += 3) {
+        if (t[i] >= mesh.normals.size() || t[i + 1] >= mesh.normals.size() || t[i + 2] >= mesh.normals.size()) continue;
+        const Vector3& n = mesh.normals[t[i]];
+        if (mesh.normals[t[i + 1]] != n || mesh.normals[t[i + 2]] != n) return false;
+    }
+    return true;
+}
+}  // namespace
+
+GlRenderer::GpuMesh& GlRenderer::upload(const Mesh& mesh, bool facets) {
+    // A faceted mesh needs no separate copy for flat shading. The answer is kept per version:
+    // finding it walks every triangle.
+    bool split = false;
+    if (facets) {
+        Facets& f = facets_[mesh.id()];
+        if (f.version != mesh.version()) f = {mesh.version(), faceted(mesh)};
+        f.lastUsed = frame_;
+        split = !f.faceted;
+    }
+    GpuMesh& g = meshes_[(mesh.id() << 1) | (split ? 1u : 0u)];
     g.lastUsed = frame_;
     if (g.vao && g.version == mesh.version()) return g;
     if (!g.vao) {
@@ -209,23 +355,49 @@ GlRenderer::GpuMesh& GlRenderer::upload(const Mesh& mesh) {
         glBindVertexArray(g.vao);
         glBindBuffer(GL_ARRAY_BUFFER, g.vbo);
     }
-    std::vector<MeshVertex> verts(mesh.vertices.size());
-    for (std::size_t i = 0; i < verts.size(); ++i) {
+    const std::size_t n = mesh.vertices.size();
+    auto vertex = [&](std::size_t i, const Vector3& normal) {
         const Vector3& p = mesh.vertices[i];
-        const Vector3 n = i < mesh.normals.size() ? mesh.normals[i] : Vector3{0.f};
         const Color c = i < mesh.colors.size() ? mesh.colors[i] : Color::white();
-        verts[i] = {p.x, p.y, p.z, n.x, n.y, n.z, toByte(c.r), toByte(c.g), toByte(c.b), toByte(c.a)};
+        return MeshVertex{p.x, p.y, p.z, normal.x, normal.y, normal.z, toByte(c.r), toByte(c.g), toByte(c.b), toByte(c.a)};
+    };
+    std::vector<MeshVertex> verts;
+    indexScratch_.clear();
+    const auto& tri = mesh.triangles;
+    if (split) {
+        // Every triangle gets its own corners and its face normal.
+        verts.reserve(tri.size());
+        for (std::size_t i = 0; i + 2 < tri.size(); i += 3) {
+            if (tri[i] >= n || tri[i + 1] >= n || tri[i + 2] >= n) continue;
+            const Vector3& a = mesh.vertices[tri[i]];
+            const Vector3 fn = Vec3::Normalized(glm::cross(mesh.vertices[tri[i + 1]] - a, mesh.vertices[tri[i + 2]] - a));
+            for (int k = 0; k < 3; ++k) {
+                indexScratch_.push_back(static_cast<std::uint32_t>(verts.size()));
+                verts.push_back(vertex(tri[i + k], fn));
+            }
+        }
+    } else {
+        verts.reserve(n);
+        for (std::size_t i = 0; i < n; ++i) verts.push_back(vertex(i, i < mesh.normals.size() ? mesh.normals[i] : Vector3{0.f}));
+        // Indices out of range would read past the buffer on some drivers: drop those triangles.
+        indexScratch_.reserve(tri.size());
+        for (std::size_t i = 0; i + 2 < tri.size(); i += 3)
+            if (tri[i] < n && tri[i + 1] < n && tri[i + 2] < n) indexScratch_.insert(indexScratch_.end(), {tri[i], tri[i + 1], tri[i + 2]});
     }
-    glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(verts.size() * sizeof(MeshVertex)), verts.data(), GL_STATIC_DRAW);
-    // Indices out of range would read past the buffer on some drivers: drop those triangles.
-    std::vector<std::uint32_t> idx;
-    idx.reserve(mesh.triangles.size());
-    for (std::size_t i = 0; i + 2 < mesh.triangles.size(); i += 3)
-        if (mesh.triangles[i] < verts.size() && mesh.triangles[i + 1] < verts.size() && mesh.triangles[i + 2] < verts.size())
-            idx.insert(idx.end(), {mesh.triangles[i], mesh.triangles[i + 1], mesh.triangles[i + 2]});
-    glBufferData(GL_ELEMENT_ARRAY_BUFFER, static_cast<GLsizeiptr>(idx.size() * 4), idx.data(), GL_STATIC_DRAW);
+    // Same sizes (a mesh edited in place): overwrite instead of reallocating.
+    const std::size_t vb = verts.size() * sizeof(MeshVertex), ib = indexScratch_.size() * sizeof(std::uint32_t);
+    if (vb == g.vboBytes)
+        glBufferSubData(GL_ARRAY_BUFFER, 0, static_cast<GLsizeiptr>(vb), verts.data());
+    else
+        glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(vb), verts.data(), GL_STATIC_DRAW);
+    if (ib == g.iboBytes)
+        glBufferSubData(GL_ELEMENT_ARRAY_BUFFER, 0, static_cast<GLsizeiptr>(ib), indexScratch_.data());
+    else
+        glBufferData(GL_ELEMENT_ARRAY_BUFFER, static_cast<GLsizeiptr>(ib), indexScratch_.data(), GL_STATIC_DRAW);
     glBindVertexArray(0);
-    g.indexCount = static_cast<GLsizei>(idx.size());
+    g.vboBytes = vb;
+    g.iboBytes = ib;
+    g.indexCount = static_cast<GLsizei>(indexScratch_.size());
     g.version = mesh.version();
     return g;
 }
@@ -242,6 +414,8 @@ void GlRenderer::evictUnused() {
             ++it;
         }
     }
+    for (auto it = facets_.begin(); it != facets_.end();)
+        it = frame_ - it->second.lastUsed > 300 ? facets_.erase(it) : std::next(it);
     for (auto it = textures_.begin(); it != textures_.end();) {
         if (frame_ - it->second.lastUsed > 300) {
             glDeleteTextures(1, &it->second.id);
@@ -252,43 +426,56 @@ void GlRenderer::evictUnused() {
     }
 }
 
-void GlRenderer::setFogUniforms(Program& p, bool enabled) {
+void GlRenderer::setFogUniform(Program& p, bool enabled) {
     const float mode = (!enabled || !RenderSettings::fog) ? -1.f : static_cast<float>(RenderSettings::fogMode);
     glUniform4f(p["uFog"], RenderSettings::fogStartDistance, RenderSettings::fogEndDistance, RenderSettings::fogDensity, mode);
-    const Color& f = RenderSettings::fogColor;
-    glUniform3f(p["uFogColor"], f.r, f.g, f.b);
 }
 
-void GlRenderer::drawSky(const Matrix4& viewProj, const Vector3& camPos) {
+void GlRenderer::drawSky(const Matrix4& viewProj, const Vector3& camPos, const Vector3& camForward) {
     const Material* sky = RenderSettings::skybox.get();
     if (!sky || sky->kind != MaterialKind::Sky) return;
-    glUseProgram(sky_.id);
-    const Matrix4 inv = glm::inverse(viewProj);
-    glUniformMatrix4fv(sky_["uInvViewProj"], 1, GL_FALSE, glm::value_ptr(inv));
-    glUniform3f(sky_["uCamPos"], camPos.x, camPos.y, camPos.z);
-    glUniform3f(sky_["uTop"], sky->skyTop.r, sky->skyTop.g, sky->skyTop.b);
-    glUniform3f(sky_["uHorizon"], sky->skyHorizon.r, sky->skyHorizon.g, sky->skyHorizon.b);
-    glUniform3f(sky_["uBottom"], sky->skyBottom.r, sky->skyBottom.g, sky->skyBottom.b);
     const Light* light = Light::main();
     const Vector3 toSun = light ? -light->direction() : Vec3::up;
     const Color sun = light ? light->color * light->intensity : Color::black();
-    glUniform3f(sky_["uSunDir"], toSun.x, toSun.y, toSun.z);
-    glUniform3f(sky_["uSunColor"], sun.r, sun.g, sun.b);
+    // The disc needs every pixel, but only while it is near the view: from the screen's centre
+    // to its corner, plus the disc's faint edge.
+    bool discInView = sun.r + sun.g + sun.b > 0.f;
+    if (discInView) {
+        const Camera* cam = Camera::main();
+        const Matrix4 proj = cam ? cam->projectionMatrix() : Matrix4(1.f);
+        if (proj[3][3] == 0.f) {
+            const float tx = 1.f / proj[0][0], ty = 1.f / proj[1][1];
+            const float corner = std::atan(std::sqrt(tx * tx + ty * ty));
+            const float angle = std::acos(Mathf::Clamp(glm::dot(toSun, camForward), -1.f, 1.f));
+            discInView = angle < corner + 0.2f;
+        }
+    }
+    Program& p = discInView ? skySun_ : sky_;
+    glUseProgram(p.id);
+    const Matrix4 inv = glm::inverse(viewProj);
+    glUniformMatrix4fv(p["uInvViewProj"], 1, GL_FALSE, glm::value_ptr(inv));
+    glUniform3f(p["uCamPos"], camPos.x, camPos.y, camPos.z);
+    glUniform3f(p["uTop"], sky->skyTop.r, sky->skyTop.g, sky->skyTop.b);
+    glUniform3f(p["uHorizon"], sky->skyHorizon.r, sky->skyHorizon.g, sky->skyHorizon.b);
+    glUniform3f(p["uBottom"], sky->skyBottom.r, sky->skyBottom.g, sky->skyBottom.b);
+    glUniform3f(p["uSunDir"], toSun.x, toSun.y, toSun.z);
+    glUniform3f(p["uSunColor"], sun.r, sun.g, sun.b);
+    if (discInView) {
+        glUniform3f(p["uSunDirF"], toSun.x, toSun.y, toSun.z);
+        glUniform3f(p["uSunColorF"], sun.r, sun.g, sun.b);
+    }
+    // On the far plane after the opaque meshes: only what they left uncovered is shaded.
     glEnable(GL_DEPTH_TEST);
     glDepthMask(GL_FALSE);
     glDisable(GL_BLEND);
-    glBindVertexArray(emptyVao_);
-    glDrawArrays(GL_TRIANGLES, 0, 3);
+    glBindVertexArray(skyVao_);
+    glDrawElements(GL_TRIANGLES, skyIndexCount_, GL_UNSIGNED_SHORT, nullptr);
     glDepthMask(GL_TRUE);
 }
 
 void GlRenderer::drawMeshes(const Matrix4& viewProj, const Vector3& camPos, const Vector3& camForward) {
-    // Opaque meshes first so the sky behind them is never shaded, then the sky, then what blends.
-    struct Item {
-        MeshRenderer* r;
-        float depth;
-    };
-    std::vector<Item> opaque, blended;
+    opaque_.clear();
+    blended_.clear();
     const Frustum frustum(viewProj);
     for (MeshRenderer* r : MeshRenderer::all()) {
         if (!r->mesh || !r->material || r->mesh->triangles.empty() || !r->isActiveAndEnabled()) continue;
@@ -300,67 +487,74 @@ void GlRenderer::drawMeshes(const Matrix4& viewProj, const Vector3& camPos, cons
         const float depth = glm::dot(b.center - camPos, camForward);
         const bool blend = r->material->kind == MaterialKind::Water || r->material->kind == MaterialKind::Transparent ||
                            r->material->color.a < 0.999f;
-        (blend ? blended : opaque).push_back({r, depth});
+        (blend ? blended_ : opaque_).push_back({r, depth});
     }
-    // Opaque front to back (less overdraw), blended back to front.
-    std::sort(opaque.begin(), opaque.end(), [](const Item& a, const Item& b) { return a.depth < b.depth; });
-    std::sort(blended.begin(), blended.end(), [](const Item& a, const Item& b) { return a.depth > b.depth; });
+    // Opaque front to back (the depth test then skips what is hidden), blended back to front.
+    std::sort(opaque_.begin(), opaque_.end(), [](const DrawItem& a, const DrawItem& b) { return a.depth < b.depth; });
+    std::sort(blended_.begin(), blended_.end(), [](const DrawItem& a, const DrawItem& b) { return a.depth > b.depth; });
 
-    glUseProgram(mesh_.id);
-    glUniformMatrix4fv(mesh_["uViewProj"], 1, GL_FALSE, glm::value_ptr(viewProj));
-    glUniform3f(mesh_["uCamPos"], camPos.x, camPos.y, camPos.z);
     const Light* light = Light::main();
     const Vector3 ld = light ? light->direction() : Vec3::down;
     const Color lc = light ? light->color * light->intensity : Color::black();
-    glUniform3f(mesh_["uLightDir"], ld.x, ld.y, ld.z);
-    glUniform3f(mesh_["uLightColor"], lc.r, lc.g, lc.b);
     const Color& amb = RenderSettings::ambientSkyColor;
-    glUniform3f(mesh_["uAmbient"], amb.r, amb.g, amb.b);
-    // GLSL ES gives a uniform one precision in both stages; the water's vertex half has its own.
-    glUniform3f(mesh_["uCamPosV"], camPos.x, camPos.y, camPos.z);
-    glUniform3f(mesh_["uLightDirV"], ld.x, ld.y, ld.z);
-    glUniform3f(mesh_["uLightColorV"], lc.r, lc.g, lc.b);
-    glUniform3f(mesh_["uAmbientV"], amb.r, amb.g, amb.b);
-    glUniform1f(mesh_["uTime"], static_cast<float>(std::fmod(Time::time(), 3600.0)));
-
+    const Color& fog = RenderSettings::fogColor;
+    const float time = static_cast<float>(std::fmod(Time::time(), 3600.0));
+    // Frame-wide uniforms go to a program once, the first time it is used this frame.
+    bool meshReady = false, waterReady = false;
+    Program* current = nullptr;
+    auto use = [&](Program& p, bool& ready) {
+        if (current != &p) {
+            glUseProgram(p.id);
+            current = &p;
+        }
+        if (ready) return;
+        ready = true;
+        glUniformMatrix4fv(p["uViewProj"], 1, GL_FALSE, glm::value_ptr(viewProj));
+        glUniform3f(p["uCamPos"], camPos.x, camPos.y, camPos.z);
+        glUniform3f(p["uLightDir"], ld.x, ld.y, ld.z);
+        glUniform3f(p["uLightColor"], lc.r, lc.g, lc.b);
+        glUniform3f(p["uAmbient"], amb.r, amb.g, amb.b);
+        glUniform3f(p["uFogColor"], fog.r, fog.g, fog.b);
+        if (&p == &water_) {
+            glUniform1f(p["uTime"], time);
+            glUniform3f(p["uLightColorF"], lc.r, lc.g, lc.b);
+        }
+    };
     auto draw = [&](MeshRenderer* r) {
         const Material& m = *r->material;
-        GpuMesh& g = upload(*r->mesh);
+        const bool water = m.kind == MaterialKind::Water;
+        const bool unlit = m.kind == MaterialKind::Unlit;
+        GpuMesh& g = upload(*r->mesh, !water && !unlit && m.flatShading);
+        Program& p = water ? water_ : mesh_;
+        use(p, water ? waterReady : meshReady);
         const Matrix4 model = r->transform()->localToWorldMatrix();
-        const glm::mat3 nm = glm::transpose(glm::inverse(glm::mat3(model)));
-        glUniformMatrix4fv(mesh_["uModel"], 1, GL_FALSE, glm::value_ptr(model));
-        glUniformMatrix3fv(mesh_["uNormalMat"], 1, GL_FALSE, glm::value_ptr(nm));
-        const int kind = m.kind == MaterialKind::Unlit ? 1 : m.kind == MaterialKind::Water ? 2 : 0;
-        glUniform1i(mesh_["uKind"], kind);
-        glUniform1i(mesh_["uFlat"], kind == 0 && m.flatShading ? 1 : 0);
-        glUniform4f(mesh_["uColor"], m.color.r, m.color.g, m.color.b, m.color.a);
-        glUniform3f(mesh_["uWave"], m.waveAmplitude, m.waveSpeed, m.waveLength);
-        glUniform4f(mesh_["uDeepV"], m.waterDeep.r, m.waterDeep.g, m.waterDeep.b, m.waterDeep.a);
-        glUniform4f(mesh_["uShallowV"], m.waterShallow.r, m.waterShallow.g, m.waterShallow.b, m.waterShallow.a);
-        setFogUniforms(mesh_, m.fog);
+        glUniformMatrix4fv(p["uModel"], 1, GL_FALSE, glm::value_ptr(model));
+        glUniform4f(p["uColor"], m.color.r, m.color.g, m.color.b, m.color.a);
+        setFogUniform(p, m.fog);
+        if (water) {
+            glUniform3f(p["uWave"], m.waveAmplitude, m.waveSpeed, m.waveLength);
+            glUniform4f(p["uDeep"], m.waterDeep.r, m.waterDeep.g, m.waterDeep.b, m.waterDeep.a);
+            glUniform4f(p["uShallow"], m.waterShallow.r, m.waterShallow.g, m.waterShallow.b, m.waterShallow.a);
+        } else {
+            glUniform1i(p["uUnlit"], unlit ? 1 : 0);
+            if (!unlit) {
+                const glm::mat3 nm = glm::transpose(glm::inverse(glm::mat3(model)));
+                glUniformMatrix3fv(p["uNormalMat"], 1, GL_FALSE, glm::value_ptr(nm));
+            }
+        }
         glBindVertexArray(g.vao);
         glDrawElements(GL_TRIANGLES, g.indexCount, GL_UNSIGNED_INT, nullptr);
     };
     glDisable(GL_BLEND);
-    for (const Item& it : opaque) draw(it.r);
-    drawSky(viewProj, camPos);
-    glUseProgram(mesh_.id);
+    for (const DrawItem& it : opaque_) draw(it.renderer);
+    drawSky(viewProj, camPos, camForward);
+    current = nullptr;
     glEnable(GL_BLEND);
     glBlendFuncSeparate(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA, GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
     glDepthMask(GL_FALSE);
-    for (const Item& it : blended) draw(it.r);
+    for (const DrawItem& it : blended_) draw(it.renderer);
     glDepthMask(GL_TRUE);
     glBindVertexArray(0);
-}
-
-void GlRenderer::bindImmediate(const Matrix4& viewProj, const Vector3& camPos, int mode, bool fog) {
-    glUseProgram(imm_.id);
-    glUniformMatrix4fv(imm_["uViewProj"], 1, GL_FALSE, glm::value_ptr(viewProj));
-    glUniform3f(imm_["uCamPos"], camPos.x, camPos.y, camPos.z);
-    glUniform1i(imm_["uMode"], mode);
-    glUniform1i(imm_["uTex"], 0);
-    setFogUniforms(imm_, fog);
-    glActiveTexture(GL_TEXTURE0);
 }
 
 void GlRenderer::uploadImmediate(const std::vector<Vertex>& verts) {
@@ -374,10 +568,16 @@ void GlRenderer::uploadImmediate(const std::vector<Vertex>& verts) {
     glBufferSubData(GL_ARRAY_BUFFER, 0, static_cast<GLsizeiptr>(bytes), verts.data());
 }
 
-void GlRenderer::flushImmediate(const std::vector<Vertex>& verts, GLuint texture, int mode, const Matrix4& viewProj,
-                                const Vector3& camPos, bool fog) {
+void GlRenderer::flushWorld(const std::vector<Vertex>& verts, GLuint texture, const Matrix4& viewProj,
+                            const Vector3& camPos) {
     if (verts.empty()) return;
-    bindImmediate(viewProj, camPos, mode, fog);
+    glUseProgram(world_.id);
+    glUniformMatrix4fv(world_["uViewProj"], 1, GL_FALSE, glm::value_ptr(viewProj));
+    glUniform3f(world_["uCamPos"], camPos.x, camPos.y, camPos.z);
+    setFogUniform(world_, true);
+    const Color& f = RenderSettings::fogColor;
+    glUniform3f(world_["uFogColorF"], f.r, f.g, f.b);
+    glActiveTexture(GL_TEXTURE0);
     glBindTexture(GL_TEXTURE_2D, texture ? texture : whiteTex_);
     uploadImmediate(verts);
     glDrawArrays(GL_TRIANGLES, 0, static_cast<GLsizei>(verts.size()));
@@ -388,18 +588,50 @@ GLuint GlRenderer::texture(const Texture& t) {
     GpuTexture& g = textures_[t.id()];
     g.lastUsed = frame_;
     if (g.id && g.version == t.version()) return g.id;
-    if (!g.id) glGenTextures(1, &g.id);
+    const bool fresh = !g.id;
+    if (fresh) glGenTextures(1, &g.id);
     glBindTexture(GL_TEXTURE_2D, g.id);
-    // Texture rows start at the bottom, as GL's do.
     glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
-    glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, t.width(), t.height(), 0, GL_RGBA, GL_UNSIGNED_BYTE, t.pixels().data());
+    // White pixels that differ only in alpha (glyphs, masks) go up as one channel: a quarter of
+    // the memory, read back as white with that alpha.
+    const auto& px = t.pixels();
+    bool alphaOnly = true;
+    for (std::size_t i = 0; i + 3 < px.size() && alphaOnly; i += 4)
+        alphaOnly = (px[i] & px[i + 1] & px[i + 2]) == 255;
+    const std::uint8_t* data = px.data();
+    if (alphaOnly) {
+        texScratch_.resize(px.size() / 4);
+        for (std::size_t i = 0; i < texScratch_.size(); ++i) texScratch_[i] = px[i * 4 + 3];
+        data = texScratch_.data();
+    }
+    const bool respecify = fresh || g.width != t.width() || g.height != t.height() || g.alphaOnly != alphaOnly;
     const bool point = t.filter == Texture::Filter::Point;
-    // Mipmaps keep glyphs and rounded corners smooth when drawn smaller than baked.
-    if (!point) glGenerateMipmap(GL_TEXTURE_2D);
-    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, point ? GL_NEAREST : GL_LINEAR_MIPMAP_LINEAR);
-    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, point ? GL_NEAREST : GL_LINEAR);
-    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
-    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
+    // Texture rows start at the bottom, as GL's do.
+    if (point) {
+        if (respecify)
+            glTexImage2D(GL_TEXTURE_2D, 0, alphaOnly ? GL_R8 : GL_RGBA8, t.width(), t.height(), 0,
+                         alphaOnly ? GL_RED : GL_RGBA, GL_UNSIGNED_BYTE, data);
+        else
+            glTexSubImage2D(GL_TEXTURE_2D, 0, 0, 0, t.width(), t.height(), alphaOnly ? GL_RED : GL_RGBA, GL_UNSIGNED_BYTE, data);
+    } else {
+        // Mipmaps keep glyphs and rounded corners smooth when drawn smaller than baked.
+        uploadMipChain(data, t.width(), t.height(), alphaOnly, respecify, texScratch_);
+    }
+    if (respecify) {
+        const GLint swizzle[4] = {alphaOnly ? GL_ONE : GL_RED, alphaOnly ? GL_ONE : GL_GREEN, alphaOnly ? GL_ONE : GL_BLUE,
+                                  alphaOnly ? GL_RED : GL_ALPHA};
+        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_SWIZZLE_R, swizzle[0]);
+        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_SWIZZLE_G, swizzle[1]);
+        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_SWIZZLE_B, swizzle[2]);
+        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_SWIZZLE_A, swizzle[3]);
+        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, point ? GL_NEAREST : GL_LINEAR_MIPMAP_LINEAR);
+        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, point ? GL_NEAREST : GL_LINEAR);
+        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
+        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
+    }
+    g.width = t.width();
+    g.height = t.height();
+    g.alphaOnly = alphaOnly;
     g.version = t.version();
     return g.id;
 }
@@ -407,32 +639,42 @@ GLuint GlRenderer::texture(const Texture& t) {
 void GlRenderer::drawUI(int width, int height) {
     const UIDrawList& dl = UI::drawList();
     if (dl.commands.empty() || dl.vertices.empty()) return;
-    scratch_.resize(dl.vertices.size());
-    for (std::size_t i = 0; i < dl.vertices.size(); ++i) {
-        const UIDrawVertex& v = dl.vertices[i];
-        scratch_[i] = {v.position.x, v.position.y, 0.f, v.color.r, v.color.g, v.color.b, v.color.a, v.uv.x, v.uv.y};
-    }
     const Matrix4 ortho = glm::ortho(0.f, static_cast<float>(width), 0.f, static_cast<float>(height), -1.f, 1.f);
     glDisable(GL_DEPTH_TEST);
     glDisable(GL_CULL_FACE);
     glEnable(GL_BLEND);
     glBlendFuncSeparate(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA, GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
-    bindImmediate(ortho, Vector3{0.f}, 0, false);
-    uploadImmediate(scratch_);
-    glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, uiIbo_);
+    glUseProgram(ui_.id);
+    glUniformMatrix4fv(ui_["uViewProj"], 1, GL_FALSE, glm::value_ptr(ortho));
+    glActiveTexture(GL_TEXTURE0);
+    glBindVertexArray(uiVao_);
+    // Buffers grow to the largest list seen and are then only overwritten.
+    glBindBuffer(GL_ARRAY_BUFFER, uiVbo_);
+    const std::size_t vbytes = dl.vertices.size() * sizeof(UIDrawVertex);
+    if (vbytes > uiVboCapacity_) {
+        uiVboCapacity_ = std::max(vbytes, uiVboCapacity_ * 2);
+        glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(uiVboCapacity_), nullptr, GL_STREAM_DRAW);
+    }
+    glBufferSubData(GL_ARRAY_BUFFER, 0, static_cast<GLsizeiptr>(vbytes), dl.vertices.data());
     const std::size_t bytes = dl.indices.size() * sizeof(std::uint32_t);
     if (bytes > uiIboCapacity_) {
         uiIboCapacity_ = std::max(bytes, uiIboCapacity_ * 2);
         glBufferData(GL_ELEMENT_ARRAY_BUFFER, static_cast<GLsizeiptr>(uiIboCapacity_), nullptr, GL_STREAM_DRAW);
     }
     glBufferSubData(GL_ELEMENT_ARRAY_BUFFER, 0, static_cast<GLsizeiptr>(bytes), dl.indices.data());
+    // Every texture goes up before the first draw: replacing one the frame already drew with
+    // would make the driver finish those draws first.
+    for (const UIDrawCommand& c : dl.commands)
+        if (c.texture && c.indexCount) texture(*c.texture);
     const Texture* bound = nullptr;
+    bool first = true;
     bool scissor = false;
     for (const UIDrawCommand& c : dl.commands) {
         if (c.indexCount == 0) continue;
-        if (c.texture != bound) {
+        if (first || c.texture != bound) {
             glBindTexture(GL_TEXTURE_2D, c.texture ? texture(*c.texture) : whiteTex_);
             bound = c.texture;
+            first = false;
         }
         if (c.clip) {
             if (!scissor) glEnable(GL_SCISSOR_TEST);
@@ -492,30 +734,29 @@ void GlRenderer::drawLinesParticlesAndLabels(const Matrix4& viewProj, const Vect
                  Color::Lerp(l->startColor, l->endColor, t0), Color::Lerp(l->startColor, l->endColor, t1));
         }
     }
+    // Blended and thin: tested against the scene but never hiding what is drawn after them.
     glEnable(GL_DEPTH_TEST);
+    glDepthMask(GL_FALSE);
     glDisable(GL_CULL_FACE);
-    flushImmediate(scratch_, whiteTex_, 0, viewProj, camPos, true);
+    flushWorld(scratch_, whiteTex_, viewProj, camPos);
 
-    // Particles: camera-facing squares, sorted far to near so the soft edges blend right.
-    struct P {
-        const Particle* p;
-        float depth;
-    };
-    std::vector<P> parts;
+    // Particles: camera-facing soft spots, sorted far to near so the soft edges blend right.
+    particles_.clear();
     for (ParticleSystem* ps : ParticleSystem::all()) {
         if (!ps->isActiveAndEnabled()) continue;
-        for (const Particle& p : ps->particles()) parts.push_back({&p, glm::dot(p.position - camPos, camForward)});
+        for (const Particle& p : ps->particles()) {
+            const float depth = glm::dot(p.position - camPos, camForward);
+            if (depth > 0.f) particles_.emplace_back(&p, depth);
+        }
     }
-    std::sort(parts.begin(), parts.end(), [](const P& a, const P& b) { return a.depth > b.depth; });
+    std::sort(particles_.begin(), particles_.end(), [](const auto& a, const auto& b) { return a.second > b.second; });
     scratch_.clear();
-    for (const P& it : parts) {
-        if (it.depth <= 0.f) continue;
-        const Particle& p = *it.p;
+    for (const auto& [pp, depth] : particles_) {
+        const Particle& p = *pp;
         const Vector3 r = camRight * (p.size * 0.5f), u = camUp * (p.size * 0.5f);
         quad(scratch_, p.position - r - u, p.position + r - u, p.position + r + u, p.position - r + u, p.color, p.color);
     }
-    glDepthMask(GL_FALSE);
-    flushImmediate(scratch_, whiteTex_, 1, viewProj, camPos, true);
+    flushWorld(scratch_, discTex_, viewProj, camPos);
     glDepthMask(GL_TRUE);
     glEnable(GL_CULL_FACE);
 }
@@ -584,7 +825,7 @@ void GlRenderer::drawLabels(const Matrix4& viewProj, const Vector3& camPos, cons
     const GLuint atlas = texture(*font->atlas());
     glDisable(GL_CULL_FACE);
     glDepthMask(GL_FALSE);
-    flushImmediate(scratch_, atlas, 0, viewProj, camPos, true);
+    flushWorld(scratch_, atlas, viewProj, camPos);
     glDepthMask(GL_TRUE);
     glEnable(GL_CULL_FACE);
 }
@@ -630,7 +871,14 @@ void GlRenderer::drawStats(int width, int height) {
     const Matrix4 ortho = glm::ortho(0.f, static_cast<float>(width), 0.f, static_cast<float>(height), -1.f, 1.f);
     glDisable(GL_DEPTH_TEST);
     glDisable(GL_CULL_FACE);
-    flushImmediate(scratch_, whiteTex_, 0, ortho, Vector3{0.f}, false);
+    glEnable(GL_BLEND);
+    glUseProgram(ui_.id);
+    glUniformMatrix4fv(ui_["uViewProj"], 1, GL_FALSE, glm::value_ptr(ortho));
+    glActiveTexture(GL_TEXTURE0);
+    glBindTexture(GL_TEXTURE_2D, whiteTex_);
+    uploadImmediate(scratch_);
+    glDrawArrays(GL_TRIANGLES, 0, static_cast<GLsizei>(scratch_.size()));
+    glBindVertexArray(0);
     glEnable(GL_CULL_FACE);
 }
 
@@ -661,6 +909,12 @@ void GlRenderer::RenderFrame(int width, int height) {
     drawUI(width, height);
     drawStats(width, height);
     if (frame_ % 120 == 0) evictUnused();
+}
+
+void GlRenderer::PrepareCommonGlyphs() {
+    const std::shared_ptr<Font> font = Font::Default();
+    if (!font || !font->valid()) return;
+    for (char32_t c = 32; c < 127; ++c) font->GetGlyph(c);
 }
 
 void GlRenderer::RenderFloor(int width, int height) {

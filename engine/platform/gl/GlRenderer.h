@@ -17,6 +17,8 @@ namespace engine {
 
 class Mesh;
 class Texture;
+class MeshRenderer;
+struct Particle;
 
 class GlRenderer {
 public:
@@ -29,7 +31,10 @@ public:
     void RenderFrame(int width, int height);
     // The comparison floor: clear, one full-screen textured quad.
     void RenderFloor(int width, int height);
-    // The frame just drawn, RGBA, rows from the top.
+    // Bakes the glyphs most text needs into the shared font atlas, so later screens do not stall
+    // on them. Call after the first frame is on screen.
+    void PrepareCommonGlyphs();
+    // The frame just drawn, RGBA, rows from the top. Waits for the frame: screenshots only.
     std::vector<std::uint8_t> ReadPixels(int width, int height) const;
 
     // The development line at the top left (empty: none).
@@ -45,25 +50,40 @@ public:
 private:
     struct Program {
         GLuint id = 0;
-        std::unordered_map<std::string, GLint> uniforms;
+        // Keyed by the name's address: every caller passes a string literal.
+        std::unordered_map<const char*, GLint> uniforms;
         GLint operator[](const char* name);
     };
     struct GpuTexture {
         GLuint id = 0;
         std::uint64_t version = 0;
         long lastUsed = 0;
+        int width = 0, height = 0;
+        bool alphaOnly = false;
     };
     struct GpuMesh {
         GLuint vao = 0, vbo = 0, ibo = 0;
         GLsizei indexCount = 0;
+        std::size_t vboBytes = 0, iboBytes = 0;
         std::uint64_t version = 0;
         long lastUsed = 0;
     };
+    struct Facets {
+        std::uint64_t version = 0;
+        bool faceted = false;
+        long lastUsed = 0;
+    };
+    struct DrawItem {
+        MeshRenderer* renderer;
+        float depth;
+    };
 
-    bool build(Program& p, const std::string& vs, const std::string& fs, std::string* error);
-    GpuMesh& upload(const Mesh& mesh);
+    bool build(Program& p, const char* vs, const char* fs, const char* defines, std::string* error);
+    // `facets`: give every triangle its own corners with the face normal (flat shading).
+    GpuMesh& upload(const Mesh& mesh, bool facets);
     void evictUnused();
-    void drawSky(const Matrix4& viewProj, const Vector3& camPos);
+    void buildSkyGrid();
+    void drawSky(const Matrix4& viewProj, const Vector3& camPos, const Vector3& camForward);
     void drawMeshes(const Matrix4& viewProj, const Vector3& camPos, const Vector3& camForward);
     void drawLinesParticlesAndLabels(const Matrix4& viewProj, const Vector3& camPos, const Vector3& camRight,
                                      const Vector3& camUp, const Vector3& camForward);
@@ -72,25 +92,31 @@ private:
     GLuint texture(const Texture& t);
     void drawOverlay(int width, int height);
     void drawStats(int width, int height);
-    // Sends `verts` (triangles) with `texture`; mode 0 textured, 1 soft particle.
-    void flushImmediate(const std::vector<Vertex>& verts, GLuint texture, int mode, const Matrix4& viewProj,
-                        const Vector3& camPos, bool fog);
-    void bindImmediate(const Matrix4& viewProj, const Vector3& camPos, int mode, bool fog);
+    // Sends `verts` (triangles) with `texture` through the fogged world program.
+    void flushWorld(const std::vector<Vertex>& verts, GLuint texture, const Matrix4& viewProj, const Vector3& camPos);
     void uploadImmediate(const std::vector<Vertex>& verts);
-    void setFogUniforms(Program& p, bool enabled);
+    void setFogUniform(Program& p, bool enabled);
 
-    Program mesh_, sky_, imm_, overlay_, quad_;
+    Program mesh_, water_, sky_, skySun_, world_, ui_, overlay_, quad_;
     GLuint emptyVao_ = 0;
     GLuint immVao_ = 0, immVbo_ = 0;
     std::size_t immCapacity_ = 0;
-    GLuint whiteTex_ = 0, floorTex_ = 0;
-    GLuint uiIbo_ = 0;
-    std::size_t uiIboCapacity_ = 0;
+    GLuint uiVao_ = 0, uiVbo_ = 0, uiIbo_ = 0;
+    std::size_t uiVboCapacity_ = 0, uiIboCapacity_ = 0;
+    GLuint skyVao_ = 0, skyVbo_ = 0, skyIbo_ = 0;
+    GLsizei skyIndexCount_ = 0;
+    GLuint whiteTex_ = 0, floorTex_ = 0, discTex_ = 0;
     std::unordered_map<std::uint64_t, GpuMesh> meshes_;
+    std::unordered_map<std::uint64_t, Facets> facets_;
     std::unordered_map<std::uint64_t, GpuTexture> textures_;
     long frame_ = 0;
     std::string stats_;
+    // Working lists kept between frames so drawing allocates nothing once warmed up.
     std::vector<Vertex> scratch_;
+    std::vector<DrawItem> opaque_, blended_;
+    std::vector<std::pair<const Particle*, float>> particles_;
+    std::vector<std::uint8_t> texScratch_;
+    std::vector<std::uint32_t> indexScratch_;
 };
 
 }  // namespace engine

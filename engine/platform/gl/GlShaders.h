@@ -1,66 +1,16 @@
-// The GLSL ES 3.00 sources of the renderer's programs (scene meshes, sky, immediate geometry,
-// overlay). Internal to engine/platform/gl.
+// The GLSL ES 3.00 sources of the renderer's programs (scene meshes, water, sky, immediate
+// geometry, UI, overlay). Internal to engine/platform/gl.
+//
+// A software rasteriser spends most of a frame in fragment code, so the shading that changes
+// slowly across a triangle (light, tint, fog, the sky gradient) is worked out per vertex and the
+// fragment stages do as little as the look allows.
 #pragma once
 
 namespace engine::gl {
 
-// Lit, unlit, transparent and water meshes share one program; uKind picks the shading.
-inline constexpr const char* kMeshVertex = R"(#version 300 es
-layout(location = 0) in vec3 aPos;
-layout(location = 1) in vec3 aNormal;
-layout(location = 2) in vec4 aColor;
-uniform mat4 uViewProj;
-uniform mat4 uModel;
-uniform mat3 uNormalMat;
-uniform int uKind;      // 0 lit, 1 unlit, 2 water
-uniform float uTime;
-uniform vec3 uWave;     // amplitude, cycles per second, wavelength
-uniform vec3 uCamPosV;
-uniform vec3 uLightDirV;
-uniform vec3 uLightColorV;
-uniform vec3 uAmbientV;
-uniform vec4 uDeepV;
-uniform vec4 uShallowV;
-out vec4 vWater;        // water: shaded tint and alpha, worked out per vertex
-out vec3 vWorld;
-out vec3 vNormal;
-out vec4 vColor;
-void main() {
-    vec4 w = uModel * vec4(aPos, 1.0);
-    vec3 n = uNormalMat * aNormal;
-    if (uKind == 2) {
-        // Three travelling sines; the normal comes from their analytic slope.
-        float k = 6.2831853 / max(uWave.z, 0.01);
-        float t = uTime * uWave.y * 6.2831853;
-        float a = uWave.x;
-        vec2 p = w.xz;
-        float p1 = p.x * k + t;
-        float p2 = (p.x * 0.6 + p.y * 0.8) * k * 1.3 + t * 1.2;
-        float p3 = (p.y - p.x * 0.3) * k * 2.1 - t * 1.7;
-        float h = a * (0.6 * sin(p1) + 0.4 * sin(p2) + 0.2 * sin(p3));
-        float dx = a * (0.6 * k * cos(p1) + 0.4 * 0.6 * 1.3 * k * cos(p2) - 0.2 * 0.3 * 2.1 * k * cos(p3));
-        float dz = a * (0.4 * 0.8 * 1.3 * k * cos(p2) + 0.2 * 2.1 * k * cos(p3));
-        w.y += h;
-        n = normalize(vec3(-dx, 1.0, -dz));
-        // Tint and soft light change slowly across a wave; only the glint needs every pixel.
-        vec3 v = normalize(uCamPosV - w.xyz);
-        float fres = pow(1.0 - max(dot(n, v), 0.0), 3.0);
-        vec4 tint = mix(uDeepV, uShallowV, fres);
-        float diff = max(dot(n, -uLightDirV), 0.0);
-        vWater = vec4(tint.rgb * (uAmbientV * 0.9 + uLightColorV * (0.35 + 0.5 * diff)), clamp(tint.a + fres * 0.4, 0.0, 1.0));
-    } else {
-        vWater = vec4(0.0);
-    }
-    vWorld = w.xyz;
-    vNormal = n;
-    vColor = aColor;
-    gl_Position = uViewProj * w;
-}
-)";
-
+// Fog factor of a distance; shared by the vertex stages.
 inline constexpr const char* kFogFunction = R"(
 uniform vec4 uFog;      // start, end, density, mode (-1 off, 0 linear, 1 exp, 2 exp2)
-uniform vec3 uFogColor;
 float fogFactor(float d) {
     if (uFog.w < -0.5) return 0.0;
     if (uFog.w < 0.5) return clamp((d - uFog.x) / max(uFog.y - uFog.x, 0.001), 0.0, 1.0);
@@ -70,51 +20,219 @@ float fogFactor(float d) {
 }
 )";
 
-inline constexpr const char* kMeshFragmentHead = R"(#version 300 es
-precision highp float;
-precision highp int;
-in vec3 vWorld;
-in vec3 vNormal;
-in vec4 vColor;
-in vec4 vWater;
-uniform int uKind;
-uniform int uFlat;
+// Lit, unlit and transparent meshes. Faceted meshes carry their face normal at every corner, so
+// lighting each corner shades the facet exactly; the fragment stage only passes the colour on.
+inline constexpr const char* kMeshVertex = R"(#version 300 es
+layout(location = 0) in vec3 aPos;
+layout(location = 1) in vec3 aNormal;
+layout(location = 2) in vec4 aColor;
+uniform mat4 uViewProj;
+uniform mat4 uModel;
+uniform mat3 uNormalMat;
+uniform int uUnlit;
 uniform vec4 uColor;
+uniform vec3 uCamPos;
 uniform vec3 uLightDir;   // direction the light travels
 uniform vec3 uLightColor; // colour × intensity
 uniform vec3 uAmbient;
-uniform vec3 uCamPos;
-out vec4 outColor;
-)";
-
-inline constexpr const char* kMeshFragmentBody = R"(
+uniform vec3 uFogColor;
+out vec4 vColor;
+)" R"(FOG_FUNCTION)" R"(
 void main() {
-    vec3 toCam = uCamPos - vWorld;
-    float dist = length(toCam);
-    vec3 v = toCam / max(dist, 0.0001);
-    vec3 n = uFlat != 0 ? cross(dFdx(vWorld), dFdy(vWorld)) : vNormal;
-    n = length(n) > 0.0 ? normalize(n) : vec3(0.0, 1.0, 0.0);
-    if (dot(n, v) < 0.0) n = -n;
-    vec4 base = vColor * uColor;
-    vec3 l = -uLightDir;
-    vec3 c;
-    float alpha = base.a;
-    if (uKind == 1) {
-        c = base.rgb;
-    } else if (uKind == 2) {
-        vec3 h = normalize(l + v);
-        float nh = max(dot(n, h), 0.0);
-        float spec = pow(nh, 90.0);
-        // Crests catch a soft sheen, the sun a sharp glint.
-        c = vWater.rgb * base.rgb + uLightColor * (spec * 0.9 + nh * nh * nh * nh * 0.05);
-        alpha = clamp(vWater.a * base.a + spec, 0.0, 1.0);
-    } else {
+    vec4 w = uModel * vec4(aPos, 1.0);
+    vec3 toCam = uCamPos - w.xyz;
+    vec4 base = aColor * uColor;
+    vec3 c = base.rgb;
+    if (uUnlit == 0) {
+        vec3 n = uNormalMat * aNormal;
+        n = dot(n, n) > 0.0 ? normalize(n) : vec3(0.0, 1.0, 0.0);
+        // Both sides of a face are lit as the side the camera sees.
+        if (dot(n, toCam) < 0.0) n = -n;
         // Wrapped diffuse keeps the shadow side readable on low-poly shapes.
-        float diff = max(dot(n, l) * 0.8 + 0.2, 0.0);
+        float diff = max(dot(n, -uLightDir) * 0.8 + 0.2, 0.0);
         c = base.rgb * (uAmbient + uLightColor * diff);
     }
-    c = mix(c, uFogColor, fogFactor(dist));
-    outColor = vec4(c, alpha);
+    vColor = vec4(mix(c, uFogColor, fogFactor(length(toCam))), base.a);
+    gl_Position = uViewProj * w;
+}
+)";
+
+// Colour straight from the vertex stage (meshes, the plain sky).
+inline constexpr const char* kColorFragment = R"(#version 300 es
+precision mediump float;
+in vec4 vColor;
+out vec4 outColor;
+void main() { outColor = vColor; }
+)";
+
+// Water: three travelling sines move the surface; tint, soft light and fog per vertex. Only the
+// sun's glint is sharp enough to need every pixel.
+inline constexpr const char* kWaterVertex = R"(#version 300 es
+layout(location = 0) in vec3 aPos;
+layout(location = 1) in vec3 aNormal;
+layout(location = 2) in vec4 aColor;
+uniform mat4 uViewProj;
+uniform mat4 uModel;
+uniform vec4 uColor;
+uniform float uTime;
+uniform vec3 uWave;     // amplitude, cycles per second, wavelength
+uniform vec3 uCamPos;
+uniform vec3 uLightDir;
+uniform vec3 uLightColor;
+uniform vec3 uAmbient;
+uniform vec4 uDeep;
+uniform vec4 uShallow;
+uniform vec3 uFogColor;
+out vec4 vWater;        // shaded tint with fog, and alpha
+out vec3 vNormal;
+out vec3 vHalf;         // between the light and the eye
+out vec3 vToCam;        // linear across a triangle, so exact when interpolated
+out float vClear;       // 1 - fog: how much of the glint shows
+)" R"(FOG_FUNCTION)" R"(
+void main() {
+    vec4 w = uModel * vec4(aPos, 1.0);
+    float k = 6.2831853 / max(uWave.z, 0.01);
+    float t = uTime * uWave.y * 6.2831853;
+    float a = uWave.x;
+    vec2 p = w.xz;
+    float p1 = p.x * k + t;
+    float p2 = (p.x * 0.6 + p.y * 0.8) * k * 1.3 + t * 1.2;
+    float p3 = (p.y - p.x * 0.3) * k * 2.1 - t * 1.7;
+    float c1 = cos(p1), c2 = cos(p2), c3 = cos(p3);
+    w.y += a * (0.6 * sin(p1) + 0.4 * sin(p2) + 0.2 * sin(p3));
+    // The normal comes from the waves' analytic slope.
+    float dx = a * k * (0.6 * c1 + 0.312 * c2 - 0.126 * c3);
+    float dz = a * k * (0.416 * c2 + 0.42 * c3);
+    vec3 n = normalize(vec3(-dx, 1.0, -dz));
+    vec3 toCam = uCamPos - w.xyz;
+    float dist = length(toCam);
+    vec3 v = toCam / max(dist, 0.0001);
+    // A slope facing away from the eye (seen at a grazing angle) shows the shallow tint.
+    float f = 1.0 - max(dot(n, v), 0.0);
+    float fres = f * f * f;
+    vec4 tint = mix(uDeep, uShallow, fres);
+    float diff = max(dot(n, -uLightDir), 0.0);
+    vec4 base = aColor * uColor;
+    vec3 c = tint.rgb * base.rgb * (uAmbient * 0.9 + uLightColor * (0.35 + 0.5 * diff));
+    float fog = fogFactor(dist);
+    vWater = vec4(mix(c, uFogColor, fog), clamp(tint.a + fres * 0.4, 0.0, 1.0) * base.a);
+    vNormal = n;
+    vToCam = toCam;
+    vHalf = normalize(v - uLightDir);
+    vClear = 1.0 - fog;
+    gl_Position = uViewProj * w;
+}
+)";
+
+inline constexpr const char* kWaterFragment = R"(#version 300 es
+precision highp float;
+in vec4 vWater;
+in vec3 vNormal;
+in vec3 vHalf;
+in vec3 vToCam;
+in float vClear;
+uniform vec3 uLightColorF;
+out vec4 outColor;
+void main() {
+    // Slopes turned away from the eye catch no light from it.
+    float nh = dot(vNormal, vToCam) > 0.0 ? max(dot(normalize(vNormal), normalize(vHalf)), 0.0) : 0.0;
+    // nh^90 by squaring: a sharp sun glint for a handful of multiplies.
+    float n2 = nh * nh, n4 = n2 * n2, n8 = n4 * n4, n16 = n8 * n8, n32 = n16 * n16, n64 = n32 * n32;
+    float spec = n64 * n16 * n8 * n2;
+    // Crests catch a soft sheen, the sun a sharp glint.
+    vec3 c = vWater.rgb + uLightColorF * (vClear * (spec * 0.9 + n4 * 0.05));
+    outColor = vec4(c, min(vWater.a + spec, 1.0));
+}
+)";
+
+// The sky: a coarse grid over the screen on the far plane, so it only fills what the meshes left
+// uncovered. The gradient and the sun's wide glow are worked out per corner.
+inline constexpr const char* kSkyVertex = R"(#version 300 es
+layout(location = 0) in vec2 aNdc;
+uniform mat4 uInvViewProj;
+uniform vec3 uCamPos;
+uniform vec3 uTop;
+uniform vec3 uHorizon;
+uniform vec3 uBottom;
+uniform vec3 uSunDir;   // towards the sun
+uniform vec3 uSunColor;
+out vec4 vColor;
+out vec3 vRay;
+void main() {
+    vec4 far = uInvViewProj * vec4(aNdc, 1.0, 1.0);
+    // The un-divided far point minus the camera is linear across the screen: the fragments may
+    // interpolate it and normalise.
+    vRay = far.xyz - uCamPos * far.w;
+    vec3 dir = normalize(far.xyz / far.w - uCamPos);
+    float y = dir.y;
+    vec3 c = y > 0.0 ? mix(uHorizon, uTop, pow(y, 0.55)) : mix(uHorizon, uBottom, pow(-y, 0.45));
+    float s = max(dot(dir, uSunDir), 0.0);
+    float s2 = s * s, s4 = s2 * s2, s8 = s4 * s4;
+    c += uSunColor * (s8 * s4 * 0.12);
+    vColor = vec4(c, 1.0);
+    gl_Position = vec4(aNdc, 1.0, 1.0);
+}
+)";
+
+// The sky with the sun's disc in view: the disc is too sharp for the grid.
+inline constexpr const char* kSkySunFragment = R"(#version 300 es
+precision highp float;
+in vec4 vColor;
+in vec3 vRay;
+uniform vec3 uSunDirF;
+uniform vec3 uSunColorF;
+out vec4 outColor;
+void main() {
+    float s = max(dot(normalize(vRay), uSunDirF), 0.0);
+    float s8 = s * s; s8 *= s8; s8 *= s8;
+    float s64 = s8 * s8; s64 *= s64; s64 *= s64;
+    float s512 = s64 * s64; s512 *= s512; s512 *= s512;
+    // s^600 = s^512 · s^64 · s^16 · s^8
+    float disc = s512 * s64 * s8 * s8 * s8;
+    outColor = vec4(vColor.rgb + uSunColorF * (disc * 0.9), 1.0);
+}
+)";
+
+// Lines, particles, 3D text and the UI: already-placed vertices with a texture. FOG is defined
+// for the world-space variant.
+inline constexpr const char* kImmediateVertex = R"(#version 300 es
+layout(location = 0) in vec3 aPos;
+layout(location = 1) in vec4 aColor;
+layout(location = 2) in vec2 aUv;
+uniform mat4 uViewProj;
+out vec4 vColor;
+out vec2 vUv;
+#ifdef FOG
+uniform vec3 uCamPos;
+out float vFog;
+)" R"(FOG_FUNCTION)" R"(
+#endif
+void main() {
+    vColor = aColor;
+    vUv = aUv;
+#ifdef FOG
+    vFog = fogFactor(length(uCamPos - aPos));
+#endif
+    gl_Position = uViewProj * vec4(aPos, 1.0);
+}
+)";
+
+inline constexpr const char* kImmediateFragment = R"(#version 300 es
+precision mediump float;
+in vec4 vColor;
+in vec2 vUv;
+uniform sampler2D uTex;
+#ifdef FOG
+in float vFog;
+uniform vec3 uFogColorF;
+#endif
+out vec4 outColor;
+void main() {
+    vec4 c = vColor * texture(uTex, vUv);
+#ifdef FOG
+    c.rgb = mix(c.rgb, uFogColorF, vFog);
+#endif
+    outColor = c;
 }
 )";
 
@@ -124,86 +242,7 @@ out vec2 vNdc;
 void main() {
     vec2 p = vec2(gl_VertexID == 1 ? 3.0 : -1.0, gl_VertexID == 2 ? 3.0 : -1.0);
     vNdc = p;
-    // On the far plane: the sky only fills what the opaque meshes left uncovered.
     gl_Position = vec4(p, 1.0, 1.0);
-}
-)";
-
-// The un-divided far-plane point minus the camera is linear across the screen, so the vertex
-// shader can work out the view ray once per corner and the fragments only normalise it.
-inline constexpr const char* kSkyVertex = R"(#version 300 es
-uniform mat4 uInvViewProj;
-uniform vec3 uCamPos;
-out vec3 vRay;
-void main() {
-    vec2 p = vec2(gl_VertexID == 1 ? 3.0 : -1.0, gl_VertexID == 2 ? 3.0 : -1.0);
-    vec4 far = uInvViewProj * vec4(p, 1.0, 1.0);
-    vRay = far.xyz - uCamPos * far.w;
-    gl_Position = vec4(p, 1.0, 1.0);
-}
-)";
-
-inline constexpr const char* kSkyFragment = R"(#version 300 es
-precision highp float;
-precision highp int;
-in vec3 vRay;
-uniform vec3 uTop;
-uniform vec3 uHorizon;
-uniform vec3 uBottom;
-uniform vec3 uSunDir;   // towards the sun
-uniform vec3 uSunColor;
-out vec4 outColor;
-void main() {
-    vec3 dir = normalize(vRay);
-    float y = dir.y;
-    vec3 c = y > 0.0 ? mix(uHorizon, uTop, pow(y, 0.55)) : mix(uHorizon, uBottom, pow(-y, 0.45));
-    float sun = max(dot(dir, uSunDir), 0.0);
-    c += uSunColor * (pow(sun, 600.0) * 0.9 + pow(sun, 12.0) * 0.12);
-    outColor = vec4(c, 1.0);
-}
-)";
-
-// Lines, particles, 3D text and the UI: already-placed vertices with a texture.
-inline constexpr const char* kImmediateVertex = R"(#version 300 es
-layout(location = 0) in vec3 aPos;
-layout(location = 1) in vec4 aColor;
-layout(location = 2) in vec2 aUv;
-uniform mat4 uViewProj;
-out vec4 vColor;
-out vec2 vUv;
-out vec3 vWorld;
-void main() {
-    vColor = aColor;
-    vUv = aUv;
-    vWorld = aPos;
-    gl_Position = uViewProj * vec4(aPos, 1.0);
-}
-)";
-
-inline constexpr const char* kImmediateFragmentHead = R"(#version 300 es
-precision highp float;
-precision highp int;
-in vec4 vColor;
-in vec2 vUv;
-in vec3 vWorld;
-uniform sampler2D uTex;
-uniform int uMode;      // 0 texture × colour, 1 round soft particle
-uniform vec3 uCamPos;
-out vec4 outColor;
-)";
-
-inline constexpr const char* kImmediateFragmentBody = R"(
-void main() {
-    vec4 c = vColor;
-    if (uMode == 1) {
-        float r = length(vUv * 2.0 - 1.0);
-        c.a *= smoothstep(1.0, 0.55, r);
-    } else {
-        c *= texture(uTex, vUv);
-    }
-    if (c.a <= 0.002) discard;
-    c.rgb = mix(c.rgb, uFogColor, fogFactor(length(uCamPos - vWorld)));
-    outColor = c;
 }
 )";
 

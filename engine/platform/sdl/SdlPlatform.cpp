@@ -2,8 +2,11 @@
 
 #include <SDL.h>
 
+#include <sys/stat.h>
+
 #include <algorithm>
 #include <cstdio>
+#include <cstdlib>
 
 #include <stb/stb_image_write.h>
 
@@ -19,8 +22,42 @@ namespace engine {
 SdlPlatform::SdlPlatform() = default;
 SdlPlatform::~SdlPlatform() { Close(); }
 
+namespace {
+
+bool exists(const std::string& path) {
+    struct stat st {};
+    return !path.empty() && stat(path.c_str(), &st) == 0;
+}
+
+std::string env(const char* name) {
+    const char* v = std::getenv(name);
+    return v ? v : "";
+}
+
+// A display server to talk to: an X display, a Wayland socket, or a driver the user chose.
+// Asking SDL to probe without one makes the Wayland client library print its own complaint.
+bool displayPlausible() {
+    if (!env("DISPLAY").empty() || !env("WAYLAND_DISPLAY").empty() || !env("SDL_VIDEODRIVER").empty()) return true;
+    const std::string runtime = env("XDG_RUNTIME_DIR");
+    return !runtime.empty() && exists(runtime + "/wayland-0");
+}
+
+// A sound server's socket or a sound card; without any, the audio libraries only print errors
+// on their way to failing.
+bool soundPlausible() {
+    if (!env("SDL_AUDIODRIVER").empty() || !env("PULSE_SERVER").empty() || exists("/dev/snd")) return true;
+    const std::string runtime = env("XDG_RUNTIME_DIR");
+    return !runtime.empty() && (exists(runtime + "/pulse/native") || exists(runtime + "/pipewire-0"));
+}
+
+}  // namespace
+
 bool SdlPlatform::Open(const SdlOptions& options, std::string* why) {
     options_ = options;
+    if (!displayPlausible()) {
+        if (why) *why = "no display to open a window on (set DISPLAY or WAYLAND_DISPLAY)";
+        return false;
+    }
     if (SDL_Init(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) {
         if (why) *why = std::string("no display to open a window on (") + SDL_GetError() + ")";
         return false;
@@ -77,6 +114,10 @@ bool SdlPlatform::Open(const SdlOptions& options, std::string* why) {
 }
 
 void SdlPlatform::openAudio() {
+    if (!soundPlausible()) {
+        Debug::LogWarning("no audio device, running silent (no sound card or sound server found)");
+        return;
+    }
     if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) {
         Debug::LogWarning(std::string("no audio device, running silent (") + SDL_GetError() + ")");
         return;
@@ -222,6 +263,9 @@ void SdlPlatform::Present() {
     }
     lastPresent_ = now;
     ++presented_;
+    // Once the first frame is up, bake the glyphs later screens will want: one short hitch now
+    // instead of one on each screen that shows a new letter.
+    if (presented_ == 1 && !options_.floor) renderer_.PrepareCommonGlyphs();
 }
 
 void SdlPlatform::finishBench() {
