@@ -30,6 +30,9 @@ void AddFlags(CLI::App& cli, GameOptions& o) {
         ->check(CLI::Range(0.f, 1.f));
     cli.add_option("--report", o.report, "What the built-in player prints at the end: text or json")
         ->check(CLI::IsMember({"text", "json"}));
+    cli.add_flag("--hold-fight", o.holdFight,
+                 "The built-in player keeps its first fish on the line and never lands it (for pictures and "
+                 "frame timings of a fight)");
 }
 
 int Prepare(const GameOptions& options) {

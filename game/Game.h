@@ -24,6 +24,7 @@ struct GameOptions {
     int games = 1;          // games to play (replays of the game scene)
     float skill = 0.8f;     // 0..1: how close to the target the player stops the needle
     std::string report = "text";  // "text" or "json", printed on stdout at the end
+    bool holdFight = false;       // keep the first fish on the line for good (pictures, timings)
 };
 
 // Adds the game's flags (--mode, --location, --level, --autoplay, --attempts, --games, --skill,

@@ -1,11 +1,14 @@
 #include "game/autoplay/AttemptLog.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstdio>
 #include <nlohmann/json.hpp>
 #include <sstream>
 
+#include "engine/core/Debug.h"
 #include "engine/core/GameObject.h"
+#include "engine/core/Time.h"
 #include "game/core/FishData.h"
 #include "game/fishing/GameController.h"
 #include "game/ui/GameMenuController.h"
@@ -47,6 +50,7 @@ void AttemptLog::Watch(GameController* gc) {
     gc_ = gc;
     open_ = false;
     wasCast_ = false;
+    wasHooked_ = false;
     for (bool& b : popupWasShown_) b = false;
     if (!gc) return;
     // The controller goes with its scene, and its events with it.
@@ -79,7 +83,10 @@ void AttemptLog::Step() {
         open_ = true;
         current_ = Attempt{};
         current_.number = static_cast<int>(attempts_.size()) + 1;
+        Note("cast");
     }
+    if (gc->isFishPeck && !wasHooked_) Note("bite");
+    wasHooked_ = gc->isFishPeck;
     if (const GameMenuController* menu = gc->gameMenu.get()) {
         const int n = std::min(static_cast<int>(menu->poppupTextGOs.size()), 9);
         for (int i = 0; i < n; ++i) {
@@ -96,8 +103,16 @@ void AttemptLog::Step() {
     wasCast_ = cast;
 }
 
+void AttemptLog::Note(const char* what) const {
+    char buf[96];
+    std::snprintf(buf, sizeof buf, "autoplay: attempt %d: %s at %.2f s of game time", current_.number, what,
+                  engine::Time::time());
+    engine::Debug::Log(buf);
+}
+
 void AttemptLog::Close() {
     if (current_.outcome.empty()) current_.outcome = "nothing";
+    Note(current_.outcome.c_str());
     attempts_.push_back(current_);
     open_ = false;
 }

@@ -54,11 +54,14 @@ private:
     void OnCatch();
     void OnRare();
     void Close();
+    // A line in the debug log (shown with --verbose), for following a game.
+    void Note(const char* what) const;
 
     engine::Ref<GameController> gc_;
     std::vector<Attempt> attempts_;
     Attempt current_;
     bool open_ = false;
     bool wasCast_ = false;
+    bool wasHooked_ = false;
     bool popupWasShown_[9] = {};
 };

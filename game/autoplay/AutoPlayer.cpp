@@ -47,6 +47,7 @@ void AutoPlayer::Configure(const game::GameOptions& o) {
     mode = o.mode == "tournament" ? o.mode : "free";
     location = o.location;
     level = o.level;
+    holdFight = o.holdFight;
 }
 
 void AutoPlayer::Awake() {
@@ -90,6 +91,8 @@ void AutoPlayer::Update() {
         Finish(false);
         return;
     }
+    // A fight held on purpose is progress enough.
+    if (holdFight && gc->isFishPeck) lastProgress_ = now;
     if (now - lastProgress_ > patience) {
         Finish(true);
         return;
@@ -109,7 +112,9 @@ void AutoPlayer::Update() {
         return;
     }
     if (v.pauseMenu || v.endMenu || v.loseMenu) return;
-    if (v.prompt >= 0)
+    if (holdFight && (v.fighting || v.prompt >= 0))
+        Fight(v, now);
+    else if (v.prompt >= 0)
         Prompt(v, now);
     else if (v.fighting)
         Fight(v, now);

@@ -32,6 +32,8 @@ public:
     float tapHold = 0.06f;           // how long a tap keeps the button down
     // Seconds without progress after which the player gives up and reports.
     float patience = 90.f;
+    // Keeps the first fish on the line for good: the tension in the band, the prompts unanswered.
+    bool holdFight = false;
     // Where the report goes; stdout when empty.
     std::function<void(const std::string&)> output;
     // Quits the program once the report is out.

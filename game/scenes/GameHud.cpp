@@ -89,8 +89,9 @@ void BuildPopups(GameObject* hud, GameMenuController* menu) {
 }
 
 Swipes* BuildSwipes(GameObject* hud) {
-    // Above the middle, where the bobber rides, so the prompt never hides it.
-    GameObject* holder = UiKit::Rect("Swipes", hud, {0.5f, 0.5f}, {0.f, 210.f}, {10.f, 10.f})->gameObject();
+    // Where the pop-ups show, under the bobber: the prompt never hides the bobber or the boat, and
+    // its answer's pop-up takes its place.
+    GameObject* holder = UiKit::Rect("Swipes", hud, {0.5f, 0.27f}, {0.f, 0.f}, {10.f, 10.f})->gameObject();
     Swipes* swipes = holder->AddComponent<Swipes>();
     struct Prompt {
         const char* name;
@@ -100,16 +101,19 @@ Swipes* BuildSwipes(GameObject* hud) {
     const Prompt prompts[3] = {{"SwipeLeft", 90.f, "SWIPE LEFT"}, {"SwipeRight", -90.f, "SWIPE RIGHT"},
                                {"SwipeUp", 0.f, "SWIPE UP!"}};
     for (const Prompt& p : prompts) {
-        RectTransform* rt = UiKit::Rect(p.name, holder, {0.5f, 0.5f}, {0.f, 0.f}, {300.f, 300.f});
-        UiKit::Circle(rt, Color::FromBytes(22, 36, 58, 170))->setRaycastTarget(false);
-        RectTransform* arrow = UiKit::Rect("Arrow", rt->gameObject(), {0.5f, 0.5f}, {0.f, 0.f}, {190.f, 190.f});
-        engine::Image* a = arrow->gameObject()->AddComponent<engine::Image>();
-        a->setSprite(engine::Sprites::Arrow(128));
-        a->setColor(UiKit::Yellow());
-        a->setRaycastTarget(false);
-        arrow->setLocalEulerAngles({0.f, 0.f, p.turn});
-        UiKit::Label(UiKit::Rect("Text", rt->gameObject(), {0.5f, 0.f}, {0.f, -60.f}, {600.f, 80.f}), p.text, 56,
-                     UiKit::White());
+        RectTransform* rt = UiKit::Rect(p.name, holder, {0.5f, 0.5f}, {0.f, 0.f}, {760.f, 150.f});
+        UiKit::Rounded(rt, UiKit::kRadiusPill, UiKit::Navy())->setRaycastTarget(false);
+        for (float side : {-1.f, 1.f}) {
+            RectTransform* badge = UiKit::Rect("Badge", rt->gameObject(), {0.5f, 0.5f}, {side * 290.f, 0.f}, {118.f, 118.f});
+            UiKit::Circle(badge, UiKit::Yellow())->setRaycastTarget(false);
+            RectTransform* arrow = UiKit::Rect("Arrow", badge->gameObject(), {0.5f, 0.5f}, {0.f, 0.f}, {84.f, 84.f});
+            engine::Image* a = arrow->gameObject()->AddComponent<engine::Image>();
+            a->setSprite(engine::Sprites::Arrow(128));
+            a->setColor(UiKit::Navy());
+            a->setRaycastTarget(false);
+            arrow->setLocalEulerAngles({0.f, 0.f, p.turn});
+        }
+        UiKit::ChildLabel(rt->gameObject(), "Text", p.text, 62, UiKit::Yellow());
         rt->gameObject()->SetActive(false);
         swipes->swipes.emplace_back(rt->gameObject());
     }

@@ -178,12 +178,14 @@ GameObject* BuildBobber(int index, GameObject* parent) {
     ps->playOnAwake = false;
     ps->looping = false;
     ps->rateOverTime = 0.f;
-    ps->startLifetime = 0.7f;
-    ps->startSpeed = 2.2f;
-    ps->startSize = 0.09f;
-    ps->endSizeFactor = 0.4f;
-    ps->gravityModifier = 0.6f;
-    ps->shapeAngle = 30.f;
+    // Small drops: during a fight the camera watches from a metre away.
+    ps->startLifetime = 0.45f;
+    ps->startSpeed = 1.3f;
+    ps->startSize = 0.016f;
+    ps->endSizeFactor = 0.5f;
+    ps->gravityModifier = 1.f;
+    ps->shapeAngle = 35.f;
+    ps->shapeRadius = 0.03f;
     ps->startColor = Color::FromBytes(236, 248, 255, 230);
     ps->endColor = Color::FromBytes(236, 248, 255, 0);
     GameObject* wake = GameObject::Create("Wake", fl);
