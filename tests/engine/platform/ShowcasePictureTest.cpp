@@ -28,6 +28,22 @@ struct Pixels {
 
 bool XvfbAvailable() { return std::system("command -v xvfb-run >/dev/null 2>&1") == 0; }
 
+std::string ReadFile(const std::string& path) {
+    std::string text;
+    if (std::FILE* f = std::fopen(path.c_str(), "r")) {
+        char buf[512];
+        while (std::fgets(buf, sizeof buf, f)) text += buf;
+        std::fclose(f);
+    }
+    return text;
+}
+
+std::size_t Count(const std::string& text, const std::string& what) {
+    std::size_t n = 0;
+    for (auto at = text.find(what); at != std::string::npos; at = text.find(what, at + 1)) ++n;
+    return n;
+}
+
 }  // namespace
 
 // The windowed build draws the showcase: sky on top, water below, and the button in the colour
@@ -43,19 +59,16 @@ TEST(ShowcasePicture, SkyWaterAndTheClickedButtonAreWhereTheyBelong) {
     const int rc = std::system(cmd.c_str());
     Pixels img;
     img.data.reset(stbi_load(png.c_str(), &img.w, &img.h, nullptr, 4));
+    const std::string log = ReadFile(png + ".log");
     if (!img.data) {
         // xvfb-run fails before the program when the X server cannot start.
-        std::FILE* f = std::fopen((png + ".log").c_str(), "r");
-        std::string log;
-        if (f) {
-            char buf[512];
-            while (std::fgets(buf, sizeof buf, f)) log += buf;
-            std::fclose(f);
-        }
         if (log.find("xvfb-run: error") != std::string::npos || log.find("Xvfb failed") != std::string::npos)
             GTEST_SKIP() << "Xvfb could not start: " << log;
         FAIL() << "no screenshot (exit " << rc << "): " << log;
     }
+    // Whatever the machine lacks (a sound card, say), the log says it once, in our words.
+    EXPECT_EQ(Count(log, "ALSA lib"), 0u) << log;
+    EXPECT_LE(Count(log, "running silent"), 1u) << log;
     ASSERT_EQ(img.w, 1280);
     ASSERT_EQ(img.h, 720);
 
@@ -74,4 +87,17 @@ TEST(ShowcasePicture, SkyWaterAndTheClickedButtonAreWhereTheyBelong) {
     EXPECT_NEAR(button.r, want.r, 0.08f);
     EXPECT_NEAR(button.g, want.g, 0.08f);
     EXPECT_NEAR(button.b, want.b, 0.08f);
+}
+
+// With no display at all the program says so in one line of its own and plays headless.
+TEST(ShowcasePicture, NoDisplayIsOneLineAndAHeadlessRun) {
+    const std::string dataDir = ::testing::TempDir() + "tl_nodisplay_data";
+    const std::string log = ::testing::TempDir() + "tl_nodisplay.log";
+    const std::string cmd = "mkdir -p '" + dataDir + "' && env -u DISPLAY -u WAYLAND_DISPLAY -u SDL_VIDEODRIVER "
+                            "XDG_RUNTIME_DIR= '" TL_BUILD_DIR "/tightlines' --no-dev --data-dir '" + dataDir +
+                            "' --scene showcase --frames 3 > '" + log + "' 2>&1";
+    EXPECT_EQ(std::system(cmd.c_str()), 0);
+    const std::string text = ReadFile(log);
+    EXPECT_EQ(Count(text, "no display to open a window on"), 1u) << text;
+    EXPECT_EQ(Count(text, "\n"), 1u) << text;
 }
