@@ -84,7 +84,10 @@ std::string LocationName(int index) {
                                                              : art::LandscapeArt::Name(index);
 }
 
-// The four locations' scenery, all built, only the selected one shown (the switcher shows it).
+// The four locations' scenery under the switcher: every location's sky, light and materials, and the
+// landscape of the one played. A game scene is loaded for one location and the player cannot change
+// it inside, so the others' landscapes are left out: each would cost some 7 MB and a tenth of a
+// second of loading for nothing.
 Switcher* BuildScenery(int selected, engine::Light* sun) {
     GameObject* root = GameObject::Create("Scenery");
     Switcher* switcher = root->AddComponent<Switcher>();
@@ -103,6 +106,7 @@ Switcher* BuildScenery(int selected, engine::Light* sun) {
             info.waterMaterial->waveLength = palette.waveLength;
             info.waterMaterial->waveSpeed = palette.waveSpeed;
         }
+        if (i != selected) continue;
         GameObject* land = art::LandscapeArt::BuildLandscape(i, root, info.dirtMaterial);
         art::Palette waterLook = palette;
         waterLook.isIce = info.isWaterIce || palette.isIce;
@@ -111,7 +115,6 @@ Switcher* BuildScenery(int selected, engine::Light* sun) {
             switcher->dirtsMeshRenderers.emplace_back(shore->gameObject()->GetComponent<engine::MeshRenderer>());
         switcher->waterMeshRenderers.emplace_back(water->GetComponent<engine::MeshRenderer>());
         info.terrainGO = land;
-        land->SetActive(i == selected);
     }
     switcher->terrains = std::move(terrains);
     switcher->directionalLight = sun;
@@ -337,10 +340,18 @@ void GameScene::Build(engine::Scene&) {
     gc->bots = systems->AddComponent<BotController>();
     gc->playerNames = {"YOU", "", "", "", ""};
 
-    // Every rod of the shop, the chosen one shown; the controller mounts it on the rod place.
+    // Every rod of the shop, the chosen one shown; the controller mounts it on the rod place. The
+    // rod cannot change during a game, so only the chosen one gets its model; the others keep their
+    // shape (the line anchor at their tip) for whatever reads the list.
     GameObject* rods = GameObject::Create("Rods");
     for (int i = 0; i < art::RodArt::kRodCount; ++i) {
-        GameObject* rod = art::RodArt::BuildRod(i, rods);
+        GameObject* rod = nullptr;
+        if (i == rodId) {
+            rod = art::RodArt::BuildRod(i, rods);
+        } else {
+            rod = GameObject::Create("Rod " + std::to_string(i), rods);
+            GameObject::Create("LineAnchor", rod)->transform()->setLocalPosition({0.f, 0.f, art::RodArt::TipDistance(i)});
+        }
         if (engine::Transform* tip = rod->transform()->Find("LineAnchor")) {
             // The reel-in spring pulls the bobber to this body.
             auto* anchorBody = tip->gameObject()->AddComponent<engine::Rigidbody>();

@@ -53,8 +53,10 @@ TEST_P(GameSceneAtLocation, OpensFreeFishingThereWithItsSceneryAndZones) {
         auto* switcher = engine::FindObjectOfType<Switcher>();
         ASSERT_NE(switcher, nullptr);
         ASSERT_EQ(switcher->terrains.size(), 4u);
-        for (int i = 0; i < 4; ++i)
-            EXPECT_EQ(switcher->terrains[static_cast<std::size_t>(i)].terrainGO->activeSelf(), i == location);
+        for (int i = 0; i < 4; ++i) {
+            const auto& land = switcher->terrains[static_cast<std::size_t>(i)].terrainGO;
+            EXPECT_EQ(land && land->activeInHierarchy(), i == location) << i;
+        }
         ASSERT_NE(engine::RenderSettings::skybox, nullptr);
         EXPECT_EQ(engine::RenderSettings::skybox, switcher->terrains[static_cast<std::size_t>(location)].skybox);
 
