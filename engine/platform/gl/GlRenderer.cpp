@@ -384,20 +384,26 @@ GlRenderer::GpuMesh& GlRenderer::upload(const Mesh& mesh, bool facets) {
         for (std::size_t i = 0; i + 2 < tri.size(); i += 3)
             if (tri[i] < n && tri[i + 1] < n && tri[i + 2] < n) indexScratch_.insert(indexScratch_.end(), {tri[i], tri[i + 1], tri[i + 2]});
     }
+    // Most meshes fit 16-bit indices: half the index memory.
+    const bool shortIndices = verts.size() <= 65536;
+    if (shortIndices) shortScratch_.assign(indexScratch_.begin(), indexScratch_.end());
+    const void* indices = shortIndices ? static_cast<const void*>(shortScratch_.data()) : indexScratch_.data();
     // Same sizes (a mesh edited in place): overwrite instead of reallocating.
-    const std::size_t vb = verts.size() * sizeof(MeshVertex), ib = indexScratch_.size() * sizeof(std::uint32_t);
+    const std::size_t vb = verts.size() * sizeof(MeshVertex);
+    const std::size_t ib = indexScratch_.size() * (shortIndices ? sizeof(std::uint16_t) : sizeof(std::uint32_t));
     if (vb == g.vboBytes)
         glBufferSubData(GL_ARRAY_BUFFER, 0, static_cast<GLsizeiptr>(vb), verts.data());
     else
         glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(vb), verts.data(), GL_STATIC_DRAW);
     if (ib == g.iboBytes)
-        glBufferSubData(GL_ELEMENT_ARRAY_BUFFER, 0, static_cast<GLsizeiptr>(ib), indexScratch_.data());
+        glBufferSubData(GL_ELEMENT_ARRAY_BUFFER, 0, static_cast<GLsizeiptr>(ib), indices);
     else
-        glBufferData(GL_ELEMENT_ARRAY_BUFFER, static_cast<GLsizeiptr>(ib), indexScratch_.data(), GL_STATIC_DRAW);
+        glBufferData(GL_ELEMENT_ARRAY_BUFFER, static_cast<GLsizeiptr>(ib), indices, GL_STATIC_DRAW);
     glBindVertexArray(0);
     g.vboBytes = vb;
     g.iboBytes = ib;
     g.indexCount = static_cast<GLsizei>(indexScratch_.size());
+    g.indexType = shortIndices ? GL_UNSIGNED_SHORT : GL_UNSIGNED_INT;
     g.version = mesh.version();
     return g;
 }
@@ -543,7 +549,7 @@ void GlRenderer::drawMeshes(const Matrix4& viewProj, const Vector3& camPos, cons
             }
         }
         glBindVertexArray(g.vao);
-        glDrawElements(GL_TRIANGLES, g.indexCount, GL_UNSIGNED_INT, nullptr);
+        glDrawElements(GL_TRIANGLES, g.indexCount, g.indexType, nullptr);
     };
     glDisable(GL_BLEND);
     for (const DrawItem& it : opaque_) draw(it.renderer);

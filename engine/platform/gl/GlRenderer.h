@@ -64,6 +64,7 @@ private:
     struct GpuMesh {
         GLuint vao = 0, vbo = 0, ibo = 0;
         GLsizei indexCount = 0;
+        GLenum indexType = GL_UNSIGNED_INT;
         std::size_t vboBytes = 0, iboBytes = 0;
         std::uint64_t version = 0;
         long lastUsed = 0;
@@ -117,6 +118,7 @@ private:
     std::vector<std::pair<const Particle*, float>> particles_;
     std::vector<std::uint8_t> texScratch_;
     std::vector<std::uint32_t> indexScratch_;
+    std::vector<std::uint16_t> shortScratch_;
 };
 
 }  // namespace engine
