@@ -524,6 +524,7 @@ void GlRenderer::drawMeshes(const Matrix4& viewProj, const Vector3& camPos, cons
         if (&p == &water_) {
             glUniform1f(p["uTime"], time);
             glUniform3f(p["uLightColorF"], lc.r, lc.g, lc.b);
+            glUniform3f(p["uLightDirF"], ld.x, ld.y, ld.z);
         }
     };
     auto draw = [&](MeshRenderer* r) {

@@ -85,7 +85,6 @@ uniform vec4 uShallow;
 uniform vec3 uFogColor;
 out vec4 vWater;        // shaded tint with fog, and alpha
 out vec3 vNormal;
-out vec3 vHalf;         // between the light and the eye
 out vec3 vToCam;        // linear across a triangle, so exact when interpolated
 out float vClear;       // 1 - fog: how much of the glint shows
 )" R"(FOG_FUNCTION)" R"(
@@ -118,7 +117,6 @@ void main() {
     vWater = vec4(mix(c, uFogColor, fog), clamp(tint.a + fres * 0.4, 0.0, 1.0) * base.a);
     vNormal = n;
     vToCam = toCam;
-    vHalf = normalize(v - uLightDir);
     vClear = 1.0 - fog;
     gl_Position = uViewProj * w;
 }
@@ -128,14 +126,17 @@ inline constexpr const char* kWaterFragment = R"(#version 300 es
 precision highp float;
 in vec4 vWater;
 in vec3 vNormal;
-in vec3 vHalf;
 in vec3 vToCam;
 in float vClear;
 uniform vec3 uLightColorF;
+uniform vec3 uLightDirF;
 out vec4 outColor;
 void main() {
+    // Close to the camera the eye's direction turns fast across a triangle: the glint takes it
+    // per pixel.
+    vec3 h = normalize(normalize(vToCam) - uLightDirF);
     // Slopes turned away from the eye catch no light from it.
-    float nh = dot(vNormal, vToCam) > 0.0 ? max(dot(normalize(vNormal), normalize(vHalf)), 0.0) : 0.0;
+    float nh = dot(vNormal, vToCam) > 0.0 ? max(dot(normalize(vNormal), h), 0.0) : 0.0;
     // nh^90 by squaring: a sharp sun glint for a handful of multiplies.
     float n2 = nh * nh, n4 = n2 * n2, n8 = n4 * n4, n16 = n8 * n8, n32 = n16 * n16, n64 = n32 * n32;
     float spec = n64 * n16 * n8 * n2;
