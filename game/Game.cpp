@@ -23,9 +23,9 @@ void AddFlags(CLI::App& cli, GameOptions& o) {
         ->check(CLI::IsMember({"free", "tournament"}));
     cli.add_option("--location", o.location, "Location to fish at, from 0 (the Lake)")->check(CLI::NonNegativeNumber);
     cli.add_option("--level", o.level, "Tournament mission, from 1")->check(CLI::PositiveNumber);
-    cli.add_option("--attempts", o.attempts, "Fishing attempts the built-in player makes in each game")
+    cli.add_option("--attempts", o.attempts, "Fishing attempts the built-in player makes in free fishing")
         ->check(CLI::PositiveNumber);
-    cli.add_option("--games", o.games, "Games the built-in player plays")->check(CLI::PositiveNumber);
+    cli.add_option("--games", o.games, "Tournaments the built-in player plays to their end (after a win the next mission)")->check(CLI::PositiveNumber);
     cli.add_option("--skill", o.skill, "How well the built-in player stops the casting needle, 0 to 1")
         ->check(CLI::Range(0.f, 1.f));
     cli.add_option("--report", o.report, "What the built-in player prints at the end: text or json")

@@ -20,8 +20,8 @@ struct GameOptions {
 
     // The built-in player.
     bool autoplay = false;
-    int attempts = 5;       // fishing attempts per game
-    int games = 1;          // games to play (replays of the game scene)
+    int attempts = 5;       // free fishing: the attempts to make
+    int games = 1;          // tournaments: the games to play to their end
     float skill = 0.8f;     // 0..1: how close to the target the player stops the needle
     std::string report = "text";  // "text" or "json", printed on stdout at the end
     bool holdFight = false;       // keep the first fish on the line for good (pictures, timings)

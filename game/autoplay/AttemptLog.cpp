@@ -31,6 +31,7 @@ const char* OutcomeText(const std::string& outcome) {
     if (outcome == "escaped") return "the fish got away";
     if (outcome == "line") return "the line snapped";
     if (outcome == "hook") return "the hook slipped out";
+    if (outcome == "unfinished") return "the clock ran out during it";
     return "nothing bit that this rod can land";
 }
 
@@ -103,6 +104,17 @@ void AttemptLog::Step() {
     wasCast_ = cast;
 }
 
+void AttemptLog::EndGame(const std::string& place, const std::string& reward) {
+    if (open_) {
+        current_.outcome = "unfinished";
+        Close();
+    }
+    games_.push_back({static_cast<int>(games_.size()) + 1, place, reward});
+    engine::Debug::Log("autoplay: game " + std::to_string(games_.size()) + " over, place " + place);
+    // The menu holds the scene until it is left; nothing more happens in this one.
+    gc_.reset();
+}
+
 void AttemptLog::Note(const char* what) const {
     char buf[96];
     std::snprintf(buf, sizeof buf, "autoplay: attempt %d: %s at %.2f s of game time", current_.number, what,
@@ -156,6 +168,10 @@ std::string AttemptLog::Report(const std::string& format, const Summary& s) cons
         totals["playerExp"] = s.playerExp;
         totals["rareFishHere"] = s.rareFishHere;
         doc["totals"] = totals;
+        if (!games_.empty()) {
+            auto& g = doc["games"] = nlohmann::ordered_json::array();
+            for (const Game& game : games_) g.push_back({{"game", game.number}, {"place", game.place}, {"reward", game.reward}});
+        }
         if (s.stuck) doc["stuck"] = true;
         return doc.dump(2) + "\n";
     }
@@ -173,6 +189,7 @@ std::string AttemptLog::Report(const std::string& format, const Summary& s) cons
             out << OutcomeText(a.outcome);
         out << (a.perfectThrow ? "; perfect throw" : "") << "\n";
     }
+    for (const Game& g : games_) out << "game " << g.number << ": place " << g.place << ", reward " << g.reward << "\n";
     out << "totals: " << attempts_.size() << " attempts, " << landed << " landed (" << rare << " rare), "
         << Pounds(static_cast<float>(weight)) << " lb; player level " << s.playerLevel << " with " << s.playerExp
         << " experience; rare fish here: " << s.rareFishHere << "\n";

@@ -17,13 +17,20 @@ public:
     struct Attempt {
         int number = 0;
         // "landed", "escaped" (the tension went out of bounds), "line" (the line snapped), "hook"
-        // (the hook slipped out), "nothing" (no fish here, or none the rod reaches).
+        // (the hook slipped out), "nothing" (no fish here, or none the rod reaches), "unfinished"
+        // (the tournament's clock ran out during it).
         std::string outcome;
         int fishId = -1;
         std::string fish;
         float weight = 0.f;
         bool rare = false;
         bool perfectThrow = false;
+    };
+    // A tournament as its end-of-game menu told it.
+    struct Game {
+        int number = 0;
+        std::string place;   // "1/5"
+        std::string reward;  // as shown
     };
     // What the report says about the game around the attempts.
     struct Summary {
@@ -44,7 +51,12 @@ public:
     // Once a frame: notes the pop-ups that came up and closes an attempt when the rig has reset.
     void Step();
 
+    // The end-of-game menu is up: the attempt under way, cut short by the clock, counts as
+    // "unfinished", and the game's result is kept.
+    void EndGame(const std::string& place, const std::string& reward);
+
     const std::vector<Attempt>& attempts() const { return attempts_; }
+    const std::vector<Game>& games() const { return games_; }
     int finished() const { return static_cast<int>(attempts_.size()); }
     bool attemptOpen() const { return open_; }
 
@@ -59,6 +71,7 @@ private:
 
     engine::Ref<GameController> gc_;
     std::vector<Attempt> attempts_;
+    std::vector<Game> games_;
     Attempt current_;
     bool open_ = false;
     bool wasCast_ = false;

@@ -42,6 +42,7 @@ Vector2 OpenScreen() {
 
 void AutoPlayer::Configure(const game::GameOptions& o) {
     attempts = o.attempts;
+    games = o.games;
     skill = std::clamp(o.skill, 0.f, 1.f);
     report = o.report;
     mode = o.mode == "tournament" ? o.mode : "free";
@@ -87,7 +88,8 @@ void AutoPlayer::Update() {
         lastFinished_ = log_.finished();
         lastProgress_ = now;
     }
-    if (log_.finished() >= attempts && !log_.attemptOpen()) {
+    // Free fishing has no end: it stops after its attempts. A tournament ends at its clock.
+    if (mode != "tournament" && log_.finished() >= attempts && !log_.attemptOpen()) {
         Finish(false);
         return;
     }
@@ -111,7 +113,11 @@ void AutoPlayer::Update() {
         lastProgress_ = now;
         return;
     }
-    if (v.pauseMenu || v.endMenu || v.loseMenu) return;
+    if (v.endMenu || v.loseMenu) {
+        EndOfGame(v, now);
+        return;
+    }
+    if (v.pauseMenu) return;
     if (holdFight && (v.fighting || v.prompt >= 0))
         Fight(v, now);
     else if (v.prompt >= 0)
@@ -195,6 +201,27 @@ void AutoPlayer::Ready(const HudView& v, double now) {
     tapAt_ = now;
     aimSeenAt_ = -1.0;
     busyUntil_ = now + tapHold + 0.05;
+}
+
+void AutoPlayer::EndOfGame(const HudView& v, double now) {
+    if (holding_) Hold(now, false);
+    if (endSeenAt_ < 0.0) {
+        endSeenAt_ = now;
+        log_.EndGame(v.placeText, v.rewardText);
+    }
+    lastProgress_ = now;
+    // Read the result, then play on: the next mission after a win, else the same one again.
+    if (now - endSeenAt_ < 1.5) return;
+    const auto button = v.nextLevelButton ? v.nextLevelButton : v.replayButton;
+    if (static_cast<int>(log_.games().size()) >= games || !button || v.loseMenu) {
+        Finish(false);
+        return;
+    }
+    input_.Tap(now, button->center(), tapHold);
+    busyUntil_ = now + 1.0;
+    endSeenAt_ = -1.0;
+    spotChosen_ = false;
+    tapAt_ = -1.0;
 }
 
 void AutoPlayer::LookForWater(const HudView& v, double now) {

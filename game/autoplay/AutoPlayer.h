@@ -20,7 +20,8 @@
 
 class AutoPlayer : public engine::Component {
 public:
-    int attempts = 5;
+    int attempts = 5;                // free fishing: attempts to make
+    int games = 1;                   // tournaments: games to play to their end
     float skill = 0.8f;              // 0..1
     std::string report = "text";     // "text" or "json"
     std::string mode = "free";
@@ -55,6 +56,7 @@ private:
     void Fight(const HudView& v, double now);
     void Prompt(const HudView& v, double now);
     void LookForWater(const HudView& v, double now);
+    void EndOfGame(const HudView& v, double now);
     void PickSpot();
     void Finish(bool stuck);
     void Hold(double t, bool down);
@@ -89,6 +91,7 @@ private:
     bool swiped_ = false;
     double noMarkerSince_ = -1.0;
     double tutorialSeenAt_ = -1.0;
+    double endSeenAt_ = -1.0;
     double lastProgress_ = 0.0;
     int lastFinished_ = 0;
 };

@@ -12,6 +12,12 @@ namespace {
 
 bool Shown(const char* path) { return engine::UI::FindRect(path).has_value(); }
 
+std::string TextAt(const char* path) {
+    if (engine::RectTransform* rt = engine::UI::Find(path))
+        if (auto* text = rt->gameObject()->GetComponent<engine::Text>()) return text->text();
+    return {};
+}
+
 }  // namespace
 
 HudView HudView::Read() {
@@ -19,8 +25,7 @@ HudView HudView::Read() {
     HudView v;
 
     v.fishingButton = UI::FindRect(GameScene::kFishingButton);
-    if (engine::RectTransform* label = UI::Find(GameScene::kFishingButtonLabel))
-        if (auto* text = label->gameObject()->GetComponent<engine::Text>()) v.buttonLabel = text->text();
+    v.buttonLabel = TextAt(GameScene::kFishingButtonLabel);
 
     const auto bar = UI::FindRect(GameScene::kCastSlider);
     const auto needle = UI::FindRect(GameScene::kCastNeedle);
@@ -50,9 +55,15 @@ HudView HudView::Read() {
         v.prompt = 2;
 
     for (int i = 0; i < static_cast<int>(v.popups.size()); ++i) v.popups[static_cast<std::size_t>(i)] = Shown(GameScene::PopupPath(i).c_str());
-    v.pauseMenu = Shown("HUD/PauseMenu");
-    v.endMenu = Shown("HUD/EndGameMenu");
-    v.loseMenu = Shown("HUD/LoseContinueMenu");
+    v.pauseMenu = Shown(GameScene::kPauseMenu);
+    v.endMenu = Shown(GameScene::kEndGameMenu);
+    if (v.endMenu) {
+        v.placeText = TextAt(GameScene::kPlaceText);
+        v.rewardText = TextAt(GameScene::kRewardText);
+        v.nextLevelButton = UI::FindRect(GameScene::kNextLevelButton);
+        v.replayButton = UI::FindRect(GameScene::kReplayButton);
+    }
+    v.loseMenu = Shown(GameScene::kLoseContinueMenu);
     for (int i = 0; i < 8 && !v.tutorialButton; ++i)
         v.tutorialButton = UI::FindRect("HUD/TutorialPanel/Page" + std::to_string(i) + "/CloseButton");
 

@@ -35,6 +35,12 @@ struct HudView {
     std::array<bool, 9> popups{};
     bool pauseMenu = false;
     bool endMenu = false;
+    // On the end-of-game menu: the place and reward lines, and its buttons (next level only after
+    // a won mission that is not the location's last).
+    std::string placeText;
+    std::string rewardText;
+    std::optional<engine::Rect> nextLevelButton;
+    std::optional<engine::Rect> replayButton;
     bool loseMenu = false;
     // The tutorial page on show, if any: its button that turns the page.
     std::optional<engine::Rect> tutorialButton;

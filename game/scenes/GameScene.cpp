@@ -359,6 +359,8 @@ void GameScene::Build(engine::Scene&) {
             anchorBody->setUseGravity(false);
         }
         rod->SetActive(i == rodId);
+        // Already in the hand on the first frame; the controller mounts it the same way at its start.
+        if (i == rodId) rod->transform()->SetParent(rig.rodMount, false);
         gc->rods.emplace_back(rod);
     }
     // Every float of the shop, the chosen one shown; they float in the current.
@@ -381,8 +383,12 @@ void GameScene::Build(engine::Scene&) {
     gc->poppupController = hud.poppupController;
     gc->fishInfo = hud.fishInfo;
     gc->timer = hud.timer;
-    // Free fishing has no clock: its badge is left out.
-    if (!profile || profile->selectedLevelId < 0) hud.timer->gameObject()->SetActive(false);
+    // Built for the mode being played, so the first frame already shows the right panels: free
+    // fishing has no clock and no opponents.
+    const bool free = !profile || profile->selectedLevelId < 0;
+    hud.timer->gameObject()->SetActive(!free);
+    hud.freeTable->gameObject()->SetActive(free);
+    hud.tournamentTable->gameObject()->SetActive(!free);
     time->slowMotionScreenEffectGO = hud.slowMotionEffect;
     rig.look->joystickArea = hud.joystick;
     rig.look->joystickKnob = hud.joystickKnob;

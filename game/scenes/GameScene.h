@@ -30,6 +30,13 @@ public:
     static constexpr const char* kSwipeUp = "HUD/Swipes/SwipeUp";
     static constexpr const char* kPauseButton = "HUD/PauseButton";
     static constexpr const char* kJoystick = "HUD/Joystick";
+    static constexpr const char* kPauseMenu = "HUD/PauseMenu";
+    static constexpr const char* kEndGameMenu = "HUD/EndGameMenu";
+    static constexpr const char* kPlaceText = "HUD/EndGameMenu/Card/PlaceText";
+    static constexpr const char* kRewardText = "HUD/EndGameMenu/Card/RewardText";
+    static constexpr const char* kNextLevelButton = "HUD/EndGameMenu/Card/NextLevel";
+    static constexpr const char* kReplayButton = "HUD/EndGameMenu/Card/Replay";
+    static constexpr const char* kLoseContinueMenu = "HUD/LoseContinueMenu";
     // Pop-up text i is kPopups + "/Popup" + i.
     static constexpr const char* kPopups = "HUD/Popups";
     static std::string PopupPath(int index);

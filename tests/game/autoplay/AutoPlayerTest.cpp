@@ -1,0 +1,66 @@
+#include <gtest/gtest.h>
+
+#include <nlohmann/json.hpp>
+#include <string>
+
+#include "engine/core/Engine.h"
+#include "game/autoplay/AutoPlayer.h"
+#include "game/scenes/SceneFixture.h"
+
+namespace {
+
+using nlohmann::json;
+
+class AutoPlayerTest : public SceneFixture {
+protected:
+    // Plays a whole session of the built-in player in-process and returns its JSON report.
+    json Play(game::GameOptions o, std::uint64_t seed) {
+        o.autoplay = true;
+        o.report = "json";
+        Start(o, seed);
+        std::string report;
+        EXPECT_TRUE(RunUntil([] { return engine::FindObjectOfType<AutoPlayer>() != nullptr; }, 10));
+        if (AutoPlayer* p = engine::FindObjectOfType<AutoPlayer>())
+            p->output = [&report](const std::string& s) { report = s; };
+        EXPECT_TRUE(RunUntil([] { return engine::Application::isQuitting(); }, 60 * 60 * 30));
+        return report.empty() ? json() : json::parse(report);
+    }
+};
+
+struct SkillCase {
+    float skill;
+    int fewestPerfect, mostPerfect;  // of 8 throws
+};
+class AutoPlayerSkill : public AutoPlayerTest, public ::testing::WithParamInterface<SkillCase> {};
+
+// A steady hand stops the needle in the target every time; a shaky one often misses it.
+TEST_P(AutoPlayerSkill, DecidesHowOftenTheThrowIsPerfect) {
+    game::GameOptions o = Free(0);
+    o.attempts = 8;
+    o.skill = GetParam().skill;
+    const json r = Play(o, 3);
+    ASSERT_EQ(r["attempts"].size(), 8u);
+    int perfect = 0;
+    for (const auto& a : r["attempts"]) perfect += a["perfectThrow"].get<bool>() ? 1 : 0;
+    EXPECT_GE(perfect, GetParam().fewestPerfect);
+    EXPECT_LE(perfect, GetParam().mostPerfect);
+}
+INSTANTIATE_TEST_SUITE_P(SteadyAndShaky, AutoPlayerSkill,
+                         ::testing::Values(SkillCase{1.f, 8, 8}, SkillCase{0.f, 0, 5}));
+
+// A tournament ends at its clock with the end-of-game menu; the player reads its place and plays
+// the next game from the menu's buttons until it has played the games asked for.
+TEST_F(AutoPlayerTest, PlaysTournamentsToTheirEndThroughTheEndOfGameMenu) {
+    game::GameOptions o;
+    o.mode = "tournament";
+    o.level = 1;
+    o.games = 2;
+    const json r = Play(o, 5);
+    ASSERT_TRUE(r.contains("games")) << r.dump();
+    ASSERT_EQ(r["games"].size(), 2u);
+    for (const auto& g : r["games"]) EXPECT_NE(g["place"].get<std::string>().find("/5"), std::string::npos) << g.dump();
+    EXPECT_FALSE(r.contains("stuck"));
+    EXPECT_GE(r["totals"]["landed"].get<int>(), 10);
+}
+
+}  // namespace
