@@ -189,6 +189,7 @@ bool GlRenderer::Init(std::string* error) {
         !build(skySun_, kSkyVertex, kSkySunFragment, nullptr, error) ||
         !build(world_, kImmediateVertex, kImmediateFragment, "#define FOG 1\n", error) ||
         !build(ui_, kImmediateVertex, kImmediateFragment, nullptr, error) ||
+        !build(uiPlain_, kImmediateVertex, kColorFragment, nullptr, error) ||
         !build(overlay_, kFullscreenVertex, kOverlayFragment, nullptr, error) ||
         !build(quad_, kFullscreenVertex, kTexturedQuadFragment, nullptr, error))
         return false;
@@ -302,7 +303,7 @@ void GlRenderer::Shutdown() {
         glDeleteBuffers(1, &m.ibo);
     }
     meshes_.clear();
-    for (Program* p : {&mesh_, &water_, &sky_, &skySun_, &world_, &ui_, &overlay_, &quad_})
+    for (Program* p : {&mesh_, &water_, &sky_, &skySun_, &world_, &ui_, &uiPlain_, &overlay_, &quad_})
         if (p->id) glDeleteProgram(p->id);
     for (GLuint* vao : {&emptyVao_, &immVao_, &uiVao_, &skyVao_}) glDeleteVertexArrays(1, vao);
     for (GLuint* b : {&immVbo_, &uiVbo_, &uiIbo_, &skyVbo_, &skyIbo_}) glDeleteBuffers(1, b);
@@ -639,6 +640,7 @@ GLuint GlRenderer::texture(const Texture& t) {
     g.width = t.width();
     g.height = t.height();
     g.alphaOnly = alphaOnly;
+    g.plainWhite = t.width() == 1 && t.height() == 1 && px.size() >= 4 && px[3] == 255 && alphaOnly;
     g.version = t.version();
     return g.id;
 }
@@ -651,8 +653,11 @@ void GlRenderer::drawUI(int width, int height) {
     glDisable(GL_CULL_FACE);
     glEnable(GL_BLEND);
     glBlendFuncSeparate(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA, GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
-    glUseProgram(ui_.id);
-    glUniformMatrix4fv(ui_["uViewProj"], 1, GL_FALSE, glm::value_ptr(ortho));
+    for (Program* p : {&uiPlain_, &ui_}) {
+        glUseProgram(p->id);
+        glUniformMatrix4fv((*p)["uViewProj"], 1, GL_FALSE, glm::value_ptr(ortho));
+    }
+    const Program* current = &ui_;
     glActiveTexture(GL_TEXTURE0);
     glBindVertexArray(uiVao_);
     // Buffers grow to the largest list seen and are then only overwritten.
@@ -679,9 +684,17 @@ void GlRenderer::drawUI(int width, int height) {
     for (const UIDrawCommand& c : dl.commands) {
         if (c.indexCount == 0) continue;
         if (first || c.texture != bound) {
-            glBindTexture(GL_TEXTURE_2D, c.texture ? texture(*c.texture) : whiteTex_);
+            const GLuint id = c.texture ? texture(*c.texture) : whiteTex_;
+            glBindTexture(GL_TEXTURE_2D, id);
             bound = c.texture;
             first = false;
+            // Flat colour (dimmers, bars) skips the texture read: full-screen washes are common.
+            const bool plain = !c.texture || textures_[c.texture->id()].plainWhite;
+            const Program* want = plain ? &uiPlain_ : &ui_;
+            if (want != current) {
+                glUseProgram(want->id);
+                current = want;
+            }
         }
         if (c.clip) {
             if (!scissor) glEnable(GL_SCISSOR_TEST);

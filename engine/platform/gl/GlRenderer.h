@@ -60,6 +60,7 @@ private:
         long lastUsed = 0;
         int width = 0, height = 0;
         bool alphaOnly = false;
+        bool plainWhite = false;  // one opaque white pixel: colour alone draws the same
     };
     struct GpuMesh {
         GLuint vao = 0, vbo = 0, ibo = 0;
@@ -98,7 +99,7 @@ private:
     void uploadImmediate(const std::vector<Vertex>& verts);
     void setFogUniform(Program& p, bool enabled);
 
-    Program mesh_, water_, sky_, skySun_, world_, ui_, overlay_, quad_;
+    Program mesh_, water_, sky_, skySun_, world_, ui_, uiPlain_, overlay_, quad_;
     GLuint emptyVao_ = 0;
     GLuint immVao_ = 0, immVbo_ = 0;
     std::size_t immCapacity_ = 0;
