@@ -22,7 +22,9 @@ namespace {
 
 constexpr float kDt = 1.f / 60.f;
 
-void Frame() { engine::Application::Frame(kDt); }
+void Frame() {
+    engine::Application::Frame(kDt);
+}
 
 // Keeps the tension inside the band, as a steady hand on the button would.
 void HoldTheLine(GameController* gc) {

@@ -18,6 +18,8 @@ run() {
     display "$bin" --no-dev --data-dir "$data" --width 1280 --height 720 --no-vsync --seed 5 \
         --bench-frames "$frames" "$@" 2>/dev/null | grep -E '^(first frame|frames):'
 }
+# A profile that has seen the tutorial, so the frames measured are of fishing, not of its pages.
+"$bin" --headless --no-dev --data-dir "$data" --seed 5 --autoplay --attempts 1 >/dev/null 2>&1
 floor=$(run --scene floor)
 game=$(run --autoplay --mode free --location 0 --attempts 1000)
 echo "floor: $(echo "$floor" | tr '\n' ' ')"

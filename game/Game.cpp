@@ -25,7 +25,9 @@ void AddFlags(CLI::App& cli, GameOptions& o) {
     cli.add_option("--level", o.level, "Tournament mission, from 1")->check(CLI::PositiveNumber);
     cli.add_option("--attempts", o.attempts, "Fishing attempts the built-in player makes in free fishing")
         ->check(CLI::PositiveNumber);
-    cli.add_option("--games", o.games, "Tournaments the built-in player plays to their end (after a win the next mission)")->check(CLI::PositiveNumber);
+    cli.add_option("--games", o.games,
+                   "Tournaments the built-in player plays to their end (after a win the next mission)")
+        ->check(CLI::PositiveNumber);
     cli.add_option("--skill", o.skill, "How well the built-in player stops the casting needle, 0 to 1")
         ->check(CLI::Range(0.f, 1.f));
     cli.add_option("--report", o.report, "What the built-in player prints at the end: text or json")
@@ -47,8 +49,8 @@ int Prepare(const GameOptions& options) {
     }
     const int locations = static_cast<int>(LocationsData::entries().size());
     if (options.location >= locations) {
-        std::cerr << "tightlines: --location " << options.location << ": there are " << locations
-                  << " locations, 0 to " << locations - 1 << "\n";
+        std::cerr << "tightlines: --location " << options.location << ": there are " << locations << " locations, 0 to "
+                  << locations - 1 << "\n";
         return 2;
     }
     if (options.level > LocationsData::kLevelsPerLocation) {

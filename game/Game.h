@@ -15,14 +15,14 @@ struct GameOptions {
 
     // Start the game scene directly in this mode ("free" or "tournament") instead of the menu.
     std::string mode;
-    int location = 0;           // 0-based
-    int level = 1;              // 1-based tournament mission
+    int location = 0;  // 0-based
+    int level = 1;     // 1-based tournament mission
 
     // The built-in player.
     bool autoplay = false;
-    int attempts = 5;       // free fishing: the attempts to make
-    int games = 1;          // tournaments: the games to play to their end
-    float skill = 0.8f;     // 0..1: how close to the target the player stops the needle
+    int attempts = 5;             // free fishing: the attempts to make
+    int games = 1;                // tournaments: the games to play to their end
+    float skill = 0.8f;           // 0..1: how close to the target the player stops the needle
     std::string report = "text";  // "text" or "json", printed on stdout at the end
     bool holdFight = false;       // keep the first fish on the line for good (pictures, timings)
 };

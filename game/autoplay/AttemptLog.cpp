@@ -18,11 +18,16 @@ namespace {
 // Pop-ups that end an attempt without a fish, and what the report calls them.
 const char* OutcomeOfPopup(int index) {
     switch (index) {
-        case 0: return "nothing";
-        case 2: return "escaped";
-        case 3: return "line";
-        case 4: return "hook";
-        default: return nullptr;
+        case 0:
+            return "nothing";
+        case 2:
+            return "escaped";
+        case 3:
+            return "line";
+        case 4:
+            return "hook";
+        default:
+            return nullptr;
     }
 }
 constexpr int kPerfectThrowPopup = 6;
@@ -42,7 +47,9 @@ std::string Pounds(float w) {
 }
 
 // Two decimals, as the text report shows them, so both reports agree.
-double Rounded(float w) { return std::round(static_cast<double>(w) * 100.0) / 100.0; }
+double Rounded(float w) {
+    return std::round(static_cast<double>(w) * 100.0) / 100.0;
+}
 
 }  // namespace
 
@@ -170,16 +177,18 @@ std::string AttemptLog::Report(const std::string& format, const Summary& s) cons
         doc["totals"] = totals;
         if (!games_.empty()) {
             auto& g = doc["games"] = nlohmann::ordered_json::array();
-            for (const Game& game : games_) g.push_back({{"game", game.number}, {"place", game.place}, {"reward", game.reward}});
+            for (const Game& game : games_)
+                g.push_back({{"game", game.number}, {"place", game.place}, {"reward", game.reward}});
         }
         if (s.stuck) doc["stuck"] = true;
         return doc.dump(2) + "\n";
     }
 
     std::ostringstream out;
-    out << "autoplay: " << (s.mode == "tournament" ? "tournament " + std::to_string(s.level) : std::string("free fishing"))
-        << " at " << s.locationName << " (location " << s.location << "), seed " << s.seed << ", skill "
-        << Pounds(s.skill) << "\n";
+    out << "autoplay: "
+        << (s.mode == "tournament" ? "tournament " + std::to_string(s.level) : std::string("free fishing")) << " at "
+        << s.locationName << " (location " << s.location << "), seed " << s.seed << ", skill " << Pounds(s.skill)
+        << "\n";
     for (const Attempt& a : attempts_) {
         out << "attempt " << a.number << ": ";
         if (a.outcome == "landed")

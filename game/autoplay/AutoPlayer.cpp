@@ -31,7 +31,9 @@ constexpr int kMaxTurns = 5;
 // The aiming ray's reach (PlayerController's), so the player never aims past it.
 constexpr float kMarkerReach = 34.f;
 
-float Degrees(float radians) { return radians * 180.f / 3.14159265f; }
+float Degrees(float radians) {
+    return radians * 180.f / 3.14159265f;
+}
 
 // The open screen where a drag or a swipe touches no control: a little below the middle.
 Vector2 OpenScreen() {
@@ -57,7 +59,9 @@ void AutoPlayer::Awake() {
     engine::Input::AddSource(&input_);
 }
 
-void AutoPlayer::OnDestroy() { engine::Input::RemoveSource(&input_); }
+void AutoPlayer::OnDestroy() {
+    engine::Input::RemoveSource(&input_);
+}
 
 float AutoPlayer::Uniform(float lo, float hi) {
     // splitmix64
@@ -151,7 +155,8 @@ void AutoPlayer::PickSpot() {
         spot_ = Vector3(0.f, 0.f, 15.f);
     } else {
         const FishZonesData::Zone& z = *good[static_cast<std::size_t>(spotIndex_++) % good.size()];
-        spot_ = Vector3(z.center.x + Uniform(-0.25f, 0.25f) * z.size.x, 0.f, z.center.z + Uniform(-0.25f, 0.25f) * z.size.z);
+        spot_ = Vector3(z.center.x + Uniform(-0.25f, 0.25f) * z.size.x, 0.f,
+                        z.center.z + Uniform(-0.25f, 0.25f) * z.size.z);
     }
     spotChosen_ = true;
     turns_ = 0;

@@ -20,17 +20,17 @@
 
 class AutoPlayer : public engine::Component {
 public:
-    int attempts = 5;                // free fishing: attempts to make
-    int games = 1;                   // tournaments: games to play to their end
-    float skill = 0.8f;              // 0..1
-    std::string report = "text";     // "text" or "json"
+    int attempts = 5;             // free fishing: attempts to make
+    int games = 1;                // tournaments: games to play to their end
+    float skill = 0.8f;           // 0..1
+    std::string report = "text";  // "text" or "json"
     std::string mode = "free";
     int location = 0;
     int level = 1;
     float swipeReactionMin = 0.25f;  // seconds from a prompt showing to the swipe
     float swipeReactionMax = 0.4f;
-    float gripReaction = 0.18f;      // seconds from seeing the gauge to pressing or letting go
-    float tapHold = 0.06f;           // how long a tap keeps the button down
+    float gripReaction = 0.18f;  // seconds from seeing the gauge to pressing or letting go
+    float tapHold = 0.06f;       // how long a tap keeps the button down
     // Seconds without progress after which the player gives up and reports.
     float patience = 90.f;
     // Keeps the first fish on the line for good: the tension in the band, the prompts unanswered.
@@ -71,20 +71,20 @@ private:
 
     // What the player has in mind for the current attempt.
     bool spotChosen_ = false;
-    engine::Vector3 spot_{0.f};   // where the bobber should land
+    engine::Vector3 spot_{0.f};  // where the bobber should land
     int spotIndex_ = 0;
     int turns_ = 0;               // view adjustments made for this cast
     float reach_ = 0.82f;         // landing distance over marker distance, learnt from each cast
     float markerDistance_ = 0.f;  // of the cast under way
     bool landingSeen_ = false;
 
-    double busyUntil_ = 0.0;      // a gesture under way: no new decision before it ends
-    double tapAt_ = -1.0;         // when the fishing button was last tapped to start aiming
-    double aimSeenAt_ = -1.0;     // when the casting bar came up
-    float aimOffset_ = 0.f;       // this cast's miss, in screen pixels
+    double busyUntil_ = 0.0;   // a gesture under way: no new decision before it ends
+    double tapAt_ = -1.0;      // when the fishing button was last tapped to start aiming
+    double aimSeenAt_ = -1.0;  // when the casting bar came up
+    float aimOffset_ = 0.f;    // this cast's miss, in screen pixels
     float lastNeedle_ = 0.f;
     bool hasLastNeedle_ = false;
-    bool holding_ = false;        // the pointer holds the fishing button
+    bool holding_ = false;  // the pointer holds the fishing button
     float gripLow_ = 0.42f, gripHigh_ = 0.6f;
     int promptSeen_ = -1;
     double promptAt_ = 0.0;

@@ -10,7 +10,9 @@
 
 namespace {
 
-bool Shown(const char* path) { return engine::UI::FindRect(path).has_value(); }
+bool Shown(const char* path) {
+    return engine::UI::FindRect(path).has_value();
+}
 
 std::string TextAt(const char* path) {
     if (engine::RectTransform* rt = engine::UI::Find(path))
@@ -54,7 +56,8 @@ HudView HudView::Read() {
     else if (Shown(GameScene::kSwipeUp))
         v.prompt = 2;
 
-    for (int i = 0; i < static_cast<int>(v.popups.size()); ++i) v.popups[static_cast<std::size_t>(i)] = Shown(GameScene::PopupPath(i).c_str());
+    for (int i = 0; i < static_cast<int>(v.popups.size()); ++i)
+        v.popups[static_cast<std::size_t>(i)] = Shown(GameScene::PopupPath(i).c_str());
     v.pauseMenu = Shown(GameScene::kPauseMenu);
     v.endMenu = Shown(GameScene::kEndGameMenu);
     if (v.endMenu) {

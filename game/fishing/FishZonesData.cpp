@@ -45,8 +45,12 @@ constexpr NamedFlag kFlags[] = {
 // Larger than any water the landscapes leave open; a bigger box is a typing slip.
 constexpr float kMaxZoneSide = 1000.f;
 
-std::string Join(const std::string& path, const std::string& key) { return path.empty() ? key : path + "." + key; }
-std::string At(const std::string& path, std::size_t i) { return path + "[" + std::to_string(i) + "]"; }
+std::string Join(const std::string& path, const std::string& key) {
+    return path.empty() ? key : path + "." + key;
+}
+std::string At(const std::string& path, std::size_t i) {
+    return path + "[" + std::to_string(i) + "]";
+}
 
 std::string Number(float v) {
     std::ostringstream s;
@@ -116,14 +120,16 @@ struct Checker {
         if (!v) return false;
         const std::string where = Join(path, "fish");
         if (!v->is_array() || v->empty())
-            return Fail(where, "must be a list of at least one fish, e.g. [\"Chekhon\", \"Lesch\"] (\"Ersh\" offers none)");
+            return Fail(where,
+                        "must be a list of at least one fish, e.g. [\"Chekhon\", \"Lesch\"] (\"Ersh\" offers none)");
         std::uint32_t bits = 0;
         for (std::size_t i = 0; i < v->size(); ++i) {
             const json& n = (*v)[i];
             const Flag f = n.is_string() ? FishZonesData::FlagFromName(n.get<std::string>()) : Flag::None;
             if (f == Flag::None)
-                return Fail(At(where, i), (n.is_string() ? "\"" + n.get<std::string>() + "\" is not a fish" : "must be a fish name") +
-                                              std::string("; the fish are ") + FishZonesData::FlagNames());
+                return Fail(At(where, i),
+                            (n.is_string() ? "\"" + n.get<std::string>() + "\" is not a fish" : "must be a fish name") +
+                                std::string("; the fish are ") + FishZonesData::FlagNames());
             const auto b = static_cast<std::uint32_t>(f);
             if (bits & b) return Fail(At(where, i), "\"" + n.get<std::string>() + "\" is listed twice");
             bits |= b;
@@ -142,8 +148,9 @@ bool ParseZone(Checker& c, const json& z, const std::string& path, FishZonesData
     // The bobber floats on the surface: a box that stays above or below it is never entered.
     const float bottom = out.center.y - out.size.y * 0.5f, top = out.center.y + out.size.y * 0.5f;
     if (bottom > 0.f || top < 0.f)
-        return c.Fail(Join(path, "center"), "the box spans y from " + Number(bottom) + " to " + Number(top) +
-                                                 " and so never reaches the water surface at y = 0; no bobber can enter it");
+        return c.Fail(Join(path, "center"),
+                      "the box spans y from " + Number(bottom) + " to " + Number(top) +
+                          " and so never reaches the water surface at y = 0; no bobber can enter it");
     return true;
 }
 
@@ -187,7 +194,8 @@ bool FishZonesData::Parse(const std::string& text, const std::string& source,
             return c.Fail("locations", "must be a list with the zones of each location");
         if (!locationNames.empty() && list->size() != locationNames.size())
             return c.Fail("locations", "lists " + std::to_string(list->size()) + " locations but locations.json has " +
-                                           std::to_string(locationNames.size()) + "; give each location its zones, in the same order");
+                                           std::to_string(locationNames.size()) +
+                                           "; give each location its zones, in the same order");
         for (std::size_t i = 0; i < list->size(); ++i) {
             const std::string path = At("locations", i);
             const json& loc = (*list)[i];

@@ -21,8 +21,8 @@
 
 using engine::Color;
 using engine::GameObject;
-using engine::Ref;
 using engine::RectTransform;
+using engine::Ref;
 using engine::Vector2;
 
 namespace {
@@ -64,7 +64,8 @@ void BuildTables(GameObject* hud, const std::string& locationName, int level, Ga
     layout.position = {266.f, -36.f};
     layout.width = 460.f;
     // Free fishing: the player's own catch; a tournament: the player and the four opponents.
-    parts.freeTable = PlayerTableController::Build(hud, "FreeTable", "FREE FISHING \xC2\xB7 " + locationName, 1, layout);
+    parts.freeTable =
+        PlayerTableController::Build(hud, "FreeTable", "FREE FISHING \xC2\xB7 " + locationName, 1, layout);
     parts.tournamentTable = PlayerTableController::Build(
         hud, "TournamentTable", "TOURNAMENT " + std::to_string(level) + " \xC2\xB7 " + locationName, 5, layout);
     menu->PlayerTableForFreeFishing = parts.freeTable->gameObject();
@@ -74,15 +75,15 @@ void BuildTables(GameObject* hud, const std::string& locationName, int level, Ga
 void BuildPopups(GameObject* hud, GameMenuController* menu) {
     GameObject* holder = UiKit::Fill("Popups", hud)->gameObject();
     // Good news green, bad news red, the bite and the throw in the game's orange and yellow.
-    const Color colours[9] = {UiKit::Red(),    UiKit::Green(),  UiKit::Red(),   UiKit::Red(),  UiKit::Red(),
+    const Color colours[9] = {UiKit::Red(),    UiKit::Green(),  UiKit::Red(),   UiKit::Red(), UiKit::Red(),
                               UiKit::Orange(), UiKit::Yellow(), UiKit::Green(), UiKit::Red()};
     for (int i = 0; i < 9; ++i) {
         RectTransform* pill =
             UiKit::Rect("Popup" + std::to_string(i), holder, {0.5f, 0.27f}, {0.f, 0.f}, {1000.f, 130.f});
         UiKit::Rounded(pill, UiKit::kRadiusPill, colours[i])->setRaycastTarget(false);
         const bool darkText = i == 6;  // white does not read on yellow
-        UiKit::ChildLabel(pill->gameObject(), "Text", GameMenuController::kPoppupTexts[static_cast<std::size_t>(i)],
-                          60, darkText ? UiKit::Navy() : UiKit::White());
+        UiKit::ChildLabel(pill->gameObject(), "Text", GameMenuController::kPoppupTexts[static_cast<std::size_t>(i)], 60,
+                          darkText ? UiKit::Navy() : UiKit::White());
         pill->gameObject()->SetActive(false);
         menu->poppupTextGOs.emplace_back(pill->gameObject());
     }
@@ -98,13 +99,14 @@ Swipes* BuildSwipes(GameObject* hud) {
         float turn;  // the arrow sprite points up
         const char* text;
     };
-    const Prompt prompts[3] = {{"SwipeLeft", 90.f, "SWIPE LEFT"}, {"SwipeRight", -90.f, "SWIPE RIGHT"},
-                               {"SwipeUp", 0.f, "SWIPE UP!"}};
+    const Prompt prompts[3] = {
+        {"SwipeLeft", 90.f, "SWIPE LEFT"}, {"SwipeRight", -90.f, "SWIPE RIGHT"}, {"SwipeUp", 0.f, "SWIPE UP!"}};
     for (const Prompt& p : prompts) {
         RectTransform* rt = UiKit::Rect(p.name, holder, {0.5f, 0.5f}, {0.f, 0.f}, {760.f, 150.f});
         UiKit::Rounded(rt, UiKit::kRadiusPill, UiKit::Navy())->setRaycastTarget(false);
         for (float side : {-1.f, 1.f}) {
-            RectTransform* badge = UiKit::Rect("Badge", rt->gameObject(), {0.5f, 0.5f}, {side * 290.f, 0.f}, {118.f, 118.f});
+            RectTransform* badge =
+                UiKit::Rect("Badge", rt->gameObject(), {0.5f, 0.5f}, {side * 290.f, 0.f}, {118.f, 118.f});
             UiKit::Circle(badge, UiKit::Yellow())->setRaycastTarget(false);
             RectTransform* arrow = UiKit::Rect("Arrow", badge->gameObject(), {0.5f, 0.5f}, {0.f, 0.f}, {84.f, 84.f});
             engine::Image* a = arrow->gameObject()->AddComponent<engine::Image>();
@@ -131,7 +133,8 @@ StartFishingSliderController* BuildCastSlider(GameObject* hud) {
     UiKit::Label(UiKit::Rect("Hint", bar->gameObject(), {0.5f, 1.f}, {0.f, 64.f}, {700.f, 60.f}),
                  "TAP IN THE GREEN TO THROW", 38, UiKit::White());
 
-    RectTransform* target = UiKit::Rect("Target", bar->gameObject(), {0.5f, 0.5f}, {0.f, 0.f}, {kCastTargetWidth, 84.f});
+    RectTransform* target =
+        UiKit::Rect("Target", bar->gameObject(), {0.5f, 0.5f}, {0.f, 0.f}, {kCastTargetWidth, 84.f});
     engine::Image* targetImage = UiKit::Rounded(target, UiKit::kRadiusSmall, UiKit::Green());
     targetImage->setRaycastTarget(false);
 
@@ -160,7 +163,8 @@ StartFishingSliderController* BuildCastSlider(GameObject* hud) {
 }
 
 void BuildGauge(GameObject* hud, GameMenuController* menu) {
-    RectTransform* gauge = UiKit::Rect("TensionGauge", hud, {1.f, 0.f}, {-230.f, 420.f}, {104.f, kGaugeHeight}, {0.5f, 0.f});
+    RectTransform* gauge =
+        UiKit::Rect("TensionGauge", hud, {1.f, 0.f}, {-230.f, 420.f}, {104.f, kGaugeHeight}, {0.5f, 0.f});
     UiKit::Rounded(gauge, UiKit::kRadiusPanel, UiKit::Navy())->setRaycastTarget(false);
     UiKit::Label(UiKit::Rect("Title", gauge->gameObject(), {0.5f, 1.f}, {0.f, 40.f}, {300.f, 50.f}), "TENSION", 34,
                  UiKit::White());
@@ -269,10 +273,12 @@ void BuildMenus(GameObject* hud, GameMenuController* menu) {
 
     GameObject* pause = Dimmer(hud, "PauseMenu");
     GameObject* card = MenuCard(pause, {640.f, 520.f}, "PAUSED", UiKit::White());
-    UiKit::PillButton("Resume", card, {0.5f, 0.5f}, {0.f, 10.f}, {440.f, 110.f}, UiKit::Teal(), "RESUME", 50,
-                      [m] { if (m) m->OnPauseButtonClick(); });
-    UiKit::PillButton("Menu", card, {0.5f, 0.5f}, {0.f, -140.f}, {440.f, 110.f}, UiKit::NavyLight(), "MENU", 50,
-                      [m] { if (m) m->LoadScene("Menu"); });
+    UiKit::PillButton("Resume", card, {0.5f, 0.5f}, {0.f, 10.f}, {440.f, 110.f}, UiKit::Teal(), "RESUME", 50, [m] {
+        if (m) m->OnPauseButtonClick();
+    });
+    UiKit::PillButton("Menu", card, {0.5f, 0.5f}, {0.f, -140.f}, {440.f, 110.f}, UiKit::NavyLight(), "MENU", 50, [m] {
+        if (m) m->LoadScene("Menu");
+    });
     pause->SetActive(false);
     menu->PauseUI = pause;
 
@@ -283,11 +289,15 @@ void BuildMenus(GameObject* hud, GameMenuController* menu) {
     RectTransform* reward = UiKit::Rect("RewardText", card, {0.5f, 1.f}, {0.f, -300.f}, {600.f, 70.f});
     menu->RewardText = UiKit::Label(reward, "", 50, UiKit::Yellow());
     engine::Button* next = UiKit::PillButton("NextLevel", card, {0.5f, 0.f}, {0.f, 290.f}, {500.f, 110.f},
-                                             UiKit::Orange(), "NEXT LEVEL", 50, [m] { if (m) m->OnNextLevelButtonClick(); });
-    UiKit::PillButton("Replay", card, {0.5f, 0.f}, {-130.f, 130.f}, {240.f, 100.f}, UiKit::Teal(), "REPLAY", 40,
-                      [m] { if (m) m->LoadScene("game"); });
-    UiKit::PillButton("Menu", card, {0.5f, 0.f}, {130.f, 130.f}, {240.f, 100.f}, UiKit::NavyLight(), "MENU", 40,
-                      [m] { if (m) m->LoadScene("Menu"); });
+                                             UiKit::Orange(), "NEXT LEVEL", 50, [m] {
+                                                 if (m) m->OnNextLevelButtonClick();
+                                             });
+    UiKit::PillButton("Replay", card, {0.5f, 0.f}, {-130.f, 130.f}, {240.f, 100.f}, UiKit::Teal(), "REPLAY", 40, [m] {
+        if (m) m->LoadScene("game");
+    });
+    UiKit::PillButton("Menu", card, {0.5f, 0.f}, {130.f, 130.f}, {240.f, 100.f}, UiKit::NavyLight(), "MENU", 40, [m] {
+        if (m) m->LoadScene("Menu");
+    });
     end->SetActive(false);
     menu->EndGameUI = end;
     menu->NextLevelButtonGO = next->gameObject();
@@ -296,10 +306,13 @@ void BuildMenus(GameObject* hud, GameMenuController* menu) {
     card = MenuCard(lose, {760.f, 640.f}, "TOUGH WATERS", UiKit::Orange());
     UiKit::Label(UiKit::Rect("Text", card, {0.5f, 1.f}, {0.f, -220.f}, {680.f, 140.f}),
                  "Three tournaments lost in a row.\nWatch an advert and skip this one?", 38, UiKit::White());
-    UiKit::PillButton("AutoComplete", card, {0.5f, 0.f}, {0.f, 260.f}, {520.f, 110.f}, UiKit::Orange(),
-                      "SKIP MISSION", 50, [m] { if (m) m->OnAutoCompleteButtonClick(); });
-    UiKit::PillButton("Menu", card, {0.5f, 0.f}, {0.f, 110.f}, {320.f, 100.f}, UiKit::NavyLight(), "MENU", 40,
-                      [m] { if (m) m->LoadScene("Menu"); });
+    UiKit::PillButton("AutoComplete", card, {0.5f, 0.f}, {0.f, 260.f}, {520.f, 110.f}, UiKit::Orange(), "SKIP MISSION",
+                      50, [m] {
+                          if (m) m->OnAutoCompleteButtonClick();
+                      });
+    UiKit::PillButton("Menu", card, {0.5f, 0.f}, {0.f, 110.f}, {320.f, 100.f}, UiKit::NavyLight(), "MENU", 40, [m] {
+        if (m) m->LoadScene("Menu");
+    });
     lose->SetActive(false);
     menu->LoseContinueMenuGO = lose;
 }
@@ -352,10 +365,10 @@ GameHud::Parts GameHud::Build(GameController* game, const std::string& locationN
     parts.tutorial = Tutorial::Build(hud);
 
     // What the end-of-game menu clears away.
-    for (GameObject* go : {fishing->gameObject(), pause, parts.joystick->gameObject(), menu->tensionSlider->gameObject(),
-                           parts.castSlider->slider->gameObject(), parts.swipes->gameObject(),
-                           menu->PlayerTableForFreeFishing.get(), menu->PlayerTableForCompetition.get(),
-                           parts.timer->gameObject()})
+    for (GameObject* go :
+         {fishing->gameObject(), pause, parts.joystick->gameObject(), menu->tensionSlider->gameObject(),
+          parts.castSlider->slider->gameObject(), parts.swipes->gameObject(), menu->PlayerTableForFreeFishing.get(),
+          menu->PlayerTableForCompetition.get(), parts.timer->gameObject()})
         menu->DeactiveOnEndObjects.emplace_back(go);
     return parts;
 }

@@ -81,7 +81,7 @@ int SelectedLocation() {
 std::string LocationName(int index) {
     const auto& e = LocationsData::entries();
     return index >= 0 && index < static_cast<int>(e.size()) ? e[static_cast<std::size_t>(index)].name
-                                                             : art::LandscapeArt::Name(index);
+                                                            : art::LandscapeArt::Name(index);
 }
 
 // The four locations' scenery under the switcher: every location's sky, light and materials, and the
@@ -127,8 +127,9 @@ engine::Light* BuildSun(int selected) {
     engine::Light* sun = go->AddComponent<engine::Light>();
     art::SkyArt::ConfigureSun(*sun, palette);
     const auto scenery = LocationsData::scenery();
-    art::SkyArt::ApplyAtmosphere(
-        palette, selected < static_cast<int>(scenery.size()) ? scenery[static_cast<std::size_t>(selected)].skybox : nullptr);
+    art::SkyArt::ApplyAtmosphere(palette, selected < static_cast<int>(scenery.size())
+                                              ? scenery[static_cast<std::size_t>(selected)].skybox
+                                              : nullptr);
     return sun;
 }
 
@@ -249,7 +250,8 @@ Rig BuildRig(engine::Transform* flow, int rodIndex) {
     GameObject* bead = GameObject::Create("LineOut", mount);
     bead->transform()->setLocalPosition({0.f, 0.f, art::RodArt::TipDistance(rodIndex)});
     auto* beadRenderer = bead->AddComponent<engine::MeshRenderer>(
-        art::ArtKit::Cached("scene/tip-bead", [] { return engine::MeshBuilder::Sphere(0.022f, 8, 6, Color::FromBytes(255, 120, 40)); }),
+        art::ArtKit::Cached("scene/tip-bead",
+                            [] { return engine::MeshBuilder::Sphere(0.022f, 8, 6, Color::FromBytes(255, 120, 40)); }),
         art::ArtKit::UnlitVertexColorMaterial());
     (void)beadRenderer;
     bead->SetActive(false);
@@ -295,9 +297,13 @@ AudioController* BuildSoundBoard() {
 
 }  // namespace
 
-std::string GameScene::PopupPath(int index) { return std::string(kPopups) + "/Popup" + std::to_string(index); }
+std::string GameScene::PopupPath(int index) {
+    return std::string(kPopups) + "/Popup" + std::to_string(index);
+}
 
-void GameScene::Register() { engine::SceneManager::RegisterScene(kName, [](engine::Scene& s) { Build(s); }); }
+void GameScene::Register() {
+    engine::SceneManager::RegisterScene(kName, [](engine::Scene& s) { Build(s); });
+}
 
 void GameScene::Build(engine::Scene&) {
     // Loaded straight (a tool, a test), the scene still finds a profile and a catalogue.
@@ -350,7 +356,9 @@ void GameScene::Build(engine::Scene&) {
             rod = art::RodArt::BuildRod(i, rods);
         } else {
             rod = GameObject::Create("Rod " + std::to_string(i), rods);
-            GameObject::Create("LineAnchor", rod)->transform()->setLocalPosition({0.f, 0.f, art::RodArt::TipDistance(i)});
+            GameObject::Create("LineAnchor", rod)
+                ->transform()
+                ->setLocalPosition({0.f, 0.f, art::RodArt::TipDistance(i)});
         }
         if (engine::Transform* tip = rod->transform()->Find("LineAnchor")) {
             // The reel-in spring pulls the bobber to this body.

@@ -18,13 +18,13 @@
 class UiKit {
 public:
     // The palette (8-bit sRGB).
-    static engine::Color Navy() { return UiBuild::kPanel; }           // panels
-    static engine::Color NavyLight() { return UiBuild::kPanelLight; }  // tracks, rows
-    static engine::Color Orange() { return UiBuild::kAccent; }         // the main action
-    static engine::Color Teal() { return engine::Color::FromBytes(38, 194, 178); }  // secondary actions
-    static engine::Color Green() { return UiBuild::kGood; }            // good
-    static engine::Color Red() { return engine::Color::FromBytes(240, 72, 72); }            // bad
-    static engine::Color Yellow() { return engine::Color::FromBytes(255, 214, 64); }        // highlights
+    static engine::Color Navy() { return UiBuild::kPanel; }                           // panels
+    static engine::Color NavyLight() { return UiBuild::kPanelLight; }                 // tracks, rows
+    static engine::Color Orange() { return UiBuild::kAccent; }                        // the main action
+    static engine::Color Teal() { return engine::Color::FromBytes(38, 194, 178); }    // secondary actions
+    static engine::Color Green() { return UiBuild::kGood; }                           // good
+    static engine::Color Red() { return engine::Color::FromBytes(240, 72, 72); }      // bad
+    static engine::Color Yellow() { return engine::Color::FromBytes(255, 214, 64); }  // highlights
     static engine::Color White() { return engine::Color::FromBytes(255, 255, 255); }
     static engine::Color Shadow() { return engine::Color::FromBytes(8, 16, 30, 110); }
 

@@ -93,7 +93,8 @@ TEST_P(Autoplay, LandsTheLocationsOwnFishAndTheStoreKeepsWhatItReported) {
     std::string report;
     ASSERT_TRUE(RunUntil([] { return engine::FindObjectOfType<AutoPlayer>() != nullptr; }, 10));
     engine::FindObjectOfType<AutoPlayer>()->output = [&report](const std::string& s) { report = s; };
-    ASSERT_TRUE(RunUntil([] { return engine::Application::isQuitting(); }, 60 * 60 * 20)) << "no report after 20 min of game";
+    ASSERT_TRUE(RunUntil([] { return engine::Application::isQuitting(); }, 60 * 60 * 20))
+        << "no report after 20 min of game";
     engine::Application::RaiseQuit();  // what the frame loop does next: OnApplicationQuit, then the store saves
 
     const json r = json::parse(report);
@@ -133,8 +134,10 @@ TEST(AutoplayProgram, TheSameSeedGivesTheSameReportAndTheStoreHoldsIt) {
     std::string reports[2], dirs[2];
     for (int i = 0; i < 2; ++i) {
         dirs[i] = TempDir("same-seed");
-        const ProgramRun r = Program("--headless --autoplay --mode free --location 0 --attempts 5 --seed 77 --report json "
-                              "--dev --data-dir '" + dirs[i] + "'");
+        const ProgramRun r = Program(
+            "--headless --autoplay --mode free --location 0 --attempts 5 --seed 77 --report json "
+            "--dev --data-dir '" +
+            dirs[i] + "'");
         ASSERT_EQ(r.exitCode, 0);
         reports[i] = r.out;
     }
@@ -151,7 +154,8 @@ TEST(AutoplayProgram, TheSameSeedGivesTheSameReportAndTheStoreHoldsIt) {
 TEST(AutoplayProgram, ABadZonesFileOrLocationStopsWithOneLine) {
     ASSERT_TRUE(std::filesystem::exists(TL_BUILD_DIR "/tightlines")) << "build the program first";
     const std::string data = TempDir("bad-data");
-    std::filesystem::copy(TL_SOURCE_DIR "/data", data, std::filesystem::copy_options::recursive | std::filesystem::copy_options::overwrite_existing);
+    std::filesystem::copy(TL_SOURCE_DIR "/data", data,
+                          std::filesystem::copy_options::recursive | std::filesystem::copy_options::overwrite_existing);
     std::ofstream(data + "/zones.json") << R"({"locations": [{"location": "Lake", "zones": []}]})";
     const std::string store = TempDir("bad-store");
     const std::string err = store + "/err.txt";
@@ -164,7 +168,8 @@ TEST(AutoplayProgram, ABadZonesFileOrLocationStopsWithOneLine) {
         {"", "--headless --autoplay --location 4", "tightlines: --location 4: there are 4 locations, 0 to 3"},
     };
     for (const Case& c : cases) {
-        const std::string cmd = c.env + "'" TL_BUILD_DIR "/tightlines' " + c.args + " --data-dir '" + store + "' >/dev/null 2>'" + err + "'";
+        const std::string cmd = c.env + "'" TL_BUILD_DIR "/tightlines' " + c.args + " --data-dir '" + store +
+                                "' >/dev/null 2>'" + err + "'";
         const int status = std::system(cmd.c_str());
         EXPECT_EQ(WEXITSTATUS(status), 2) << c.args;
         std::ifstream in(err);

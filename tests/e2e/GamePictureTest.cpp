@@ -1,4 +1,5 @@
 #include <gtest/gtest.h>
+#include <stb/stb_image.h>
 
 #include <cstdio>
 #include <cstdlib>
@@ -6,8 +7,6 @@
 #include <functional>
 #include <memory>
 #include <string>
-
-#include <stb/stb_image.h>
 
 #include "engine/math/Math.h"
 
@@ -67,9 +66,10 @@ TEST(GamePicture, MidFightShowsTheBobberOnTheWaterTheBoatTheGaugeAndTheButton) {
     ASSERT_NE(mkdtemp(dataDir.data()), nullptr);
     std::remove(png.c_str());
     const std::string cmd = "xvfb-run -a -s '-screen 0 1280x720x24' '" TL_BUILD_DIR "/tightlines' --dev --data-dir '" +
-                            dataDir + "' --width 1280 --height 720 --autoplay --hold-fight --mode free --location 0 "
-                            "--seed 5 --screenshot '" + png + "' --screenshot-after 20 --frames 30000 > '" + png +
-                            ".log' 2>&1";
+                            dataDir +
+                            "' --width 1280 --height 720 --autoplay --hold-fight --mode free --location 0 "
+                            "--seed 5 --screenshot '" +
+                            png + "' --screenshot-after 20 --frames 30000 > '" + png + ".log' 2>&1";
     const int rc = std::system(cmd.c_str());
     Picture img;
     img.data.reset(stbi_load(png.c_str(), &img.w, &img.h, nullptr, 4));

@@ -18,9 +18,9 @@
 #include "game/fishing/Swipes.h"
 #include "game/fishing/WaterFlow.h"
 #include "game/scenes/GameScene.h"
+#include "game/scenes/SceneFixture.h"
 #include "game/ui/GameMenuController.h"
 #include "game/ui/Switcher.h"
-#include "game/scenes/SceneFixture.h"
 
 namespace {
 

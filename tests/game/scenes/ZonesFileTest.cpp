@@ -13,7 +13,9 @@ namespace {
 
 const std::vector<std::string> kNames{"Lake", "Sea"};
 
-std::string Doc(const std::string& lakeZones, const std::string& seaZones = R"([{"name": "Deep", "center": [0, -2, 20], "size": [10, 4, 8], "fish": ["ReefShark"]}])") {
+std::string Doc(const std::string& lakeZones,
+                const std::string& seaZones =
+                    R"([{"name": "Deep", "center": [0, -2, 20], "size": [10, 4, 8], "fish": ["ReefShark"]}])") {
     return R"({"locations": [{"location": "Lake", "zones": )" + lakeZones + R"(}, {"location": "Sea", "zones": )" +
            seaZones + "}]}";
 }
@@ -22,7 +24,8 @@ std::string Zone(const std::string& fields) {
     return "[{" + fields + "}]";
 }
 
-constexpr const char* kGood = R"("name": "Shallows", "center": [-6, -1, 9], "size": [8, 2, 6], "fish": ["Chekhon", "Lesch"])";
+constexpr const char* kGood =
+    R"("name": "Shallows", "center": [-6, -1, 9], "size": [8, 2, 6], "fish": ["Chekhon", "Lesch"])";
 
 // The first problem of a file, as one line: the file, the field and what to do.
 TEST(ZonesFile, RefusesABadFileWithTheFileTheFieldAndTheReason) {
@@ -33,7 +36,8 @@ TEST(ZonesFile, RefusesABadFileWithTheFileTheFieldAndTheReason) {
     const Case cases[] = {
         {"{\"locations\": [", "zones.json: "},
         {R"({"locations": []})", "zones.json: locations: must be a list"},
-        {R"({"locations": [{"location": "Lake", "zones": []}]})", "zones.json: locations: lists 1 locations but locations.json has 2"},
+        {R"({"locations": [{"location": "Lake", "zones": []}]})",
+         "zones.json: locations: lists 1 locations but locations.json has 2"},
         {R"({"locations": [{"location": "Sea", "zones": []}, {"location": "Lake", "zones": []}]})",
          "locations[0].location: is \"Sea\" but location 0 of locations.json is \"Lake\""},
         {Doc("[]"), "locations[0].zones: must be a list of at least one zone"},
