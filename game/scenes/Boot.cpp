@@ -22,7 +22,8 @@ std::vector<engine::Template> Boot::FishTemplates() {
 }
 
 void Boot::CreateServices() {
-    if (!PlayerData::instance) engine::GameObject::Create("PlayerData")->AddComponent<PlayerData>();
+    // Loaded at once, so that a scene builder calling this can read the profile it builds for.
+    if (!PlayerData::instance) engine::GameObject::Create("PlayerData")->AddComponent<PlayerData>()->StartFunc();
     if (!FishData::instance) {
         // Built hidden so that the models are in place when the catalogue wakes and builds its species.
         engine::GameObject* go = engine::GameObject::Create("FishData");
