@@ -471,12 +471,16 @@ void GlRenderer::drawSky(const Matrix4& viewProj, const Vector3& camPos, const V
         glUniform3f(p["uSunDirF"], toSun.x, toSun.y, toSun.z);
         glUniform3f(p["uSunColorF"], sun.r, sun.g, sun.b);
     }
-    // On the far plane after the opaque meshes: only what they left uncovered is shaded.
+    // On the far plane after the opaque meshes: only what they left uncovered is shaded. The grid
+    // is laid out in screen space, counter-clockwise, which the world's clockwise front faces
+    // would cull.
     glEnable(GL_DEPTH_TEST);
     glDepthMask(GL_FALSE);
     glDisable(GL_BLEND);
+    glDisable(GL_CULL_FACE);
     glBindVertexArray(skyVao_);
     glDrawElements(GL_TRIANGLES, skyIndexCount_, GL_UNSIGNED_SHORT, nullptr);
+    glEnable(GL_CULL_FACE);
     glDepthMask(GL_TRUE);
 }
 
@@ -859,6 +863,8 @@ void GlRenderer::drawOverlay(int width, int height) {
     glUniform1f(overlay_["uVignette"], v);
     glUniform1f(overlay_["uAspect"], static_cast<float>(width) / static_cast<float>(std::max(height, 1)));
     glDisable(GL_DEPTH_TEST);
+    // The full-screen triangle winds counter-clockwise: not a face the world's culling may drop.
+    glDisable(GL_CULL_FACE);
     glEnable(GL_BLEND);
     glBlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
     glBindVertexArray(emptyVao_);
@@ -942,6 +948,7 @@ void GlRenderer::RenderFloor(int width, int height) {
     glClearColor(0.f, 0.f, 0.f, 1.f);
     glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
     glDisable(GL_DEPTH_TEST);
+    glDisable(GL_CULL_FACE);
     glDisable(GL_BLEND);
     glUseProgram(quad_.id);
     glUniform1i(quad_["uTex"], 0);
