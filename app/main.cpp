@@ -18,6 +18,7 @@
 #include "engine/render/Renderer.h"
 #include "engine/tween/Tweens.h"
 #include "engine/ui/UI.h"
+#include "game/ui/SettingsPanel.h"
 
 int main(int argc, char** argv) {
     const auto processStart = std::chrono::steady_clock::now();
@@ -91,6 +92,11 @@ int main(int argc, char** argv) {
     }
     engine::Prefs::Open(dataDir);
     engine::Application::AddQuitHook([] { engine::Prefs::Save(); });
+    // The player's sound settings hold from the first frame, before any settings panel exists.
+    SettingsPanel::ApplyStored();
+    if (SettingsPanel::StoredFullscreen()) window.fullscreen = true;
+    // The windowed backend has no call to switch full screen on a live window, so the choice takes
+    // effect at the next start and fullscreenHandler stays unset.
 
     if (const int rc = game::Prepare(options); rc != 0) return rc;
 

@@ -19,7 +19,12 @@ namespace game {
 
 void AddFlags(CLI::App& cli, GameOptions& o) {
     cli.add_flag("--autoplay", o.autoplay, "Let the built-in player fish, through the game's own controls");
-    cli.add_option("--mode", o.mode, "Start the game scene in this mode: free or tournament")
+    cli.add_flag("--direct", o.direct,
+                 "The built-in player starts in the game scene instead of choosing mode, location and mission in "
+                 "the menu");
+    cli.add_option("--mode", o.mode,
+                   "Mode to play: free or tournament (the built-in player picks it in the menu; without it the "
+                   "game scene starts in it)")
         ->check(CLI::IsMember({"free", "tournament"}));
     cli.add_option("--location", o.location, "Location to fish at, from 0 (the Lake)")->check(CLI::NonNegativeNumber);
     cli.add_option("--level", o.level, "Tournament mission, from 1")->check(CLI::PositiveNumber);
@@ -68,7 +73,8 @@ std::string RegisterScenes(const GameOptions& options) {
     GameScene::Register();
     Boot::Register(options);
     if (!options.scene.empty()) return options.scene;
-    // A mode on the command line (or the built-in player) goes straight to the game scene.
+    // A mode on the command line goes straight to the game scene; the built-in player starts at the
+    // boot scene too, which brings it in and opens the menu (or, with --direct, the game scene).
     return options.autoplay || !options.mode.empty() ? Boot::kSceneName : "Menu";
 }
 

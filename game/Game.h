@@ -18,8 +18,10 @@ struct GameOptions {
     int location = 0;  // 0-based
     int level = 1;     // 1-based tournament mission
 
-    // The built-in player.
+    // The built-in player. It starts at the menu and picks mode, location and mission there, unless
+    // `direct` starts it in the game scene.
     bool autoplay = false;
+    bool direct = false;
     int attempts = 5;             // free fishing: the attempts to make
     int games = 1;                // tournaments: the games to play to their end
     float skill = 0.8f;           // 0..1: how close to the target the player stops the needle
@@ -27,8 +29,8 @@ struct GameOptions {
     bool holdFight = false;       // keep the first fish on the line for good (pictures, timings)
 };
 
-// Adds the game's flags (--mode, --location, --level, --autoplay, --attempts, --games, --skill,
-// --report) to the program's command line.
+// Adds the game's flags (--mode, --location, --level, --autoplay, --direct, --attempts, --games,
+// --skill, --report) to the program's command line.
 void AddFlags(CLI::App& cli, GameOptions& options);
 
 // Start-up after Application::Init and the store's opening: installs the engine modules the

@@ -111,13 +111,15 @@ void AttemptLog::Step() {
     wasCast_ = cast;
 }
 
-void AttemptLog::EndGame(const std::string& place, const std::string& reward) {
+void AttemptLog::EndGame(Game game) {
     if (open_) {
-        current_.outcome = "unfinished";
+        // A fish landed just before the clock ran out counts; the rig had not reset yet.
+        if (current_.outcome.empty()) current_.outcome = "unfinished";
         Close();
     }
-    games_.push_back({static_cast<int>(games_.size()) + 1, place, reward});
-    engine::Debug::Log("autoplay: game " + std::to_string(games_.size()) + " over, place " + place);
+    game.number = static_cast<int>(games_.size()) + 1;
+    games_.push_back(std::move(game));
+    engine::Debug::Log("autoplay: game " + std::to_string(games_.size()) + " over, place " + games_.back().place);
     // The menu holds the scene until it is left; nothing more happens in this one.
     gc_.reset();
 }
@@ -173,14 +175,28 @@ std::string AttemptLog::Report(const std::string& format, const Summary& s) cons
         totals["weight"] = std::round(weight * 100.0) / 100.0;
         totals["playerLevel"] = s.playerLevel;
         totals["playerExp"] = s.playerExp;
+        totals["money"] = s.money;
         totals["rareFishHere"] = s.rareFishHere;
         doc["totals"] = totals;
         if (!games_.empty()) {
             auto& g = doc["games"] = nlohmann::ordered_json::array();
-            for (const Game& game : games_)
-                g.push_back({{"game", game.number}, {"place", game.place}, {"reward", game.reward}});
+            for (const Game& game : games_) {
+                nlohmann::ordered_json e;
+                e["game"] = game.number;
+                e["level"] = game.level;
+                e["place"] = game.place;
+                e["reward"] = game.reward;
+                auto& c = e["competitors"] = nlohmann::ordered_json::array();
+                for (const Competitor& k : game.competitors)
+                    c.push_back({{"name", k.name}, {"weight", Rounded(k.weight)}});
+                e["playerLevel"] = game.playerLevel;
+                e["playerExp"] = game.playerExp;
+                e["money"] = game.money;
+                g.push_back(std::move(e));
+            }
         }
         if (s.stuck) doc["stuck"] = true;
+        if (!s.locked.empty()) doc["locked"] = s.locked;
         return doc.dump(2) + "\n";
     }
 
@@ -198,10 +214,16 @@ std::string AttemptLog::Report(const std::string& format, const Summary& s) cons
             out << OutcomeText(a.outcome);
         out << (a.perfectThrow ? "; perfect throw" : "") << "\n";
     }
-    for (const Game& g : games_) out << "game " << g.number << ": place " << g.place << ", reward " << g.reward << "\n";
+    for (const Game& g : games_) {
+        out << "game " << g.number << " (tournament " << g.level << "): place " << g.place << ", reward " << g.reward
+            << "; totals";
+        for (const Competitor& k : g.competitors) out << " " << k.name << " " << Pounds(k.weight) << " lb";
+        out << "; then level " << g.playerLevel << ", " << g.playerExp << " experience, " << g.money << " money\n";
+    }
     out << "totals: " << attempts_.size() << " attempts, " << landed << " landed (" << rare << " rare), "
         << Pounds(static_cast<float>(weight)) << " lb; player level " << s.playerLevel << " with " << s.playerExp
-        << " experience; rare fish here: " << s.rareFishHere << "\n";
+        << " experience, " << s.money << " money; rare fish here: " << s.rareFishHere << "\n";
+    if (!s.locked.empty()) out << "not played: " << s.locked << "\n";
     if (s.stuck) out << "stopped early: the game stopped answering\n";
     return out.str();
 }

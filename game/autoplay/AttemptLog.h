@@ -26,11 +26,20 @@ public:
         bool rare = false;
         bool perfectThrow = false;
     };
-    // A tournament as its end-of-game menu told it.
+    struct Competitor {
+        std::string name;
+        float weight = 0.f;  // the total the table shows
+    };
+    // A tournament as its end-of-game menu told it, with the leaderboard and the profile after it.
     struct Game {
         int number = 0;
+        int level = 1;       // the mission, from 1
         std::string place;   // "1/5"
         std::string reward;  // as shown
+        std::vector<Competitor> competitors;  // the player first, then the bots
+        int playerLevel = 1;
+        int playerExp = 0;
+        int money = 0;
     };
     // What the report says about the game around the attempts.
     struct Summary {
@@ -42,8 +51,10 @@ public:
         float skill = 0.f;
         int playerLevel = 1;
         int playerExp = 0;
+        int money = 0;
         int rareFishHere = 0;  // the location's rare-fish count after the game
         bool stuck = false;    // the player gave up waiting for the game
+        std::string locked;    // what the menu showed locked instead of the game asked for
     };
 
     // Follows the attempts of this scene's fishing controller (again after each scene load).
@@ -52,8 +63,8 @@ public:
     void Step();
 
     // The end-of-game menu is up: the attempt under way, cut short by the clock, counts as
-    // "unfinished", and the game's result is kept.
-    void EndGame(const std::string& place, const std::string& reward);
+    // "unfinished", and the game's result is kept (numbered here).
+    void EndGame(Game game);
 
     const std::vector<Attempt>& attempts() const { return attempts_; }
     const std::vector<Game>& games() const { return games_; }

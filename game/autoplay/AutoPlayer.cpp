@@ -13,6 +13,13 @@
 #include "game/fishing/FishZonesData.h"
 #include "game/fishing/GameController.h"
 #include "game/fishing/PlayerController.h"
+#include "game/scenes/GameScene.h"
+#include "game/tournament/PlayerTableController.h"
+#include "game/ui/MenuController.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/UI.h"
 
 using engine::Vector2;
 using engine::Vector3;
@@ -51,6 +58,8 @@ void AutoPlayer::Configure(const game::GameOptions& o) {
     location = o.location;
     level = o.level;
     holdFight = o.holdFight;
+    fromMenu = !o.direct;
+    level_ = level;
 }
 
 void AutoPlayer::Awake() {
@@ -82,29 +91,39 @@ float AutoPlayer::Gaussian() {
 
 void AutoPlayer::Update() {
     if (done_) return;
-    GameController* gc = GameController::insctance;
-    if (!gc) return;
-    log_.Watch(gc);
-    log_.Step();
-
     const double now = engine::Time::unscaledTime();
-    if (log_.finished() != lastFinished_ || lastProgress_ == 0.0) {
-        lastFinished_ = log_.finished();
-        lastProgress_ = now;
+    if (lastProgress_ == 0.0) lastProgress_ = now;
+    GameController* gc = GameController::insctance;
+    if (gc) {
+        log_.Watch(gc);
+        log_.Step();
+        if (log_.finished() != lastFinished_) {
+            lastFinished_ = log_.finished();
+            lastProgress_ = now;
+        }
+        // A fight held on purpose is progress enough.
+        if (holdFight && gc->isFishPeck) lastProgress_ = now;
     }
-    // Free fishing has no end: it stops after its attempts. A tournament ends at its clock.
-    if (mode != "tournament" && log_.finished() >= attempts && !log_.attemptOpen()) {
-        Finish(false);
-        return;
-    }
-    // A fight held on purpose is progress enough.
-    if (holdFight && gc->isFishPeck) lastProgress_ = now;
     if (now - lastProgress_ > patience) {
         Finish(true);
         return;
     }
     if (now < busyUntil_) return;
+    if (Advert(now)) return;
+    if (MenuController::instance) {
+        Menu(now);
+        return;
+    }
+    if (!gc) return;  // the loading screen
 
+    // Free fishing has no end: it stops after its attempts. A tournament ends at its clock.
+    if (mode != "tournament" && log_.finished() >= attempts && !log_.attemptOpen()) {
+        if (!fromMenu) {
+            Finish(false);
+            return;
+        }
+        leaving_ = true;
+    }
     const HudView v = HudView::Read();
     if (v.tutorialButton) {
         // Read the page, then turn it.
@@ -119,6 +138,10 @@ void AutoPlayer::Update() {
     }
     if (v.endMenu || v.loseMenu) {
         EndOfGame(v, now);
+        return;
+    }
+    if (leaving_) {
+        Leave(v, now);
         return;
     }
     if (v.pauseMenu) return;
@@ -212,21 +235,149 @@ void AutoPlayer::EndOfGame(const HudView& v, double now) {
     if (holding_) Hold(now, false);
     if (endSeenAt_ < 0.0) {
         endSeenAt_ = now;
-        log_.EndGame(v.placeText, v.rewardText);
+        AttemptLog::Game g;
+        g.place = v.placeText;
+        g.reward = v.rewardText;
+        // For the report only: the table and the profile as the game left them.
+        if (const GameController* gc = GameController::insctance) {
+            if (const PlayerTableController* table = gc->playerTableCompetition.get())
+                for (int i = 0; i < table->rowCount() && i < static_cast<int>(gc->playerNames.size()); ++i)
+                    g.competitors.push_back({gc->playerNames[static_cast<std::size_t>(i)], table->weight(i)});
+        }
+        if (PlayerData* pd = PlayerData::instance.get()) {
+            g.level = pd->selectedLevelId + 1;
+            g.playerLevel = pd->GetPlayerLevel();
+            g.playerExp = pd->GetExp();
+            g.money = pd->gold();
+        }
+        log_.EndGame(g);
     }
     lastProgress_ = now;
-    // Read the result, then play on: the next mission after a win, else the same one again.
+    // Read the result, then go on.
     if (now - endSeenAt_ < 1.5) return;
-    const auto button = v.nextLevelButton ? v.nextLevelButton : v.replayButton;
-    if (static_cast<int>(log_.games().size()) >= games || !button || v.loseMenu) {
-        Finish(false);
+    const bool more = static_cast<int>(log_.games().size()) < games;
+    const std::string card = v.loseMenu ? "HUD/LoseContinueMenu/Card/" : "HUD/EndGameMenu/Card/";
+    std::string next;
+    if (!more) {
+        if (!fromMenu) {
+            Finish(false);
+            return;
+        }
+        leaving_ = true;
+        next = card + "Menu";
+    } else if (v.loseMenu) {
+        // Three losses in a row: take the skip the game offers.
+        next = card + "AutoComplete";
+    } else if (v.nextLevelButton) {
+        next = card + "NextLevel";
+        ++level_;
+    } else {
+        // Lost (or the location's last mission won): the same mission again, chosen in the menu.
+        next = fromMenu ? card + "Menu" : card + "Replay";
+    }
+    if (!TapPath(next, now)) {
+        Finish(true);
         return;
     }
-    input_.Tap(now, button->center(), tapHold);
     busyUntil_ = now + 1.0;
     endSeenAt_ = -1.0;
     spotChosen_ = false;
     tapAt_ = -1.0;
+}
+
+bool AutoPlayer::TapPath(const std::string& path, double now) {
+    const auto r = engine::UI::FindRect(path);
+    if (!r) return false;
+    input_.Tap(now, r->center(), tapHold);
+    busyUntil_ = now + tapHold + 0.5;
+    lastProgress_ = now;
+    return true;
+}
+
+bool AutoPlayer::Advert(double now) {
+    // The house advert, or the development build's stand-in.
+    static const char* kAdverts[] = {"HouseAdCanvas", "AdCanvas"};
+    for (const char* ad : kAdverts) {
+        if (!engine::UI::FindRect(ad)) continue;
+        if (holding_) Hold(now, false);
+        lastProgress_ = now;
+        const std::string close = std::string(ad) + "/CloseButton";
+        if (screen_ != close) {
+            screen_ = close;
+            screenSeenAt_ = now;
+        }
+        if (now - screenSeenAt_ > 0.5) TapPath(close, now);
+        return true;
+    }
+    return false;
+}
+
+void AutoPlayer::Leave(const HudView& v, double now) {
+    if (holding_) Hold(now, false);
+    if (v.pauseMenu) {
+        TapPath("HUD/PauseMenu/Card/Menu", now);
+        return;
+    }
+    TapPath(GameScene::kPauseButton, now);
+}
+
+void AutoPlayer::Menu(double now) {
+    using engine::UI;
+    // Each screen is taken in for a moment before its choice is made.
+    std::string screen = UI::FindRect("Menu/Missions")    ? "missions"
+                         : UI::FindRect("Menu/Locations") ? "locations"
+                         : UI::FindRect("Menu/Main")      ? "main"
+                                                          : "";
+    if (UI::FindRect("Menu/RareFishPoppup")) screen = "rare";
+    if (screen != screen_) {
+        screen_ = screen;
+        screenSeenAt_ = now;
+        lastProgress_ = now;
+    }
+    if (screen.empty() || now - screenSeenAt_ < 0.5) return;
+    if (leaving_) {
+        if (screen == "main") Finish(false);
+        return;
+    }
+    const bool tournament = mode == "tournament";
+    const std::string tile = "Menu/Locations/Tiles/Location" + std::to_string(location);
+    if (screen == "rare") {
+        TapPath("Menu/RareFishPoppup/Card/Ok", now);
+    } else if (screen == "main") {
+        TapPath(tournament ? "Menu/Main/Tournament" : "Menu/Main/FreeFishing", now);
+    } else if (screen == "locations") {
+        // The screen says which mode it was opened for; the other one is left by its back button.
+        std::string shownMode;
+        if (engine::RectTransform* rt = UI::Find("Menu/Locations/Mode"))
+            if (auto* t = rt->gameObject()->GetComponent<engine::Text>()) shownMode = t->text();
+        if (shownMode != (tournament ? "TOURNAMENT" : "FREE FISHING")) {
+            TapPath("Menu/Locations/Back", now);
+        } else if (UI::FindRect(tile + "/RequiredLevel") || UI::FindRect(tile + "/RareFish")) {
+            const std::string why = UI::FindRect(tile + "/RequiredLevel") ? "/RequiredLevel" : "/RareFish";
+            std::string text;
+            if (engine::RectTransform* rt = UI::Find(tile + why))
+                if (auto* t = rt->gameObject()->GetComponent<engine::Text>()) text = t->text();
+            locked_ = "location " + std::to_string(location) + " is locked: " + text;
+            Finish(false);
+        } else if (!TapPath(tile, now)) {
+            locked_ = "location " + std::to_string(location) + " is not on the location screen";
+            Finish(false);
+        }
+    } else if (screen == "missions") {
+        const std::string path = "Menu/Missions/Grid/Mission" + std::to_string(level_);
+        engine::RectTransform* rt = UI::Find(path);
+        engine::RectTransform* lockRt = UI::Find(path + "/Picture/Lock");
+        const engine::Image* lock = lockRt ? lockRt->gameObject()->GetComponent<engine::Image>() : nullptr;
+        if (!rt || !UI::FindRect(path)) {
+            locked_ = "tournament " + std::to_string(level_) + " is not on the mission screen";
+            Finish(false);
+        } else if (lock && lock->enabled()) {
+            locked_ = "tournament " + std::to_string(level_) + " is locked";
+            Finish(false);
+        } else {
+            TapPath(path, now);
+        }
+    }
 }
 
 void AutoPlayer::LookForWater(const HudView& v, double now) {
@@ -350,13 +501,15 @@ std::string AutoPlayer::Report() const {
     s.level = level;
     s.seed = engine::Random::seed();
     s.skill = skill;
-    if (const PlayerData* pd = PlayerData::instance.get()) {
+    if (PlayerData* pd = PlayerData::instance.get()) {
         s.playerLevel = pd->GetPlayerLevel();
         s.playerExp = pd->GetExp();
+        s.money = pd->gold();
         if (location >= 0 && location < static_cast<int>(pd->locationInfos.size()))
             s.rareFishHere = pd->locationInfos[static_cast<std::size_t>(location)].countOfGreatFishs;
     }
     s.stuck = stuck_;
+    s.locked = locked_;
     return log_.Report(report, s);
 }
 

@@ -1,10 +1,14 @@
-// AutoPlayer: the built-in player. It fishes through the input layer only — drags on open water
+// AutoPlayer: the built-in player. In the menu it picks the mode, the location's tile and the
+// mission by tapping them, and stops with a note when the one asked for is shown locked. It fishes
+// through the input layer only — drags on open water
 // that turn the view towards a fishing spot, taps, holds and releases of the fishing button, and
 // swipes — and decides only from what is on screen (HudView): the aiming marker, the casting
 // needle and its target, the tension gauge, the prompt on show. It reacts as a person would, a
-// few tenths of a second late; `skill` sets how close to the target it stops the needle. After its
-// attempts it prints the report (AttemptLog) and quits the program. It survives scene loads, so it
-// keeps playing when the game scene is loaded again.
+// few tenths of a second late; `skill` sets how close to the target it stops the needle. At a
+// tournament's end it reads the result, closes the advert, and goes on through the end-of-game
+// menu: the next mission after a win, the skip offered after three losses, else back to the menu
+// for the same mission. After its attempts or games it goes back to the menu, prints the report
+// (AttemptLog) and quits the program. It survives scene loads.
 #pragma once
 
 #include <cstdint>
@@ -35,6 +39,8 @@ public:
     float patience = 90.f;
     // Keeps the first fish on the line for good: the tension in the band, the prompts unanswered.
     bool holdFight = false;
+    // Starts in the menu and makes its choices there; false: the game scene was opened directly.
+    bool fromMenu = true;
     // Where the report goes; stdout when empty.
     std::function<void(const std::string&)> output;
     // Quits the program once the report is out.
@@ -57,6 +63,14 @@ private:
     void Prompt(const HudView& v, double now);
     void LookForWater(const HudView& v, double now);
     void EndOfGame(const HudView& v, double now);
+    // The menu scene is up: choose the mode, the location, the mission; or, after the session, end.
+    void Menu(double now);
+    // An advert on show is closed as soon as it offers a close button; true while one is up.
+    bool Advert(double now);
+    // The session is played: back to the menu through the pause menu (free fishing).
+    void Leave(const HudView& v, double now);
+    // Taps the element at `path` when shown; false when it is not.
+    bool TapPath(const std::string& path, double now);
     void PickSpot();
     void Finish(bool stuck);
     void Hold(double t, bool down);
@@ -94,4 +108,10 @@ private:
     double endSeenAt_ = -1.0;
     double lastProgress_ = 0.0;
     int lastFinished_ = 0;
+
+    int level_ = 1;           // the mission to choose in the menu, from 1
+    bool leaving_ = false;    // every attempt or game is played: on the way back to the menu
+    double screenSeenAt_ = -1.0;  // when the current menu screen or advert was first seen
+    std::string screen_;          // which one
+    std::string locked_;          // what the menu showed locked, for the report
 };

@@ -34,15 +34,21 @@ void Boot::CreateServices() {
 }
 
 void Boot::Start() {
-    if (PlayerData* data = PlayerData::instance) {
-        // Free fishing unless a tournament was asked for.
-        data->selectedLevelId = options.mode == "tournament" ? options.level - 1 : -1;
-        data->selectLocationId = options.location;
-    }
+    const bool fromMenu = options.autoplay && !options.direct;
     if (options.autoplay) {
         engine::GameObject* go = engine::GameObject::Create("AutoPlayer");
         go->AddComponent<AutoPlayer>()->Configure(options);
         engine::DontDestroyOnLoad(go);
+    }
+    // The built-in player makes its choices in the menu, as a person does.
+    if (fromMenu) {
+        engine::SceneManager::LoadScene("Menu");
+        return;
+    }
+    if (PlayerData* data = PlayerData::instance) {
+        // Free fishing unless a tournament was asked for.
+        data->selectedLevelId = options.mode == "tournament" ? options.level - 1 : -1;
+        data->selectLocationId = options.location;
     }
     engine::SceneManager::LoadScene(GameScene::kName);
 }

@@ -1,7 +1,8 @@
-// Boot: the scene "boot" and its one component — the start of a run that opens the game scene
-// directly. The scene creates the persistent services (the profile and the fish catalogue with its
-// models) as the menu scene will; the component then writes the chosen mode, mission and location
-// into the profile, brings in the built-in player when asked, and loads "game".
+// Boot: the scene "boot" and its one component — the start of a run with a mode on the command line
+// or the built-in player. The scene creates the persistent services (the profile and the fish
+// catalogue with its models) as the menu scene will; the component brings in the built-in player
+// when asked and opens the menu for it, or writes the chosen mode, mission and location into the
+// profile and loads "game".
 #pragma once
 
 #include <vector>

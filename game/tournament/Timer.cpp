@@ -15,7 +15,9 @@ void Timer::StartTimer() {
 }
 
 void Timer::DeactivateTimer() {
+    // The badge goes with its label: an empty panel at the top of the screen reads as a fault.
     if (timerText) timerText->gameObject()->SetActive(false);
+    gameObject()->SetActive(false);
 }
 
 void Timer::SetTimeText() {

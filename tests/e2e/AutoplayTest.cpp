@@ -5,6 +5,7 @@
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <nlohmann/json.hpp>
 #include <optional>
 #include <set>
@@ -12,6 +13,10 @@
 #include <string>
 
 #include "engine/prefs/Prefs.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/UI.h"
 #include "game/autoplay/AutoPlayer.h"
 #include "game/fishing/FishZone.h"
 #include "game/fishing/FishZonesData.h"
@@ -76,6 +81,43 @@ protected:
         engine::Prefs::SetInt("selectedHookId", 3);
         ASSERT_TRUE(engine::Prefs::Save());
     }
+
+    // Lets the built-in player play its session from the menu (a release build: nothing unlocked
+    // for free) and stay there when it is done; returns its JSON report.
+    // `watch` sees every frame.
+    json PlayFromMenu(game::GameOptions o, std::uint64_t seed, int maxGameMinutes,
+                      const std::function<void()>& watch = [] {}) {
+        o.autoplay = true;
+        o.report = "json";
+        Start(o, seed, false);
+        std::string report;
+        EXPECT_TRUE(RunUntil([] { return engine::FindObjectOfType<AutoPlayer>() != nullptr; }, 10));
+        AutoPlayer* p = engine::FindObjectOfType<AutoPlayer>();
+        if (!p) return json();
+        p->output = [&report](const std::string& s) { report = s; };
+        p->quitWhenDone = false;
+        const engine::Ref<AutoPlayer> player(p);
+        EXPECT_TRUE(RunUntil(
+            [&] {
+                watch();
+                return !player || player->done();
+            },
+            60 * 60 * maxGameMinutes))
+            << "no report after " << maxGameMinutes << " min of game";
+        return report.empty() ? json() : json::parse(report);
+    }
+
+    // What a person does in the menu: clicks the element at `path`, then waits a moment.
+    void Click(const std::string& path) {
+        engine::RectTransform* rt = engine::UI::Find(path);
+        ASSERT_TRUE(rt && engine::UI::FindRect(path)) << path << " is not shown";
+        auto* b = rt->gameObject()->GetComponent<engine::Button>();
+        ASSERT_TRUE(b && b->interactable()) << path << " cannot be clicked";
+        b->onClick.Invoke();
+        Frames(10);
+    }
+
+    static bool Shown(const std::string& path) { return engine::UI::FindRect(path).has_value(); }
 };
 
 // The built-in player lands fish at each location, only fish that location's water offers, and
@@ -127,6 +169,104 @@ TEST_P(Autoplay, LandsTheLocationsOwnFishAndTheStoreKeepsWhatItReported) {
 }
 INSTANTIATE_TEST_SUITE_P(EveryLocation, Autoplay, ::testing::Values(0, 1, 2, 3));
 
+using AutoplayFromMenu = Autoplay;
+
+// A strong player chooses Lake's first tournament in the menu and wins it: the store keeps the
+// next mission opened, the reward and the experience, and the mission list offers mission 2.
+TEST_F(AutoplayFromMenu, AWonTournamentPaysAndOpensTheNextMission) {
+    UseStoreOnDisk();
+    SeasonedProfile();
+    game::GameOptions o;
+    o.mode = "tournament";
+    o.location = 0;
+    o.level = 1;
+    o.skill = 1.f;
+    const json r = PlayFromMenu(o, 11, 10);
+    ASSERT_EQ(r["games"].size(), 1u) << r.dump();
+    const json& g = r["games"][0];
+    ASSERT_EQ(g["place"], "1/5") << g.dump();
+    EXPECT_EQ(g["level"], 1);
+    ASSERT_EQ(g["competitors"].size(), 5u);
+    for (const auto& c : g["competitors"]) EXPECT_LE(c["weight"].get<double>(), g["competitors"][0]["weight"].get<double>());
+    const int reward = std::stoi(g["reward"].get<std::string>());
+    EXPECT_GT(reward, 0);
+    EXPECT_EQ(g["money"], 5000 + reward);
+    engine::Application::RaiseQuit();
+
+    EXPECT_EQ(StoredInt(storeDir, "locationInfos0maxLevel"), 1);
+    EXPECT_EQ(StoredInt(storeDir, "money"), 5000 + reward);
+    EXPECT_EQ(StoredInt(storeDir, "playerExp"), g["playerExp"].get<int>());
+    EXPECT_EQ(StoredInt(storeDir, "playerLevel"), g["playerLevel"].get<int>());
+}
+
+// The player is back on the menu's main screen after its game; mission 2 is open there now and
+// mission 3 still locked.
+TEST_F(AutoplayFromMenu, AfterAWinTheMissionListOpensTheNextMission) {
+    SeasonedProfile();
+    game::GameOptions o;
+    o.mode = "tournament";
+    o.skill = 1.f;
+    const json r = PlayFromMenu(o, 11, 10);
+    ASSERT_EQ(r["games"][0]["place"], "1/5") << r.dump();
+    ASSERT_TRUE(Shown("Menu/Main"));
+    Click("Menu/Main/Tournament");
+    Click("Menu/Locations/Tiles/Location0");
+    ASSERT_TRUE(Shown("Menu/Missions"));
+    const auto locked = [](int mission) {
+        const std::string path = "Menu/Missions/Grid/Mission" + std::to_string(mission);
+        return engine::UI::Find(path + "/Picture/Lock")->gameObject()->GetComponent<engine::Image>()->enabled() ||
+               !engine::UI::Find(path)->gameObject()->GetComponent<engine::Button>()->interactable();
+    };
+    EXPECT_FALSE(locked(1));
+    EXPECT_FALSE(locked(2));
+    EXPECT_TRUE(locked(3));
+}
+
+// A weak player loses three tournaments in a row; the third offers the skip, and taking it opens
+// mission 2 and plays it.
+TEST_F(AutoplayFromMenu, ThreeLossesOfferTheSkipAndItOpensTheNextLevel) {
+    UseStoreOnDisk();
+    game::GameOptions o;
+    o.mode = "tournament";
+    o.skill = 0.f;
+    o.games = 4;
+    const json r = PlayFromMenu(o, 4, 30);
+    ASSERT_EQ(r["games"].size(), 4u) << r.dump();
+    for (int i = 0; i < 3; ++i) {
+        EXPECT_EQ(r["games"][i]["level"], 1);
+        EXPECT_NE(r["games"][i]["place"], "1/5");
+        EXPECT_EQ(r["games"][i]["reward"], "0");
+    }
+    EXPECT_EQ(r["games"][3]["level"], 2);
+    engine::Application::RaiseQuit();
+    EXPECT_GE(StoredInt(storeDir, "locationInfos0maxLevel").value_or(0), 1);
+}
+
+// Free fishing at the Lake with one rare fish still to land for Winter: Winter's tile reads
+// locked on the way in; once the player has landed it and is back, the next showing of the free
+// fishing locations offers Winter.
+TEST_F(AutoplayFromMenu, RareFishAtTheLakeOpenWinterForFreeFishing) {
+    SeasonedProfile();
+    engine::Prefs::SetInt("locationInfos0countOfGreatFishs", 2);
+    game::GameOptions o;
+    o.mode = "free";
+    o.location = 0;
+    o.attempts = 12;
+    bool lockedOnTheWayIn = false, seen = false;
+    const json r = PlayFromMenu(o, 29, 30, [&] {
+        if (seen || !Shown("Menu/Locations/Tiles/Location1")) return;
+        seen = true;
+        lockedOnTheWayIn = Shown("Menu/Locations/Tiles/Location1/RareFish");
+    });
+    EXPECT_TRUE(lockedOnTheWayIn);
+    ASSERT_GE(r["totals"]["rare"].get<int>(), 1) << r.dump();
+    ASSERT_TRUE(Shown("Menu/Main"));
+    Click("Menu/Main/FreeFishing");
+    EXPECT_FALSE(Shown("Menu/Locations/Tiles/Location1/RareFish"));
+    EXPECT_FALSE(Shown("Menu/Locations/Tiles/Location1/Lock"));
+    Click("Menu/Locations/Tiles/Location1");  // and it leaves for Winter's water
+}
+
 // The program run twice with one seed prints the same report, byte for byte, and saves what it
 // printed.
 TEST(AutoplayProgram, TheSameSeedGivesTheSameReportAndTheStoreHoldsIt) {
@@ -148,6 +288,27 @@ TEST(AutoplayProgram, TheSameSeedGivesTheSameReportAndTheStoreHoldsIt) {
     EXPECT_EQ(StoredInt(dirs[0], "playerExp"), r["totals"]["playerExp"].get<int>());
     EXPECT_EQ(StoredInt(dirs[0], "locationInfos0countOfGreatFishs"), r["totals"]["rareFishHere"].get<int>());
     for (const auto& d : dirs) std::filesystem::remove_all(d);
+}
+
+// A tournament played from the menu with one seed gives the same report twice, every competitor's
+// total and the profile after it included.
+TEST(AutoplayProgram, ATournamentFromTheMenuRepeatsWithItsSeed) {
+    ASSERT_TRUE(std::filesystem::exists(TL_BUILD_DIR "/tightlines")) << "build the program first";
+    std::string reports[2];
+    for (std::string& report : reports) {
+        const std::string dir = TempDir("tournament-seed");
+        const ProgramRun r = Program("--headless --autoplay --mode tournament --location 0 --level 1 --seed 8 "
+                                     "--report json --no-dev --data-dir '" +
+                                     dir + "'");
+        ASSERT_EQ(r.exitCode, 0);
+        report = r.out;
+        const json j = json::parse(report);
+        ASSERT_EQ(j["games"].size(), 1u) << report;
+        EXPECT_EQ(j["games"][0]["competitors"].size(), 5u);
+        EXPECT_EQ(StoredInt(dir, "money"), j["games"][0]["money"].get<int>());
+        std::filesystem::remove_all(dir);
+    }
+    EXPECT_EQ(reports[0], reports[1]);
 }
 
 // Bad input stops the program before anything is played or saved, with one line on stderr.
