@@ -101,6 +101,12 @@ TEST(GamePicture, MidFightShowsTheBobberOnTheWaterTheBoatTheGaugeAndTheButton) {
     EXPECT_GT(img.Count(0.46f, 0.36f, 0.54f, 0.62f,
                         [](const engine::Color& c) { return c.r > 0.75f && c.g < 0.55f && c.b < 0.35f; }),
               20);
+    // The lake's sky above the hills, a light blue, not the dark blue the camera clears to
+    // (49, 77, 121) where no sky is drawn.
+    const int skyBox = static_cast<int>(0.55f * img.w) * static_cast<int>(0.04f * img.h);
+    EXPECT_GT(img.Count(0.3f, 0.f, 0.85f, 0.04f,
+                        [](const engine::Color& c) { return c.b > 0.7f && c.b > c.r + 0.08f && c.b >= c.g; }),
+              skyBox * 8 / 10);
     // The boat beyond it, at the far end of the line: the red of its keel against water and shore.
     EXPECT_GT(img.Count(0.3f, 0.15f, 0.9f, 0.38f,
                         [](const engine::Color& c) { return c.r > c.g + 0.22f && c.r > c.b + 0.22f && c.r < 0.75f; }),
