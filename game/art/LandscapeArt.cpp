@@ -159,9 +159,14 @@ Vector3 landPoint(int l, float theta, float beyond) {
     return {x, LandscapeArt::GroundHeight(l, x, z), z};
 }
 
+// Past this many metres beyond the shore a tree is a few pixels wide in the haze: it gets the
+// model with fewer faces.
+constexpr float kDistantTree = 35.f;
+
 // Trees scattered on the land between `near` and `far` metres past the shore, denser close in.
+// `plant` gets the foot, a value in [0, 1], a seed and whether the tree stands far back.
 void scatterTrees(int l, int count, float nearD, float farD, std::uint32_t seed,
-                  const std::function<void(const Vector3&, float, std::uint32_t)>& plant) {
+                  const std::function<void(const Vector3&, float, std::uint32_t, bool)>& plant) {
     for (int i = 0; i < count; ++i) {
         const auto k = static_cast<std::uint32_t>(i);
         const float theta = ArtKit::HashRange(0.f, Mathf::PI * 2.f, seed, k, 1u);
@@ -169,17 +174,18 @@ void scatterTrees(int l, int count, float nearD, float farD, std::uint32_t seed,
         const float beyond = Mathf::Lerp(nearD, farD, t * t);
         const Vector3 p = landPoint(l, theta, beyond);
         if (p.y < 0.8f || slope(l, p.x, p.z) > 0.65f) continue;
-        plant(p, ArtKit::HashRange(0.f, 1.f, seed, k, 3u), ArtKit::Hash(seed, k, 4u));
+        plant(p, ArtKit::HashRange(0.f, 1.f, seed, k, 3u), ArtKit::Hash(seed, k, 4u), beyond > kDistantTree);
     }
 }
 
 void lakeProps(Mesh& m) {
     const int l = kLake;
-    scatterTrees(l, 110, 7.f, 130.f, 1u, [&](const Vector3& p, float u, std::uint32_t s) {
+    scatterTrees(l, 110, 7.f, 130.f, 1u, [&](const Vector3& p, float u, std::uint32_t s, bool distant) {
         if (u < 0.7f)
-            PropArt::AddBroadleaf(m, TRS(p - Vector3{0.f, 0.2f, 0.f}), Mathf::Lerp(6.f, 11.f, u / 0.7f), s);
+            PropArt::AddBroadleaf(m, TRS(p - Vector3{0.f, 0.2f, 0.f}), Mathf::Lerp(6.f, 11.f, u / 0.7f), s, distant);
         else
-            PropArt::AddPine(m, TRS(p - Vector3{0.f, 0.2f, 0.f}), Mathf::Lerp(9.f, 15.f, (u - 0.7f) / 0.3f), false, s);
+            PropArt::AddPine(m, TRS(p - Vector3{0.f, 0.2f, 0.f}), Mathf::Lerp(9.f, 15.f, (u - 0.7f) / 0.3f), false, s,
+                             distant);
     });
     // Reeds and lily pads along the shallows.
     for (int i = 0; i < 38; ++i) {
@@ -206,8 +212,8 @@ void lakeProps(Mesh& m) {
 
 void winterProps(Mesh& m) {
     const int l = kWinter;
-    scatterTrees(l, 150, 5.f, 140.f, 2u, [&](const Vector3& p, float u, std::uint32_t s) {
-        PropArt::AddPine(m, TRS(p - Vector3{0.f, 0.3f, 0.f}), Mathf::Lerp(7.f, 16.f, u), true, s);
+    scatterTrees(l, 150, 5.f, 140.f, 2u, [&](const Vector3& p, float u, std::uint32_t s, bool distant) {
+        PropArt::AddPine(m, TRS(p - Vector3{0.f, 0.3f, 0.f}), Mathf::Lerp(7.f, 16.f, u), true, s, distant);
     });
     for (int i = 0; i < 20; ++i) {
         const auto k = static_cast<std::uint32_t>(i);
@@ -233,9 +239,9 @@ void forestProps(Mesh& m) {
     const Vector3 cabin = landPoint(l, cabinTheta, 9.f);
     const Vector3 toBoat = Vec3::Normalized(Vector3{-cabin.x, 0.f, -cabin.z});
     PropArt::AddCabin(m, TRS(cabin - Vector3{0.f, 0.3f, 0.f}, Quat::LookRotation(toBoat)));
-    scatterTrees(l, 260, 3.f, 120.f, 3u, [&](const Vector3& p, float u, std::uint32_t s) {
+    scatterTrees(l, 260, 3.f, 120.f, 3u, [&](const Vector3& p, float u, std::uint32_t s, bool distant) {
         if (Vec3::Distance(p, cabin) < 8.f) return;
-        PropArt::AddPine(m, TRS(p - Vector3{0.f, 0.3f, 0.f}), Mathf::Lerp(10.f, 22.f, u), false, s);
+        PropArt::AddPine(m, TRS(p - Vector3{0.f, 0.3f, 0.f}), Mathf::Lerp(10.f, 22.f, u), false, s, distant);
     });
     for (int i = 0; i < 30; ++i) {
         const auto k = static_cast<std::uint32_t>(i);
@@ -267,7 +273,9 @@ void seaProps(Mesh& m) {
             const float x = is.x + std::sin(a) * d, z = is.z + std::cos(a) * d;
             const float y = LandscapeArt::GroundHeight(kSea, x, z);
             if (y < 1.5f) continue;
-            PropArt::AddPine(m, TRS({x, y - 0.3f, z}), ArtKit::HashRange(6.f, 11.f, is.seed, k, 7u), false, is.seed + k);
+            // Only the lighthouse island is near; the others' pines stand far off in the haze.
+            PropArt::AddPine(m, TRS({x, y - 0.3f, z}), ArtKit::HashRange(6.f, 11.f, is.seed, k, 7u), false, is.seed + k,
+                             std::sqrt(x * x + z * z) > 120.f);
         }
     }
     for (const Vector3& p : {Vector3{28.f, -2.f, 70.f}, Vector3{-30.f, -2.f, 95.f}, Vector3{62.f, -2.f, 110.f}}) {

@@ -23,10 +23,12 @@ const Color kWoodDark = ArtKit::Rgb(112, 82, 52);
 
 }  // namespace
 
-void PropArt::AddPine(Mesh& dst, const Matrix4& at, float height, bool snow, std::uint32_t seed) {
+void PropArt::AddPine(Mesh& dst, const Matrix4& at, float height, bool snow, std::uint32_t seed, bool distant) {
     const float trunkH = height * 0.22f;
-    ArtKit::AddSolid(dst, MeshBuilder::Cylinder(height * 0.045f, height * 0.03f, trunkH, 5),
+    // The trunk shows only as a short dark stroke under the needles: a few sides do.
+    ArtKit::AddSolid(dst, MeshBuilder::Cylinder(height * 0.045f, height * 0.03f, trunkH, distant ? 3 : 4),
                      at * TRS({0.f, trunkH * 0.5f, 0.f}), kBark, 0.06f, seed);
+    const int sides = distant ? 5 : 6;
     const float hue = ArtKit::HashRange(-1.f, 1.f, seed, 1u);
     const Color green = ArtKit::Rgb(40 + static_cast<int>(hue * 8.f), 92 + static_cast<int>(hue * 14.f), 52);
     const Color snowC = ArtKit::Rgb(238, 244, 252);
@@ -38,37 +40,40 @@ void PropArt::AddPine(Mesh& dst, const Matrix4& at, float height, bool snow, std
         const float radius = height * (0.26f - 0.06f * static_cast<float>(i));
         const float spin = ArtKit::HashRange(0.f, 60.f, seed, 10u + static_cast<std::uint32_t>(i));
         const Matrix4 m = at * TRS({0.f, base + tierH * 0.5f, 0.f}, Quat::AngleAxis(spin, Vec3::up));
-        ArtKit::AddSolid(dst, MeshBuilder::Cone(radius, tierH, 6), m, ArtKit::Shade(green, 0.9f + 0.25f * t), 0.07f, seed);
+        ArtKit::AddSolid(dst, MeshBuilder::Cone(radius, tierH, sides), m, ArtKit::Shade(green, 0.9f + 0.25f * t), 0.07f,
+                         seed);
         if (snow) {
             // A white cap over the top of the tier, standing a little proud of the needles.
             const float capH = tierH * 0.6f;
-            ArtKit::AddSolid(dst, MeshBuilder::Cone(radius * 0.68f, capH, 6),
+            ArtKit::AddSolid(dst, MeshBuilder::Cone(radius * 0.68f, capH, sides),
                              m * TRS({0.f, tierH * 0.5f - capH * 0.5f + tierH * 0.03f, 0.f}), snowC, 0.04f, seed);
         }
         base += tierH * 0.55f;
     }
 }
 
-void PropArt::AddBroadleaf(Mesh& dst, const Matrix4& at, float height, std::uint32_t seed) {
+void PropArt::AddBroadleaf(Mesh& dst, const Matrix4& at, float height, std::uint32_t seed, bool distant) {
     const float trunkH = height * 0.45f;
-    ArtKit::AddSolid(dst, MeshBuilder::Cylinder(height * 0.06f, height * 0.04f, trunkH, 5),
+    ArtKit::AddSolid(dst, MeshBuilder::Cylinder(height * 0.06f, height * 0.04f, trunkH, distant ? 3 : 4),
                      at * TRS({0.f, trunkH * 0.5f, 0.f}), kBark, 0.06f, seed);
     const float hue = ArtKit::HashRange(0.f, 1.f, seed, 2u);
     const Color leaf = ArtKit::Mix(ArtKit::Rgb(78, 138, 50), ArtKit::Rgb(128, 160, 58), hue);
     const float r = height * 0.32f;
-    ArtKit::AddSolid(dst, ArtKit::Rock(r, seed, 7, 5), at * TRS({0.f, trunkH + r * 0.55f, 0.f}, Quat::identity, {1.f, 1.25f, 1.f}),
-                     leaf, 0.09f, seed);
-    if (ArtKit::Hash01(seed, 3u) < 0.6f) {
+    // Chunky crowns: big flat facets read better from across the lake than many small ones.
+    ArtKit::AddSolid(dst, distant ? ArtKit::Rock(r, seed, 5, 3) : ArtKit::Rock(r, seed, 6, 4),
+                     at * TRS({0.f, trunkH + r * 0.55f, 0.f}, Quat::identity, {1.f, 1.25f, 1.f}), leaf, 0.09f, seed);
+    if (!distant && ArtKit::Hash01(seed, 3u) < 0.6f) {
         const float r2 = r * 0.7f;
         const float a = ArtKit::HashRange(0.f, 6.283f, seed, 4u);
-        ArtKit::AddSolid(dst, ArtKit::Rock(r2, seed + 7u, 6, 4),
+        ArtKit::AddSolid(dst, ArtKit::Rock(r2, seed + 7u, 5, 3),
                          at * TRS({std::sin(a) * r * 0.6f, trunkH + r * 0.2f, std::cos(a) * r * 0.6f}),
                          ArtKit::Shade(leaf, 0.9f), 0.09f, seed + 1u);
     }
 }
 
 void PropArt::AddReeds(Mesh& dst, const Matrix4& at, std::uint32_t seed) {
-    const int blades = 10 + static_cast<int>(ArtKit::Hash01(seed, 1u) * 7.f);
+    // From the boat a clump is a few strokes against the shore: a handful of blades make it.
+    const int blades = 5 + static_cast<int>(ArtKit::Hash01(seed, 1u) * 3.f);
     for (int i = 0; i < blades; ++i) {
         const auto k = static_cast<std::uint32_t>(i);
         const float a = ArtKit::HashRange(0.f, 6.283f, seed, 10u + k), d = ArtKit::HashRange(0.f, 1.6f, seed, 20u + k);
@@ -77,10 +82,10 @@ void PropArt::AddReeds(Mesh& dst, const Matrix4& at, std::uint32_t seed) {
         const Quaternion lean = Quat::Euler(ArtKit::HashRange(-9.f, 9.f, seed, 40u + k), 0.f,
                                             ArtKit::HashRange(-9.f, 9.f, seed, 50u + k));
         const Color c = ArtKit::Mix(ArtKit::Rgb(92, 130, 52), ArtKit::Rgb(150, 160, 74), ArtKit::Hash01(seed, 60u + k));
-        ArtKit::AddSolid(dst, MeshBuilder::Cone(0.05f, h, 3), at * TRS(p, lean) * TRS({0.f, h * 0.5f, 0.f}), c, 0.05f,
+        ArtKit::AddSolid(dst, MeshBuilder::Cone(0.06f, h, 3), at * TRS(p, lean) * TRS({0.f, h * 0.5f, 0.f}), c, 0.05f,
                          seed);
         if (i % 3 == 0) {  // a cattail head part way up
-            ArtKit::AddSolid(dst, MeshBuilder::Cylinder(0.045f, 0.045f, 0.26f, 4),
+            ArtKit::AddSolid(dst, MeshBuilder::Cylinder(0.05f, 0.05f, 0.28f, 3),
                              at * TRS(p, lean) * TRS({0.f, h * 0.72f, 0.f}), ArtKit::Rgb(106, 70, 42), 0.05f, seed);
         }
     }

@@ -13,10 +13,13 @@ namespace game::art {
 
 class PropArt {
 public:
-    // A conifer `height` tall; with `snow` its tiers carry snow on top.
-    static void AddPine(engine::Mesh& dst, const engine::Matrix4& at, float height, bool snow, std::uint32_t seed);
-    // A broadleaf tree with a lumpy round crown.
-    static void AddBroadleaf(engine::Mesh& dst, const engine::Matrix4& at, float height, std::uint32_t seed);
+    // A conifer `height` tall; with `snow` its tiers carry snow on top. `distant`: fewer faces, for
+    // trees only ever seen from across the water, where they are a few pixels wide and fogged.
+    static void AddPine(engine::Mesh& dst, const engine::Matrix4& at, float height, bool snow, std::uint32_t seed,
+                        bool distant = false);
+    // A broadleaf tree with a lumpy round crown (`distant` as for AddPine).
+    static void AddBroadleaf(engine::Mesh& dst, const engine::Matrix4& at, float height, std::uint32_t seed,
+                             bool distant = false);
     // A clump of reeds and cattails about two metres tall, rooted under water.
     static void AddReeds(engine::Mesh& dst, const engine::Matrix4& at, std::uint32_t seed);
     // A floating lily pad with an occasional flower.
