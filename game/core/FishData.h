@@ -4,6 +4,7 @@
 // their object when they are created.
 #pragma once
 
+#include <array>
 #include <cstdint>
 #include <vector>
 
@@ -40,6 +41,35 @@ public:
         HailbutAtlantic = 1u << 19,
         DONTSELECT = 1u << 20,
     };
+
+    // Every flag in value order with its name, as zone files and log lines spell it.
+    struct FishFlagName {
+        FishFlag flag;
+        const char* name;
+    };
+    static constexpr std::array<FishFlagName, 21> kFishFlagNames = {{
+        {FishFlag::Ersh, "Ersh"},
+        {FishFlag::Chekhon, "Chekhon"},
+        {FishFlag::Lesch, "Lesch"},
+        {FishFlag::Schuka, "Schuka"},
+        {FishFlag::Ugor, "Ugor"},
+        {FishFlag::Som, "Som"},
+        {FishFlag::Forel, "Forel"},
+        {FishFlag::Gar, "Gar"},
+        {FishFlag::Osetr, "Osetr"},
+        {FishFlag::Gruper, "Gruper"},
+        {FishFlag::Ling, "Ling"},
+        {FishFlag::Triggerfish, "Triggerfish"},
+        {FishFlag::BlackfinIceFish, "BlackfinIceFish"},
+        {FishFlag::Footballfish, "Footballfish"},
+        {FishFlag::TrippodFish, "TrippodFish"},
+        {FishFlag::ReefShark, "ReefShark"},
+        {FishFlag::CarpenterShark, "CarpenterShark"},
+        {FishFlag::Roosterfish, "Roosterfish"},
+        {FishFlag::GulperEel, "GulperEel"},
+        {FishFlag::HailbutAtlantic, "HailbutAtlantic"},
+        {FishFlag::DONTSELECT, "DONTSELECT"},
+    }};
 
     // A rows × columns table of chances, row-major. Reading outside it logs an error and reads
     // as 0 (the fish is out of reach, or not held) instead of taking the game down.

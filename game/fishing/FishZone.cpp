@@ -12,35 +12,7 @@ namespace {
 
 using Flag = FishData::FishFlag;
 
-struct NamedFlag {
-    Flag flag;
-    const char* name;
-};
-
-// In value order, for the log line of a zone's flags.
-constexpr NamedFlag kByValue[] = {
-    {Flag::Ersh, "Ersh"},
-    {Flag::Chekhon, "Chekhon"},
-    {Flag::Lesch, "Lesch"},
-    {Flag::Schuka, "Schuka"},
-    {Flag::Ugor, "Ugor"},
-    {Flag::Som, "Som"},
-    {Flag::Forel, "Forel"},
-    {Flag::Gar, "Gar"},
-    {Flag::Osetr, "Osetr"},
-    {Flag::Gruper, "Gruper"},
-    {Flag::Ling, "Ling"},
-    {Flag::Triggerfish, "Triggerfish"},
-    {Flag::BlackfinIceFish, "BlackfinIceFish"},
-    {Flag::Footballfish, "Footballfish"},
-    {Flag::TrippodFish, "TrippodFish"},
-    {Flag::ReefShark, "ReefShark"},
-    {Flag::CarpenterShark, "CarpenterShark"},
-    {Flag::Roosterfish, "Roosterfish"},
-    {Flag::GulperEel, "GulperEel"},
-    {Flag::HailbutAtlantic, "HailbutAtlantic"},
-    {Flag::DONTSELECT, "DONTSELECT"},
-};
+constexpr const auto& kByValue = FishData::kFishFlagNames;
 
 // The order the ids are appended in (by name, then the sea fish by value); the draw is uniform
 // over the list, so the order changes nothing but the log.
@@ -71,7 +43,7 @@ int IdOf(Flag f) {
 
 std::string FlagNames(Flag value) {
     std::string out;
-    for (const NamedFlag& n : kByValue)
+    for (const FishData::FishFlagName& n : kByValue)
         if (Has(value, n.flag)) {
             if (!out.empty()) out += ", ";
             out += n.name;

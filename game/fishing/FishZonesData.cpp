@@ -9,34 +9,7 @@ using Flag = FishData::FishFlag;
 
 namespace {
 
-struct NamedFlag {
-    Flag flag;
-    const char* name;
-};
-
-constexpr NamedFlag kFlags[] = {
-    {Flag::Ersh, "Ersh"},
-    {Flag::Chekhon, "Chekhon"},
-    {Flag::Lesch, "Lesch"},
-    {Flag::Schuka, "Schuka"},
-    {Flag::Ugor, "Ugor"},
-    {Flag::Som, "Som"},
-    {Flag::Forel, "Forel"},
-    {Flag::Gar, "Gar"},
-    {Flag::Osetr, "Osetr"},
-    {Flag::Gruper, "Gruper"},
-    {Flag::Ling, "Ling"},
-    {Flag::Triggerfish, "Triggerfish"},
-    {Flag::BlackfinIceFish, "BlackfinIceFish"},
-    {Flag::Footballfish, "Footballfish"},
-    {Flag::TrippodFish, "TrippodFish"},
-    {Flag::ReefShark, "ReefShark"},
-    {Flag::CarpenterShark, "CarpenterShark"},
-    {Flag::Roosterfish, "Roosterfish"},
-    {Flag::GulperEel, "GulperEel"},
-    {Flag::HailbutAtlantic, "HailbutAtlantic"},
-    {Flag::DONTSELECT, "DONTSELECT"},
-};
+constexpr const auto& kFlags = FishData::kFishFlagNames;
 
 // Larger than any water the landscapes leave open; a bigger box is a typing
 // slip.
@@ -106,14 +79,14 @@ bool ParseZone(JsonCheck& c, const json& z, const std::string& path, FishZonesDa
 }  // namespace
 
 Flag FishZonesData::FlagFromName(const std::string& name) {
-    for (const NamedFlag& f : kFlags)
+    for (const FishData::FishFlagName& f : kFlags)
         if (name == f.name) return f.flag;
     return Flag::None;
 }
 
 std::string FishZonesData::FlagNames() {
     std::string list;
-    for (const NamedFlag& f : kFlags) list += std::string(list.empty() ? "" : ", ") + f.name;
+    for (const FishData::FishFlagName& f : kFlags) list += std::string(list.empty() ? "" : ", ") + f.name;
     return list;
 }
 

@@ -15,9 +15,9 @@ void Timer::StartTimer() {
 }
 
 void Timer::DeactivateTimer() {
-    // The badge goes with its label: an empty panel at the top of the screen reads as a fault.
+    // Only the display: the timer may share its object with the controller that owns it. The
+    // game scene hides the badge around the label itself in free fishing.
     if (timerText) timerText->gameObject()->SetActive(false);
-    gameObject()->SetActive(false);
 }
 
 void Timer::SetTimeText() {

@@ -24,7 +24,7 @@ private:
 public:
     // Starts the countdown (a second call while it runs does nothing).
     void StartTimer();
-    // Hides the countdown's whole badge, label and all (free fishing). Stops a running countdown.
+    // Hides the countdown display's object (free fishing).
     void DeactivateTimer();
     // Writes "m:ss" of startTime to the display: 180 gives 3:00, 65 gives 1:05, 59 gives 0:59.
     void SetTimeText();
