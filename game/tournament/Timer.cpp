@@ -15,9 +15,10 @@ void Timer::StartTimer() {
 }
 
 void Timer::DeactivateTimer() {
-    // Only the display: the timer may share its object with the controller that owns it. The
-    // game scene hides the badge around the label itself in free fishing.
+    // Only the display, not the timer's own object: that may be shared with the controller that
+    // owns it. An empty badge at the top of the screen would read as a fault, so it goes too.
     if (timerText) timerText->gameObject()->SetActive(false);
+    if (displayGO) displayGO->SetActive(false);
 }
 
 void Timer::SetTimeText() {
@@ -50,5 +51,6 @@ Timer* Timer::Build(engine::GameObject* parent) {
     badge->setRaycastTarget(false);
     auto* timer = badge->gameObject()->AddComponent<Timer>();
     timer->timerText = UiBuild::Label("TimerText", badge->gameObject(), P::Fill(6.f), "3:00", 56);
+    timer->displayGO = badge->gameObject();
     return timer;
 }

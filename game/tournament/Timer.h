@@ -14,6 +14,8 @@ class Timer : public engine::Component {
 public:
     int startTime = 180;  // seconds left; counts down in place
     engine::Ref<engine::Text> timerText;
+    // The badge behind the label, when the display has one; hidden together with the label.
+    engine::Ref<engine::GameObject> displayGO;
     engine::Event<> TimeEnd;
 
 private:

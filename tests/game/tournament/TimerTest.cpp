@@ -18,6 +18,14 @@ TEST_F(TimerTest, TheDisplayReadsMinutesAndTwoDigitSeconds) {
     }
 }
 
+// Free fishing: no empty badge is left at the top of the screen.
+TEST_F(TimerTest, DeactivatingHidesTheLabelAndItsBadge) {
+    Timer* timer = Timer::Build(UiBuild::Canvas("HUD", 0));
+    timer->DeactivateTimer();
+    EXPECT_FALSE(timer->timerText->gameObject()->activeInHierarchy());
+    EXPECT_FALSE(timer->displayGO->activeSelf());
+}
+
 // 180 s of game time after the start, with ten seconds of pause on the way (so 190 s of frames);
 // the end is raised once, after the handler the timer put first, with 0:01 still on show.
 TEST_F(TimerTest, TheEndComesOnceAfterTheFullTimeAndAPauseHoldsIt) {
