@@ -1,6 +1,8 @@
 #include "game/art/ArtKit.h"
 
+#include <algorithm>
 #include <cmath>
+#include <cstdint>
 #include <map>
 
 #include "engine/render/MeshBuilder.h"
@@ -234,8 +236,73 @@ std::shared_ptr<Mesh> ArtKit::Cached(const std::string& key, const std::function
     return mesh;
 }
 
+namespace {
+std::map<std::string, std::vector<std::shared_ptr<Mesh>>>& pieceCache() {
+    static std::map<std::string, std::vector<std::shared_ptr<Mesh>>> c;
+    return c;
+}
+}  // namespace
+
+std::vector<std::shared_ptr<Mesh>> ArtKit::CachedPieces(const std::string& key,
+                                                        const std::function<std::vector<Mesh>()>& build) {
+    auto& c = pieceCache();
+    if (auto it = c.find(key); it != c.end()) return it->second;
+    std::vector<std::shared_ptr<Mesh>> pieces;
+    for (Mesh& m : build()) pieces.push_back(std::make_shared<Mesh>(std::move(m)));
+    c.emplace(key, pieces);
+    return pieces;
+}
+
+std::vector<Mesh> ArtKit::SplitIntoTiles(const Mesh& src, float tile) {
+    const auto& v = src.vertices;
+    const auto& t = src.triangles;
+    // Each face's tile, as a key that sorts the tiles row by row.
+    struct Face {
+        std::int64_t key;
+        std::size_t first;
+    };
+    std::vector<Face> faces;
+    faces.reserve(t.size() / 3);
+    for (std::size_t i = 0; i + 2 < t.size(); i += 3) {
+        if (t[i] >= v.size() || t[i + 1] >= v.size() || t[i + 2] >= v.size()) continue;
+        const Vector3 c = (v[t[i]] + v[t[i + 1]] + v[t[i + 2]]) / 3.f;
+        const auto tx = static_cast<std::int64_t>(std::floor(c.x / tile));
+        const auto tz = static_cast<std::int64_t>(std::floor(c.z / tile));
+        faces.push_back({tz * (std::int64_t{1} << 32) + tx, i});
+    }
+    std::stable_sort(faces.begin(), faces.end(), [](const Face& a, const Face& b) { return a.key < b.key; });
+    std::vector<Mesh> out;
+    // Old vertex index to the current tile's, reset only where a tile wrote.
+    std::vector<std::uint32_t> remap(v.size(), UINT32_MAX);
+    std::vector<std::uint32_t> touched;
+    for (std::size_t f = 0; f < faces.size();) {
+        Mesh m;
+        m.name = src.name + " tile " + std::to_string(out.size());
+        const std::int64_t key = faces[f].key;
+        for (; f < faces.size() && faces[f].key == key; ++f)
+            for (int k = 0; k < 3; ++k) {
+                const std::uint32_t old = t[faces[f].first + static_cast<std::size_t>(k)];
+                if (remap[old] == UINT32_MAX) {
+                    remap[old] = static_cast<std::uint32_t>(m.vertices.size());
+                    touched.push_back(old);
+                    m.vertices.push_back(v[old]);
+                    if (old < src.normals.size()) m.normals.push_back(src.normals[old]);
+                    if (old < src.colors.size()) m.colors.push_back(src.colors[old]);
+                    if (old < src.uv.size()) m.uv.push_back(src.uv[old]);
+                }
+                m.triangles.push_back(remap[old]);
+            }
+        for (std::uint32_t i : touched) remap[i] = UINT32_MAX;
+        touched.clear();
+        m.MarkChanged();
+        out.push_back(std::move(m));
+    }
+    return out;
+}
+
 void ArtKit::ClearCache() {
     cache().clear();
+    pieceCache().clear();
     litMaterial().reset();
     unlitMaterial().reset();
 }

@@ -74,9 +74,17 @@ public:
     // Signed volume of a closed mesh: positive when its faces are wound outwards.
     static float SignedVolume(const Mesh& m);
 
+    // `src` cut into square tiles `tile` metres wide on the x-z plane, each face going to the tile
+    // its centre lies in; empty tiles are left out. Scenery that rings the camera is cut so, for
+    // the renderer skips every tile out of view, where one mesh would always be drawn whole.
+    static std::vector<Mesh> SplitIntoTiles(const Mesh& src, float tile);
+
     // The mesh for `key`, built by `build` on first use and kept for the rest of the process.
     // Cached meshes are shared: callers must not edit them.
     static std::shared_ptr<Mesh> Cached(const std::string& key, const std::function<Mesh()>& build);
+    // As Cached, for a model kept in several pieces.
+    static std::vector<std::shared_ptr<Mesh>> CachedPieces(const std::string& key,
+                                                           const std::function<std::vector<Mesh>()>& build);
     // Drops every cached mesh and material (tests that want fresh builds).
     static void ClearCache();
 

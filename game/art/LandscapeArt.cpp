@@ -359,25 +359,28 @@ Mesh LandscapeArt::BuildCloudsMesh(int location) {
     return m;
 }
 
-std::shared_ptr<Mesh> LandscapeArt::ShoreMesh(int location) {
-    const int l = loc(location);
-    return ArtKit::Cached(std::string("shore/") + Name(l), [l] { return BuildShoreMesh(l); });
-}
-
-std::shared_ptr<Mesh> LandscapeArt::PropsMesh(int location) {
-    const int l = loc(location);
-    return ArtKit::Cached(std::string("props/") + Name(l), [l] { return BuildPropsMesh(l); });
-}
-
-std::shared_ptr<Mesh> LandscapeArt::CloudsMesh(int location) {
-    const int l = loc(location);
-    return ArtKit::Cached(std::string("clouds/") + Name(l), [l] { return BuildCloudsMesh(l); });
-}
-
 std::shared_ptr<engine::Material> LandscapeArt::MakeShoreMaterial(const Palette& palette) {
     auto m = engine::Material::Create(engine::MaterialKind::Lit, palette.shore);
     m->name = "Shore";
     return m;
+}
+
+std::vector<std::shared_ptr<Mesh>> LandscapeArt::Tiles(Part part, int location) {
+    const int l = loc(location);
+    // Tiles about as wide as the nearest of their kind is far: the props start some 50 m out, the
+    // ground runs to 360 m, the clouds float 260 m and more away.
+    switch (part) {
+        case Part::Shore:
+            return ArtKit::CachedPieces(std::string("shore tiles/") + Name(l),
+                                        [l] { return ArtKit::SplitIntoTiles(BuildShoreMesh(l), 128.f); });
+        case Part::Props:
+            return ArtKit::CachedPieces(std::string("props tiles/") + Name(l),
+                                        [l] { return ArtKit::SplitIntoTiles(BuildPropsMesh(l), 64.f); });
+        case Part::Clouds:
+            break;
+    }
+    return ArtKit::CachedPieces(std::string("clouds tiles/") + Name(l),
+                                [l] { return ArtKit::SplitIntoTiles(BuildCloudsMesh(l), 200.f); });
 }
 
 engine::GameObject* LandscapeArt::BuildLandscape(int location, engine::GameObject* parent,
@@ -385,15 +388,27 @@ engine::GameObject* LandscapeArt::BuildLandscape(int location, engine::GameObjec
     const int l = loc(location);
     engine::GameObject* root = engine::GameObject::Create(std::string("Landscape ") + Name(l), parent);
     if (!shoreMaterial) shoreMaterial = MakeShoreMaterial(Palette::ForLocation(l));
-    ArtKit::MeshObject("Shore", ShoreMesh(l), std::move(shoreMaterial), root);
-    ArtKit::MeshObject("Props", PropsMesh(l), ArtKit::VertexColorMaterial(), root);
     static std::shared_ptr<engine::Material> cloudMaterial;
     if (!cloudMaterial) {
         cloudMaterial = engine::Material::Create(engine::MaterialKind::Unlit);
         cloudMaterial->name = "Clouds";
         cloudMaterial->fog = false;
     }
-    ArtKit::MeshObject("Clouds", CloudsMesh(l), cloudMaterial, root);
+    // The scenery rings the boat, so most of it is behind the camera at any moment: each part is
+    // kept in tiles the renderer can skip.
+    const struct {
+        const char* name;
+        Part part;
+        std::shared_ptr<engine::Material> material;
+    } parts[] = {{"Shore", Part::Shore, std::move(shoreMaterial)},
+                 {"Props", Part::Props, ArtKit::VertexColorMaterial()},
+                 {"Clouds", Part::Clouds, cloudMaterial}};
+    for (const auto& p : parts) {
+        engine::GameObject* holder = engine::GameObject::Create(p.name, root);
+        int k = 0;
+        for (auto& tile : Tiles(p.part, l))
+            ArtKit::MeshObject(std::string("Tile ") + std::to_string(k++), tile, p.material, holder);
+    }
     return root;
 }
 

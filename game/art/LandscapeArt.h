@@ -4,12 +4,13 @@
 //
 // Layout: the boat sits at the origin and the angler looks along +z. Open water reaches at least
 // 45 m from the boat in every direction (the aiming ray reaches 35 m), the water surface is
-// y = 0 (see WaterArt), and the shores and hills rise beyond. Each landscape is two meshes: the
-// ground ("Shore", drawn with the location's shore material) and the props (trees, rocks,
-// buildings, drawn with the shared vertex-colour material), plus unlit far clouds.
+// y = 0 (see WaterArt), and the shores and hills rise beyond. Each landscape has three parts: the
+// ground ("Shore", drawn with the location's shore material), the props (trees, rocks,
+// buildings, drawn with the shared vertex-colour material) and unlit far clouds.
 #pragma once
 
 #include <memory>
+#include <vector>
 
 #include "engine/core/GameObject.h"
 #include "engine/render/Material.h"
@@ -29,22 +30,25 @@ public:
     // under water.
     static float GroundHeight(int location, float x, float z);
 
-    // The ground, painted per face (cached, shared: do not edit).
-    static std::shared_ptr<engine::Mesh> ShoreMesh(int location);
+    // The ground, painted per face.
     static engine::Mesh BuildShoreMesh(int location);
-    // Trees, rocks, reeds, buildings and floes (cached, shared: do not edit).
-    static std::shared_ptr<engine::Mesh> PropsMesh(int location);
+    // Trees, rocks, reeds, buildings and floes.
     static engine::Mesh BuildPropsMesh(int location);
     // Far clouds, drawn unlit without fog so they stay bright against the sky.
-    static std::shared_ptr<engine::Mesh> CloudsMesh(int location);
     static engine::Mesh BuildCloudsMesh(int location);
 
     // A new lit material for the ground, tinted by the palette's shore colour (white keeps the
     // painted colours).
     static std::shared_ptr<engine::Material> MakeShoreMaterial(const Palette& palette);
 
+    enum class Part { Shore, Props, Clouds };
+    // One part of a location's scenery cut into square tiles on the ground plane (cached, shared:
+    // do not edit), so the renderer draws only the tiles in view.
+    static std::vector<std::shared_ptr<engine::Mesh>> Tiles(Part part, int location);
+
     // An object "Landscape <Name>" with three children: "Shore" (the ground, drawn with
-    // `shoreMaterial`, or a new one from the location's default palette), "Props" and "Clouds".
+    // `shoreMaterial`, or a new one from the location's default palette), "Props" and "Clouds",
+    // each holding one child "Tile <k>" with a MeshRenderer per tile of its part.
     // The scene shows one landscape at a time by activating its root.
     static engine::GameObject* BuildLandscape(int location, engine::GameObject* parent = nullptr,
                                               std::shared_ptr<engine::Material> shoreMaterial = nullptr);

@@ -112,7 +112,8 @@ Switcher* BuildScenery(int selected, engine::Light* sun) {
         waterLook.isIce = info.isWaterIce || palette.isIce;
         GameObject* water = art::WaterArt::BuildWater(waterLook, land, info.waterMaterial);
         if (engine::Transform* shore = land->transform()->Find("Shore"))
-            switcher->dirtsMeshRenderers.emplace_back(shore->gameObject()->GetComponent<engine::MeshRenderer>());
+            for (engine::MeshRenderer* tile : shore->gameObject()->GetComponentsInChildren<engine::MeshRenderer>())
+                switcher->dirtsMeshRenderers.emplace_back(tile);
         switcher->waterMeshRenderers.emplace_back(water->GetComponent<engine::MeshRenderer>());
         info.terrainGO = land;
     }

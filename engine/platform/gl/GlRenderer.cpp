@@ -127,9 +127,11 @@ struct Frustum {
         planes[5] = t[3] - t[2];
         for (auto& p : planes) p /= glm::length(Vector3(p));
     }
-    bool Sees(const Vector3& c, float r) const {
+    // The box (centre, half extents) against each plane: tighter than a sphere round it, which for
+    // a flat tile of scenery reaches far above and below it.
+    bool Sees(const Vector3& c, const Vector3& e) const {
         for (const auto& p : planes)
-            if (glm::dot(Vector3(p), c) + p.w < -r) return false;
+            if (glm::dot(Vector3(p), c) + p.w < -glm::dot(glm::abs(Vector3(p)), e)) return false;
         return true;
     }
 };
@@ -494,7 +496,13 @@ void GlRenderer::drawMeshes(const Matrix4& viewProj, const Vector3& camPos, cons
         const Bounds b = r->bounds();
         // Waves lift water above its flat mesh; give it room.
         const float pad = r->material->kind == MaterialKind::Water ? r->material->waveAmplitude * 2.f : 0.f;
-        if (!frustum.Sees(b.center, glm::length(b.extents) + pad)) continue;
+        if (!frustum.Sees(b.center, b.extents + Vector3(pad))) {
+            // Out of view is not gone: keep its buffers, or turning round would upload it again.
+            for (const std::uint64_t key : {r->mesh->id() << 1, (r->mesh->id() << 1) | 1u})
+                if (auto it = meshes_.find(key); it != meshes_.end()) it->second.lastUsed = frame_;
+            if (auto it = facets_.find(r->mesh->id()); it != facets_.end()) it->second.lastUsed = frame_;
+            continue;
+        }
         const float depth = glm::dot(b.center - camPos, camForward);
         const bool blend = r->material->kind == MaterialKind::Water || r->material->kind == MaterialKind::Transparent ||
                            r->material->color.a < 0.999f;
@@ -646,6 +654,8 @@ GLuint GlRenderer::texture(const Texture& t) {
     g.alphaOnly = alphaOnly;
     g.plainWhite = t.width() == 1 && t.height() == 1 && px.size() >= 4 && px[3] == 255 && alphaOnly;
     g.version = t.version();
+    // The working copy of a big texture (the glyph atlas) is not needed again until it changes.
+    if (texScratch_.capacity() > 256 * 1024) std::vector<std::uint8_t>().swap(texScratch_);
     return g.id;
 }
 

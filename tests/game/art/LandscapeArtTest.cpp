@@ -1,8 +1,12 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
+#include <vector>
 
+#include "engine/core/Engine.h"
 #include "game/art/AnglerArt.h"
+#include "game/art/ArtKit.h"
 #include "game/art/BoatArt.h"
 #include "game/art/BobberArt.h"
 #include "game/art/FishArt.h"
@@ -51,4 +55,38 @@ TEST(LandscapeArt, OpenWaterSurroundsTheBoatAndLandRisesBeyond) {
     for (float x = 20.f; x < 60.f; x += 2.f)
         for (float z = 70.f; z < 110.f; z += 2.f) land = land || LandscapeArt::GroundHeight(3, x, z) > 2.f;
     EXPECT_TRUE(land);
+}
+
+// The scenery is drawn in tiles so the renderer can skip what is out of view: every face lands in
+// exactly one tile, and a tile's faces sit within one square of the tile's width.
+TEST(LandscapeArt, TilesHoldEveryFaceOnceEachWithinOneSquare) {
+    for (int l = 0; l < LandscapeArt::kLocationCount; ++l) {
+        SCOPED_TRACE(LandscapeArt::Name(l));
+        const engine::Mesh whole = LandscapeArt::BuildPropsMesh(l);
+        const std::vector<engine::Mesh> tiles = ArtKit::SplitIntoTiles(whole, 64.f);
+        EXPECT_GT(tiles.size(), 4u);
+        int faces = 0, vertices = 0;
+        for (const engine::Mesh& t : tiles) {
+            ASSERT_FALSE(t.triangles.empty());
+            ASSERT_EQ(t.colors.size(), t.vertices.size());
+            faces += t.triangleCount();
+            vertices += t.vertexCount();
+            float x0 = 1e9f, x1 = -1e9f, z0 = 1e9f, z1 = -1e9f;
+            for (std::size_t i = 0; i + 2 < t.triangles.size(); i += 3) {
+                const engine::Vector3 c =
+                    (t.vertices[t.triangles[i]] + t.vertices[t.triangles[i + 1]] + t.vertices[t.triangles[i + 2]]) / 3.f;
+                x0 = std::min(x0, c.x), x1 = std::max(x1, c.x), z0 = std::min(z0, c.z), z1 = std::max(z1, c.z);
+            }
+            EXPECT_LT(x1 - x0, 64.f);
+            EXPECT_LT(z1 - z0, 64.f);
+        }
+        EXPECT_EQ(faces, whole.triangleCount());
+        EXPECT_EQ(vertices, whole.vertexCount());  // faceted: nothing shared, nothing lost
+    }
+    // The built landscape draws its parts through the tiles.
+    engine::Application::ResetForTests();
+    engine::GameObject* land = LandscapeArt::BuildLandscape(0);
+    EXPECT_EQ(land->transform()->Find("Props")->childCount(),
+              static_cast<int>(LandscapeArt::Tiles(LandscapeArt::Part::Props, 0).size()));
+    engine::Object::Destroy(land);
 }
