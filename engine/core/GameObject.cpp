@@ -130,13 +130,13 @@ GameObject* GameObject::Find(const std::string& name) {
     const bool rootsOnly = !name.empty() && name[0] == '/';
     const std::string path = rootsOnly ? name.substr(1) : name;
     const auto slash = path.find('/');
+    const bool plain = slash == std::string::npos && !rootsOnly;
+    // Split once, not for every root searched.
+    const std::string head = plain ? std::string() : path.substr(0, slash);
+    const std::string rest = plain || slash == std::string::npos ? std::string() : path.substr(slash + 1);
     for (Scene* s : SceneManager::loadedScenes())
         for (auto& r : s->roots()) {
-            GameObject* f = slash == std::string::npos && !rootsOnly
-                                ? findIn(r.get(), path)
-                                : findPathIn(r.get(), path.substr(0, slash),
-                                             slash == std::string::npos ? std::string() : path.substr(slash + 1),
-                                             rootsOnly);
+            GameObject* f = plain ? findIn(r.get(), path) : findPathIn(r.get(), head, rest, rootsOnly);
             if (f) return f;
         }
     return nullptr;

@@ -1,7 +1,7 @@
 #include "engine/core/Transform.h"
 
 #include <algorithm>
-#include <sstream>
+#include <string_view>
 
 #include "engine/core/Scene.h"
 #include "engine/core/SceneManager.h"
@@ -165,14 +165,18 @@ void Transform::SetSiblingIndex(int index) {
 }
 
 Transform* Transform::Find(const std::string& path) const {
+    // Walks the names in place: lookups run every frame, so no pieces are copied out.
     const Transform* t = this;
-    std::stringstream ss(path);
-    std::string part;
-    while (std::getline(ss, part, '/')) {
+    const std::string_view all(path);
+    std::size_t at = 0;
+    while (at <= all.size()) {
+        const std::size_t slash = std::min(all.find('/', at), all.size());
+        const std::string_view part = all.substr(at, slash - at);
+        at = slash + 1;
         if (part.empty()) continue;
         Transform* next = nullptr;
         for (auto& ch : t->gameObject()->children())
-            if (ch->name() == part) {
+            if (std::string_view(ch->name()) == part) {
                 next = ch->transform();
                 break;
             }

@@ -271,10 +271,12 @@ bool patchCanvas(CanvasCache& cc) {
     return true;
 }
 
+// The drawn canvas tree holding an object active in the hierarchy: while the caches match the
+// live trees, that is the one whose root object is the object or one of its parents.
 CanvasCache* cacheOf(GameObject* go) {
-    for (CanvasCache* cc : ordered)
-        for (const Node& n : cc->nodes)
-            if (n.go == go) return cc;
+    for (GameObject* g = go; g; g = g->parent())
+        for (CanvasCache* cc : ordered)
+            if (!cc->nodes.empty() && cc->nodes.front().go == g) return cc;
     return nullptr;
 }
 
@@ -444,6 +446,14 @@ void UI::Update() {
 void UI::Refresh() {
     if (updating_) return;
     updating_ = true;
+    // A second update in the same frame with nothing changed since has nothing to check (enabling,
+    // disabling and sorting canvases, and reparenting their objects, all count as changes).
+    if (changes_ == seenChangesAll && Screen::version() == seenScreenAll && Time::frameCount() == seenFrame &&
+        !forceCheck_) {
+        ordered = lastOrdered;
+        updating_ = false;
+        return;
+    }
     stats_.canvases = stats_.nodes = 0;
 
     // Root canvases in drawing order.
@@ -459,12 +469,6 @@ void UI::Refresh() {
 
     const bool screenChanged = Screen::version() != seenScreenAll;
     const bool anyChange = changes_ != seenChangesAll || screenChanged;
-    // A second update in the same frame with nothing changed since has nothing to check.
-    if (!anyChange && !orderChanged && Time::frameCount() == seenFrame && !forceCheck_) {
-        for (CanvasCache* cc : lastOrdered) ordered.push_back(cc);
-        updating_ = false;
-        return;
-    }
     seenFrame = Time::frameCount();
     forceCheck_ = false;
     bool fullList = orderChanged;
@@ -538,8 +542,14 @@ RectTransform* UI::Find(const std::string& path) {
 }
 
 std::optional<Rect> UI::FindRect(const std::string& path) {
-    Update();
-    RectTransform* rt = Find(path);
+    // Rectangles and what is shown do not depend on sibling order, so a lookup after another in
+    // the same frame with nothing changed between them need not walk the trees again.
+    Refresh();
+    return RectOf(Find(path));
+}
+
+std::optional<Rect> UI::RectOf(RectTransform* rt) {
+    Refresh();
     if (!rt || !rt->gameObject()->activeInHierarchy()) return std::nullopt;
     if (!cacheOf(rt->gameObject())) return std::nullopt;
     return rt->screenRect();

@@ -64,8 +64,11 @@ public:
     // An element by path: the first name is a root canvas's object (or a child of one), the rest
     // are children, e.g. "HUD/FishingButton". Null when absent.
     static RectTransform* Find(const std::string& path);
-    // The screen rectangle of an element found by path; empty when absent or not shown.
+    // The screen rectangle of an element found by path; empty when absent or not shown. Brings
+    // the layout up to date as Refresh does.
     static std::optional<Rect> FindRect(const std::string& path);
+    // The same for an element already found (null: empty).
+    static std::optional<Rect> RectOf(RectTransform* rt);
     // The topmost object that would take pointer events at a screen point (null: none).
     static GameObject* Raycast(Vector2 screenPoint);
     // The same, trusting that siblings were not reordered since this frame's UI phase without any
