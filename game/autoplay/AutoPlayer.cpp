@@ -295,18 +295,23 @@ bool AutoPlayer::TapPath(const std::string& path, double now) {
 }
 
 bool AutoPlayer::Advert(double now) {
-    // The house advert, or the development build's stand-in.
-    static const char* kAdverts[] = {"HouseAdCanvas", "AdCanvas"};
-    for (const char* ad : kAdverts) {
-        if (!engine::UI::FindRect(ad)) continue;
+    // The house advert, the development build's stand-in, and the rate-us window after a win:
+    // each covers the screen until a person closes it (the rate-us one with "Later").
+    static const struct {
+        const char* root;
+        const char* close;
+    } kModals[] = {{"HouseAdCanvas", "HouseAdCanvas/CloseButton"},
+                   {"AdCanvas", "AdCanvas/CloseButton"},
+                   {"RateUsDialog", "RateUsDialog/Card/LaterButton"}};
+    for (const auto& m : kModals) {
+        if (!engine::UI::FindRect(m.root)) continue;
         if (holding_) Hold(now, false);
         lastProgress_ = now;
-        const std::string close = std::string(ad) + "/CloseButton";
-        if (screen_ != close) {
-            screen_ = close;
+        if (screen_ != m.close) {
+            screen_ = m.close;
             screenSeenAt_ = now;
         }
-        if (now - screenSeenAt_ > 0.5) TapPath(close, now);
+        if (now - screenSeenAt_ > 0.5) TapPath(m.close, now);
         return true;
     }
     return false;

@@ -14,9 +14,11 @@
 #include "game/scenes/UiKit.h"
 #include "game/tournament/FishInfoController.h"
 #include "game/tournament/PlayerTableController.h"
+#include "game/tournament/DevOutcomePanel.h"
 #include "game/tournament/Timer.h"
 #include "game/ui/GameMenuController.h"
 #include "game/ui/PoppupController.h"
+#include "game/ui/RateUsDialog.h"
 #include "game/ui/Tutorial.h"
 
 using engine::Color;
@@ -361,8 +363,15 @@ GameHud::Parts GameHud::Build(GameController* game, const std::string& locationN
     engine::Button* fishing = BuildFishingButton(hud, game, menu);
     GameObject* pause = BuildPauseButton(hud, menu);
     BuildMenus(hud, menu);
+    if (level >= 0) {
+        // Development builds: end the tournament at once to try the end-of-game screens (the
+        // panel hides itself in release builds).
+        DevOutcomePanel::Build(hud);
+    }
     // Last, so its pages cover everything else.
     parts.tutorial = Tutorial::Build(hud);
+    // Asked for after a won tournament, over the end-of-game menu.
+    RateUsDialog::Build(hud);
 
     // What the end-of-game menu clears away.
     for (GameObject* go :

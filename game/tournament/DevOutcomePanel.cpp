@@ -24,7 +24,7 @@ void DevOutcomePanel::OnLoseClick() {
 DevOutcomePanel* DevOutcomePanel::Build(engine::GameObject* parent) {
     using P = UiBuild::Place;
     engine::RectTransform* panel =
-        UiBuild::Rect("DevOutcomePanel", parent, P::At({0.f, 0.f}, {200.f, 330.f}, {320.f, 170.f}));
+        UiBuild::Rect("DevOutcomePanel", parent, P::At({0.f, 0.5f}, {200.f, 0.f}, {320.f, 170.f}));
     engine::GameObject* p = panel->gameObject();
     engine::Button* win = UiBuild::Button("DevWinButton", p, P::At({0.5f, 1.f}, {0.f, -40.f}, {300.f, 70.f}), "DEV WIN",
                                           UiBuild::kGood, 28);

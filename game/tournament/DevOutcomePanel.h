@@ -17,7 +17,7 @@ public:
 
     void Awake() override;
 
-    // The panel's template: the two small buttons "DEV WIN" and "DEV LOSE" at the lower left of
-    // `parent`; the DevOutcomePanel sits on the panel.
+    // The panel's template: the two small buttons "DEV WIN" and "DEV LOSE" at the left of
+    // `parent`, halfway up (clear of a joystick below and a leaderboard above); the DevOutcomePanel sits on the panel.
     static DevOutcomePanel* Build(engine::GameObject* parent);
 };
