@@ -71,9 +71,20 @@ struct Node {
     float placedAlpha = -1.f;
 };
 
+// What the per-update shape check compares of a node, packed apart from the layout state so the
+// walk over a large tree stays in few cache lines.
+struct Shape {
+    GameObject* go = nullptr;
+    int id = 0;
+    int end = 0;
+    std::size_t components = 0;
+    bool active = false;
+};
+
 struct CanvasCache {
     Canvas* canvas = nullptr;
     std::vector<Node> nodes;
+    std::vector<Shape> shape;  // one per node
     std::vector<Rect> clips;
     std::uint64_t seenChanges = 0;
     unsigned seenScreen = 0;
@@ -121,21 +132,24 @@ void build(CanvasCache& cc, GameObject* go, int parent) {
     }
     if (cc.nodes[static_cast<std::size_t>(me)].active)
         for (const auto& ch : go->children()) build(cc, ch.get(), me);
-    cc.nodes[static_cast<std::size_t>(me)].end = static_cast<int>(cc.nodes.size());
+    Node& n = cc.nodes[static_cast<std::size_t>(me)];
+    n.end = static_cast<int>(cc.nodes.size());
+    cc.shape.resize(cc.nodes.size());
+    cc.shape[static_cast<std::size_t>(me)] = Shape{n.go, n.id, n.end, n.components, n.active};
 }
 
 // Walks the live tree against the cached list; false at the first difference.
 bool matches(const CanvasCache& cc, GameObject* go, std::size_t& i) {
-    if (i >= cc.nodes.size()) return false;
-    const Node& n = cc.nodes[i];
+    if (i >= cc.shape.size()) return false;
+    const Shape& n = cc.shape[i];
     if (n.go != go || n.id != go->GetInstanceID() || n.components != go->components().size() ||
         n.active != go->activeInHierarchy())
         return false;
-    const std::size_t me = i++;
+    ++i;
     if (n.active)
         for (const auto& ch : go->children())
             if (!matches(cc, ch.get(), i)) return false;
-    return cc.nodes[me].end == static_cast<int>(i);
+    return n.end == static_cast<int>(i);
 }
 
 inline Vector2 apply(const Matrix4& m, Vector2 p) {
@@ -482,6 +496,7 @@ void UI::Refresh() {
         bool full = false;
         if (!same) {
             cc.nodes.clear();
+            cc.shape.clear();
             build(cc, c->gameObject(), -1);
             cc.valid = true;
             full = true;

@@ -27,6 +27,7 @@ public:
         if (rt && leadsTo(rt)) return rt;
         rt = engine::UI::Find(path_);
         rt_ = rt;
+        canvas_ = rt ? canvasAbove(rt) : nullptr;
         return rt;
     }
     std::optional<engine::Rect> rect() {
@@ -41,29 +42,40 @@ public:
     }
 
 private:
-    // The path's names, read from the element upwards, end at a canvas's object or a child of one
-    // (where a lookup by path starts).
-    bool leadsTo(engine::RectTransform* rt) const {
+    // The object the path's first name stands for: the names read from the element upwards.
+    engine::GameObject* head(engine::RectTransform* rt) const {
         engine::GameObject* g = rt->gameObject();
         std::size_t end = path_.size();
         while (true) {
             const std::size_t slash = end == 0 ? std::string::npos : path_.rfind('/', end - 1);
             const std::size_t begin = slash == std::string::npos ? 0 : slash + 1;
-            if (path_.compare(begin, end - begin, g->name()) != 0) return false;
-            if (slash == std::string::npos) break;
+            if (path_.compare(begin, end - begin, g->name()) != 0) return nullptr;
+            if (slash == std::string::npos) return g;
             g = g->parent();
-            if (!g) return false;
+            if (!g) return nullptr;
             end = slash;
         }
-        for (engine::GameObject* c : {g, g->parent()})
+    }
+    // A lookup by path starts at a canvas's object or a child of one.
+    engine::Canvas* canvasAbove(engine::RectTransform* rt) const {
+        engine::GameObject* g = head(rt);
+        for (engine::GameObject* c : {g, g ? g->parent() : nullptr})
             if (c)
                 if (auto* canvas = c->GetComponent<engine::Canvas>(); canvas && canvas->isActiveAndEnabled())
-                    return true;
-        return false;
+                    return canvas;
+        return nullptr;
+    }
+    // The path still leads to the element kept, from the canvas it was found under.
+    bool leadsTo(engine::RectTransform* rt) const {
+        engine::Canvas* canvas = canvas_.get();
+        if (!canvas || !canvas->isActiveAndEnabled()) return false;
+        engine::GameObject* g = head(rt);
+        return g && (g == canvas->gameObject() || g->parent() == canvas->gameObject());
     }
 
     std::string path_;
     engine::Ref<engine::RectTransform> rt_;
+    engine::Ref<engine::Canvas> canvas_;
 };
 
 struct Elements {
