@@ -471,7 +471,9 @@ void UI::Refresh() {
     stats_.canvases = stats_.nodes = 0;
 
     // Root canvases in drawing order.
-    std::vector<Canvas*> roots;
+    // Kept between updates so that a frame's updates allocate nothing (updates do not nest).
+    static std::vector<Canvas*> roots;
+    roots.clear();
     for (Canvas* c : canvases)
         if (c->isActiveAndEnabled() && c->isRootCanvas()) roots.push_back(c);
     std::stable_sort(roots.begin(), roots.end(), [](const Canvas* a, const Canvas* b) {
@@ -486,7 +488,8 @@ void UI::Refresh() {
     seenFrame = Time::frameCount();
     forceCheck_ = false;
     bool fullList = orderChanged;
-    std::vector<CanvasCache*> touched;
+    static std::vector<CanvasCache*> touched;
+    touched.clear();
     for (Canvas* c : roots) {
         CanvasCache& cc = caches[c];
         cc.canvas = c;
