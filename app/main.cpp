@@ -11,6 +11,7 @@
 #include "engine/core/Engine.h"
 #include "engine/input/Input.h"
 #include "engine/platform/DataDir.h"
+#include "engine/platform/Modules.h"
 #include "engine/platform/Showcase.h"
 #include "engine/platform/headless/HeadlessPlatform.h"
 #include "engine/platform/sdl/SdlPlatform.h"
@@ -79,11 +80,7 @@ int main(int argc, char** argv) {
     config.developmentBuild = dev;
     engine::Application::Init(config);
 
-    engine::Input::Install();
-    engine::Renderer::Install();
-    engine::UI::Install();
-    engine::Tweens::Install();
-    engine::AudioMixer::Install();
+    engine::InstallModules();
 
     if (dataDir.empty()) dataDir = engine::DefaultDataDir();
     if (dataDir.empty()) {

@@ -6,6 +6,7 @@
 #include <cstdlib>
 #include <iostream>
 
+#include "engine/platform/Modules.h"
 #include "engine/audio/AudioMixer.h"
 #include "engine/core/Engine.h"
 #include "engine/input/Input.h"
@@ -42,12 +43,7 @@ GameController* StartAFight() {
     engine::Prefs::SetInt("money", 0);
     engine::Prefs::SetInt("tutorialShow", 1);
     engine::Screen::SetSize(1280, 720);
-    engine::Input::Reset();
-    engine::Input::Install();
-    engine::Renderer::Install();
-    engine::UI::Install();
-    engine::Tweens::Install();
-    engine::AudioMixer::Install();
+    engine::InstallModules();
     engine::Application::setHeadless(true);
     engine::AppConfig config;
     config.seed = 5;

@@ -5,6 +5,7 @@
 
 #include <string>
 
+#include "engine/platform/Modules.h"
 #include "engine/audio/AudioMixer.h"
 #include "engine/core/Engine.h"
 #include "engine/input/Input.h"
@@ -27,14 +28,7 @@ bool StartRun() {
     engine::Prefs::SetInt("money", 0);
     engine::Prefs::SetInt("tutorialShow", 1);
     engine::Screen::SetSize(1280, 720);
-    engine::Input::Reset();
-    engine::Input::Install();
-    engine::Renderer::Install();
-    engine::UI::Install();
-    engine::UI::Reset();
-    engine::Tweens::Install();
-    engine::AudioMixer::Reset();
-    engine::AudioMixer::Install();
+    engine::InstallModules();
     engine::Application::setHeadless(true);
     engine::AppConfig config;
     config.seed = 5;

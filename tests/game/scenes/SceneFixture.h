@@ -9,6 +9,7 @@
 #include <functional>
 #include <string>
 
+#include "engine/platform/Modules.h"
 #include "engine/audio/AudioMixer.h"
 #include "engine/core/Engine.h"
 #include "engine/input/Input.h"
@@ -29,14 +30,7 @@ protected:
         engine::Application::ResetForTests();
         engine::Prefs::UseMemoryOnly();
         engine::Screen::SetSize(1280, 720);
-        engine::Input::Reset();
-        engine::Input::Install();
-        engine::Renderer::Install();
-        engine::UI::Install();
-        engine::UI::Reset();
-        engine::Tweens::Install();
-        engine::AudioMixer::Reset();
-        engine::AudioMixer::Install();
+        engine::InstallModules();
         engine::Application::setHeadless(true);
         setenv("TIGHTLINES_DATA_DIR", TL_SOURCE_DIR "/data", 1);
     }
