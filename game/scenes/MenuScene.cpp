@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+
 #include "engine/core/Engine.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Light.h"
@@ -277,6 +278,101 @@ std::shared_ptr<Sprite> LocationPicture(int index) {
     return Sprite::Create(tex, Vector4{0.f}, "Location" + std::to_string(index));
 }
 
+// What the menu's lake is painted from: its tints, the eye, the sun, the sky behind it.
+struct LakeLook {
+    Color deep = Color::FromBytes(22, 104, 150, 220);
+    Color shallow = Color::FromBytes(80, 190, 210, 200);
+    Vector3 eye{0.f};
+    Vector3 toSun{0.f, 1.f, 0.f};
+    Color sun = Color::white();
+    Color ambient = Color::white();
+    const Material* sky = nullptr;
+    // The waves the colours are taken from: height, wavelength.
+    float amplitude = 0.1f;
+    float waveLength = 5.f;
+};
+
+// The colour a water surface at `w` shows from the eye, frozen at one moment of its waves, laid
+// over the sky seen through it and faded into the fog, as the renderer would draw it.
+Color LakeColour(const LakeLook& look, Vector3 w) {
+    // Far off, one corner stands for many waves: they even out instead of flickering in blotches.
+    const float reach = glm::length(look.eye - w) / 70.f;
+    const float k = 2.f * Mathf::PI / look.waveLength, a = look.amplitude / (1.f + reach * reach);
+    const float p1 = w.x * k, p2 = (w.x * 0.6f + w.z * 0.8f) * k * 1.3f, p3 = (w.z - w.x * 0.3f) * k * 2.1f;
+    w.y += a * (0.6f * std::sin(p1) + 0.4f * std::sin(p2) + 0.2f * std::sin(p3));
+    const float dx = a * k * (0.6f * std::cos(p1) + 0.312f * std::cos(p2) - 0.126f * std::cos(p3));
+    const float dz = a * k * (0.416f * std::cos(p2) + 0.42f * std::cos(p3));
+    const Vector3 n = glm::normalize(Vector3(-dx, 1.f, -dz));
+    const Vector3 toEye = look.eye - w;
+    const float dist = glm::length(toEye);
+    const Vector3 v = toEye / std::max(dist, 1e-4f);
+    // Grazing slopes show the shallow tint.
+    const float f = 1.f - std::max(glm::dot(n, v), 0.f);
+    const float fres = f * f * f;
+    const Color tint = Color::Lerp(look.deep, look.shallow, fres);
+    const float diff = std::max(glm::dot(n, look.toSun), 0.f);
+    const float lightR = look.ambient.r * 0.9f + look.sun.r * (0.35f + 0.5f * diff);
+    const float lightG = look.ambient.g * 0.9f + look.sun.g * (0.35f + 0.5f * diff);
+    const float lightB = look.ambient.b * 0.9f + look.sun.b * (0.35f + 0.5f * diff);
+    Color c(tint.r * lightR, tint.g * lightG, tint.b * lightB);
+    // The crests' soft sheen.
+    const float nh = std::max(glm::dot(n, glm::normalize(v + look.toSun)), 0.f);
+    const float n2 = nh * nh, n4 = n2 * n2;
+    const float clear = 1.f - std::clamp((dist - RenderSettings::fogStartDistance) /
+                                             std::max(RenderSettings::fogEndDistance - RenderSettings::fogStartDistance, 1e-3f),
+                                         0.f, 1.f);
+    c = Color(c.r + look.sun.r * clear * n4 * 0.05f, c.g + look.sun.g * clear * n4 * 0.05f,
+              c.b + look.sun.b * clear * n4 * 0.05f);
+    c = Color::Lerp(c, RenderSettings::fogColor, 1.f - clear);
+    const float alpha = std::clamp(tint.a + fres * 0.4f, 0.f, 1.f);
+    // The sky below the horizon, along the same ray, with the sun's wide glow.
+    Color behind = RenderSettings::fogColor;
+    if (look.sky) {
+        const Vector3 ray = -v;
+        behind = Color::Lerp(look.sky->skyHorizon, look.sky->skyBottom, std::pow(std::max(-ray.y, 0.f), 0.45f));
+        const float s = std::max(glm::dot(ray, look.toSun), 0.f);
+        const float s4 = s * s * s * s, glow = s4 * s4 * s4 * 0.12f;
+        behind = Color(behind.r + look.sun.r * glow, behind.g + look.sun.g * glow, behind.b + look.sun.b * glow);
+    }
+    Color out = Color::Lerp(behind, c, alpha);
+    out.a = 1.f;
+    return out;
+}
+
+// The lake as the menu's camera sees it: rows from just under the eye out to `farZ`, spaced
+// evenly in the angle below the view so every row takes about the same height on screen, each
+// row as wide as the view there (with room for wide windows). A few hundred corners paint it,
+// where a grid even in the world spends most of its triangles on the last strip by the shore.
+Mesh LakeMesh(const LakeLook& look, float farZ) {
+    constexpr int kRows = 24, kCols = 32;
+    // Steepest ray down (with margin for tall windows) and the ray to the far edge.
+    const float nearAngle = 48.f * Mathf::Deg2Rad;
+    const float farAngle = std::atan2(look.eye.y, farZ - look.eye.z);
+    Mesh m;
+    m.name = "Lake";
+    for (int j = 0; j <= kRows; ++j) {
+        const float t = static_cast<float>(j) / kRows;
+        const float angle = nearAngle + (farAngle - nearAngle) * t;
+        const float z = look.eye.z + look.eye.y / std::tan(angle);
+        const float half = (z - look.eye.z) * 1.4f + 4.f;  // wider than a 21:9 window sees
+        for (int i = 0; i <= kCols; ++i) {
+            const Vector3 p{-half + 2.f * half * i / kCols, 0.f, z};
+            m.vertices.push_back(p);
+            m.normals.push_back(Vec3::up);
+            m.colors.push_back(LakeColour(look, p));
+        }
+    }
+    const auto row = static_cast<std::uint32_t>(kCols + 1);
+    for (std::uint32_t j = 0; j < kRows; ++j)
+        for (std::uint32_t i = 0; i < kCols; ++i) {
+            const std::uint32_t a = j * row + i, b = a + 1, c = a + row + 1, d = a + row;
+            // Clockwise seen from above.
+            m.triangles.insert(m.triangles.end(), {a, c, b, a, d, c});
+        }
+    m.MarkChanged();
+    return m;
+}
+
 // ---- the scene -------------------------------------------------------------------------------
 
 void BuildBackdrop() {
@@ -309,17 +405,25 @@ void BuildBackdrop() {
     light->color = Color::FromBytes(255, 244, 222);
     light->intensity = 1.05f;
 
-    auto water = Material::Create(MaterialKind::Water);
+    // The lake is seen from one place and only sits behind the menu, so it is painted once into
+    // an opaque mesh: each corner gets the colour the moving water would show there, already
+    // laid over the sky and faded into the fog. One cheap layer instead of the sky under a
+    // see-through surface.
+    LakeLook look;
     if (!entries.empty() && entries.front().scenery.waterMaterial) {
-        water->waterDeep = entries.front().scenery.waterMaterial->waterDeep;
-        water->waterShallow = entries.front().scenery.waterMaterial->waterShallow;
+        look.deep = entries.front().scenery.waterMaterial->waterDeep;
+        look.shallow = entries.front().scenery.waterMaterial->waterShallow;
     }
-    water->waveAmplitude = 0.1f;
-    water->waveLength = 5.f;
-    water->waveSpeed = 0.3f;
+    look.eye = camGo->transform()->position();
+    look.toSun = -light->direction();
+    look.sun = light->color * light->intensity;
+    look.ambient = RenderSettings::ambientSkyColor;
+    look.sky = sky.get();
+    auto water = Material::Create(MaterialKind::Unlit);
+    water->fog = false;  // faded in the colours already
+    constexpr float kLakeFar = 210.f;
     GameObject* waterGo = GameObject::Create("Water");
-    waterGo->transform()->setPosition({0.f, 0.f, 60.f});
-    waterGo->AddComponent<MeshRenderer>(std::make_shared<Mesh>(MeshBuilder::Grid(400.f, 300.f, 60, 60)), water);
+    waterGo->AddComponent<MeshRenderer>(std::make_shared<Mesh>(LakeMesh(look, kLakeFar)), water);
 
     // Far shores, so the lake has an edge.
     auto lit = Material::Create(MaterialKind::Lit);
