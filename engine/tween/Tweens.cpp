@@ -149,38 +149,20 @@ Tween Tweens::MoveLocal(Transform* t, const Vector3& to, float duration) {
 
 // The single-axis moves leave the other two axes free, so two tweens (or a tween and game
 // code) can drive different axes of one transform at once.
-Tween Tweens::MoveLocalX(Transform* t, float to, float duration) {
+static Tween moveLocalAxis(Transform* t, int axis, float to, float duration) {
     return floatTween(
-        t, [t] { return t->localPosition().x; },
-        [t](float v) {
+        t, [t, axis] { return t->localPosition()[axis]; },
+        [t, axis](float v) {
             Vector3 p = t->localPosition();
-            p.x = v;
+            p[axis] = v;
             t->setLocalPosition(p);
         },
         to, duration);
 }
 
-Tween Tweens::MoveLocalY(Transform* t, float to, float duration) {
-    return floatTween(
-        t, [t] { return t->localPosition().y; },
-        [t](float v) {
-            Vector3 p = t->localPosition();
-            p.y = v;
-            t->setLocalPosition(p);
-        },
-        to, duration);
-}
-
-Tween Tweens::MoveLocalZ(Transform* t, float to, float duration) {
-    return floatTween(
-        t, [t] { return t->localPosition().z; },
-        [t](float v) {
-            Vector3 p = t->localPosition();
-            p.z = v;
-            t->setLocalPosition(p);
-        },
-        to, duration);
-}
+Tween Tweens::MoveLocalX(Transform* t, float to, float duration) { return moveLocalAxis(t, 0, to, duration); }
+Tween Tweens::MoveLocalY(Transform* t, float to, float duration) { return moveLocalAxis(t, 1, to, duration); }
+Tween Tweens::MoveLocalZ(Transform* t, float to, float duration) { return moveLocalAxis(t, 2, to, duration); }
 
 Tween Tweens::Rotate(Transform* t, const Quaternion& to, float duration) {
     if (!t) return {};
