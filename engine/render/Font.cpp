@@ -1,8 +1,10 @@
 #include "engine/render/Font.h"
 
+#include <algorithm>
+#include <cmath>
 #include <fstream>
 #include <iterator>
-#include <algorithm>
+#include <limits>
 
 #include "engine/core/Debug.h"
 
@@ -111,7 +113,20 @@ bool Font::bake(char32_t cp, Glyph& g) {
 
 float Font::Kerning(char32_t left, char32_t right) const {
     if (!valid_) return 0.f;
-    return stbtt_GetCodepointKernAdvance(&impl_->info, static_cast<int>(left), static_cast<int>(right)) * scale_;
+    auto lookUp = [&] {
+        return stbtt_GetCodepointKernAdvance(&impl_->info, static_cast<int>(left), static_cast<int>(right)) * scale_;
+    };
+    const std::uint32_t l = static_cast<std::uint32_t>(left) - kAsciiFirst;
+    const std::uint32_t r = static_cast<std::uint32_t>(right) - kAsciiFirst;
+    if (l < kAsciiCount && r < kAsciiCount) {
+        if (asciiKerning_.empty()) asciiKerning_.assign(kAsciiCount * kAsciiCount, std::numeric_limits<float>::quiet_NaN());
+        float& k = asciiKerning_[l * kAsciiCount + r];
+        if (std::isnan(k)) k = lookUp();
+        return k;
+    }
+    const std::uint64_t key = (static_cast<std::uint64_t>(left) << 32) | static_cast<std::uint32_t>(right);
+    if (const auto it = otherKerning_.find(key); it != otherKerning_.end()) return it->second;
+    return otherKerning_.emplace(key, lookUp()).first->second;
 }
 
 std::u32string Font::DecodeUtf8(const std::string& s) {

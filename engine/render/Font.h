@@ -46,7 +46,8 @@ public:
 
     // The glyph of a code point, baked into the atlas on first use (the atlas version goes up).
     const Glyph& GetGlyph(char32_t codePoint);
-    // Extra advance between two code points at the baked size (usually negative or zero).
+    // Extra advance between two code points at the baked size (usually negative or zero). Looked
+    // up once per pair, then answered from a table: text layout asks for every neighbouring pair.
     float Kerning(char32_t left, char32_t right) const;
 
     // White pixels whose alpha is the glyph coverage.
@@ -69,6 +70,11 @@ private:
     std::unique_ptr<Impl> impl_;
     std::shared_ptr<Texture> atlas_;
     std::unordered_map<char32_t, Glyph> glyphs_;
+    // Kerning already looked up: printable ASCII pairs in a table (NaN: not yet asked), the rest
+    // by both code points in one key.
+    static constexpr int kAsciiFirst = 32, kAsciiCount = 95;
+    mutable std::vector<float> asciiKerning_;
+    mutable std::unordered_map<std::uint64_t, float> otherKerning_;
     // Shelf packing of the atlas.
     int penX_ = 1, penY_ = 1, shelfHeight_ = 0;
 };

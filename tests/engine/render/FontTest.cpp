@@ -1,0 +1,31 @@
+#include <gtest/gtest.h>
+
+#include <utility>
+#include <vector>
+
+#include "engine/render/Font.h"
+
+using namespace engine;
+
+// Kerning is answered from a table after the first ask; the answers must be the font's own, in
+// whatever order the pairs are first asked.
+TEST(FontKerning, RemembersEachPairInEitherOrderOfAsking) {
+    const auto forward = Font::Load(Font::kDefaultPath);
+    const auto backward = Font::Load(Font::kDefaultPath);
+    if (!forward->valid()) GTEST_SKIP() << "the game's font is not installed";
+    // Pairs a kerned font moves apart from their reverses, the ends of the printable range, and
+    // letters past it (the table's neighbours and the map's).
+    const std::vector<std::pair<char32_t, char32_t>> pairs = {
+        {U'T', U'o'}, {U'o', U'T'}, {U'A', U'V'}, {U'V', U'A'}, {U'L', U'T'}, {U'T', U'L'}, {U' ', U'~'},
+        {U'~', U' '}, {U'Y', U'\u00F6'}, {U'\u00F6', U'Y'}, {U'\u00C4', U'V'}, {U'\u0416', U'\u0416'}, {U'\x1F', U'A'},
+    };
+    std::vector<float> first;
+    for (const auto& [l, r] : pairs) first.push_back(forward->Kerning(l, r));
+    for (std::size_t i = pairs.size(); i-- > 0;) {
+        EXPECT_EQ(backward->Kerning(pairs[i].first, pairs[i].second), first[i]) << i;
+        EXPECT_EQ(forward->Kerning(pairs[i].first, pairs[i].second), first[i]) << i;
+    }
+    // The bold face kerns "To" tighter than "oT": the table must not mix up left and right.
+    EXPECT_LT(first[0], first[1]);
+    EXPECT_LT(first[2], 0.f);
+}
