@@ -1,8 +1,9 @@
 #!/bin/sh
 # Frame times of the game scene beside the floor (clear, one textured quad, swap) in one virtual
 # display under the software renderer, at 1280x720: the time to the first frame and the median,
-# 90th percentile and worst of N frames while the built-in player fishes, then the game's ratio to
-# the floor; and the peak memory of the windowed game.
+# 90th percentile and worst of N frames while the built-in player fishes (started straight in the
+# game scene, so no menu frames are among them), then the game's ratio to the floor; and the peak
+# memory of the windowed game.
 # Usage: bench/game_frames.sh [BUILD_DIR] [FRAMES]
 set -eu
 build=${1:-build}
@@ -21,7 +22,7 @@ run() {
 # A profile that has seen the tutorial, so the frames measured are of fishing, not of its pages.
 "$bin" --headless --no-dev --data-dir "$data" --seed 5 --autoplay --attempts 1 >/dev/null 2>&1
 floor=$(run --scene floor)
-game=$(run --autoplay --mode free --location 0 --attempts 1000)
+game=$(run --direct --autoplay --mode free --location 0 --attempts 1000)
 echo "floor: $(echo "$floor" | tr '\n' ' ')"
 echo "game:  $(echo "$game" | tr '\n' ' ')"
 num() { echo "$1" | sed -n "s/.*$2 \([0-9.]*\) ms.*/\1/p" | head -1; }
@@ -32,7 +33,7 @@ awk -v fm="$fm" -v gm="$gm" 'BEGIN {
 }'
 if [ -x /usr/bin/time ]; then
     peak=$( { display /usr/bin/time -v "$bin" --no-dev --data-dir "$data" --width 1280 --height 720 --no-vsync \
-        --seed 5 --autoplay --mode free --location 0 --attempts 1000 --bench-frames "$frames" >/dev/null; } 2>&1 |
+        --seed 5 --direct --autoplay --mode free --location 0 --attempts 1000 --bench-frames "$frames" >/dev/null; } 2>&1 |
         sed -n 's/.*Maximum resident set size (kbytes): \([0-9]*\).*/\1/p')
     awk -v kb="$peak" 'BEGIN { printf "peak memory: %.1f MB (target 120 MB or less)\n", kb / 1024 }'
 else
