@@ -10,11 +10,20 @@ namespace engine {
 
 Component::Component() = default;
 
-Component::~Component() { Lifecycle::Forget(this); }
+Component::~Component() {
+    GameObject::hierarchyChanged();
+    Lifecycle::Forget(this);
+}
 
-Transform* Component::transform() const { return gameObject_ ? gameObject_->transform() : nullptr; }
-const std::string& Component::tag() const { return gameObject_->tag(); }
-bool Component::CompareTag(const std::string& t) const { return gameObject_->CompareTag(t); }
+Transform* Component::transform() const {
+    return gameObject_ ? gameObject_->transform() : nullptr;
+}
+const std::string& Component::tag() const {
+    return gameObject_->tag();
+}
+bool Component::CompareTag(const std::string& t) const {
+    return gameObject_->CompareTag(t);
+}
 
 bool Component::isActiveAndEnabled() const {
     return gameObject_ && gameObject_->activeInHierarchy() && enabled();
@@ -52,9 +61,13 @@ void Component::StopRoutine(const RoutineHandle& handle) {
     if (auto s = handle.state().lock()) Lifecycle::StopRoutine(s);
 }
 
-void Component::StopAllRoutines() { Lifecycle::StopRoutinesOf(this); }
+void Component::StopAllRoutines() {
+    Lifecycle::StopRoutinesOf(this);
+}
 
-void Component::RegisterMethod(const std::string& name, std::function<void()> fn) { methods_[name] = std::move(fn); }
+void Component::RegisterMethod(const std::string& name, std::function<void()> fn) {
+    methods_[name] = std::move(fn);
+}
 
 void Component::Invoke(const std::string& name, float seconds) {
     hadInvokes_ = true;
@@ -97,6 +110,7 @@ bool Component::IsInvoking() const {
 void Behaviour::setEnabled(bool e) {
     if (enabled_ == e) return;
     enabled_ = e;
+    GameObject::hierarchyChanged();
     if (!gameObject() || !gameObject()->activeInHierarchy() || !awoken()) return;
     if (e)
         Lifecycle::Enable(this);

@@ -9,10 +9,13 @@
 
 namespace engine {
 
-GameObject::GameObject(const std::string& name) { setName(name); }
+GameObject::GameObject(const std::string& name) {
+    setName(name);
+}
 
 GameObject::~GameObject() {
     // Children first, then components in reverse order of adding, the Transform last.
+    hierarchyChanged();
     children_.clear();
     while (!components_.empty()) components_.pop_back();
 }
@@ -29,6 +32,7 @@ GameObject* GameObject::Create(const std::string& name, GameObject* parent) {
     } else {
         s->roots_.push_back(std::move(owned));
     }
+    hierarchyChanged();
     go->AddComponent<Transform>();
     return go;
 }
@@ -36,6 +40,7 @@ GameObject* GameObject::Create(const std::string& name, GameObject* parent) {
 void GameObject::attachComponent(Component* c, unsigned mask) {
     c->gameObject_ = this;
     c->callbacks_ = mask;
+    hierarchyChanged();
     if (auto* t = dynamic_cast<Transform*>(c)) {
         if (transform_ && transform_ != t) {
             // A RectTransform (or other) replaces the plain Transform and keeps its pose.
@@ -77,12 +82,14 @@ void GameObject::attachComponent(Component* c, unsigned mask) {
 }
 
 void GameObject::updateActiveInHierarchy(bool parentActive) {
+    hierarchyChanged();
     activeInHierarchy_ = parentActive && activeSelf_;
     for (auto& ch : children_) ch->updateActiveInHierarchy(activeInHierarchy_);
 }
 
 void GameObject::SetActive(bool active) {
     if (activeSelf_ == active) return;
+    hierarchyChanged();
     const bool was = activeInHierarchy_;
     activeSelf_ = active;
     updateActiveInHierarchy(parent_ ? parent_->activeInHierarchy_ : true);

@@ -2,6 +2,7 @@
 // an active flag. It owns its components and its children; the scene owns root objects.
 #pragma once
 
+#include <cstdint>
 #include <memory>
 #include <string>
 #include <type_traits>
@@ -60,10 +61,19 @@ public:
     static GameObject* FindWithTag(const std::string& tag);
     static std::vector<GameObject*> FindGameObjectsWithTag(const std::string& tag);
 
+    // Goes up whenever what a walk over the trees or a search by name sees may have changed: an
+    // object made, freed or marked for destruction, renamed, moved to another parent, sibling
+    // place or scene, activated or deactivated; a scene switched; a component added, freed,
+    // enabled or disabled. An answer worked out from the trees holds while this stays the same.
+    static std::uint64_t hierarchyVersion() { return hierarchyVersion_; }
+
 protected:
     void destroyRequested() override;
 
 private:
+    friend class Object;
+    friend class Component;
+    friend class Behaviour;
     friend class Transform;
     friend class Scene;
     friend class SceneManager;
@@ -72,6 +82,9 @@ private:
 
     void attachComponent(Component* c, unsigned mask);
     void updateActiveInHierarchy(bool parentActive);
+    static void hierarchyChanged() { ++hierarchyVersion_; }
+
+    static inline std::uint64_t hierarchyVersion_ = 1;
 
     Transform* transform_ = nullptr;
     Scene* scene_ = nullptr;

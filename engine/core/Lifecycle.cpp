@@ -5,7 +5,6 @@
 #include "engine/core/Debug.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Scene.h"
-#include "engine/core/Scene.h"
 #include "engine/core/Time.h"
 
 namespace engine {
@@ -69,6 +68,7 @@ bool Lifecycle::CanWake(const GameObject* go) {
 }
 
 void Lifecycle::Enable(Component* c) {
+    GameObject::hierarchyChanged();
     c->enabledCalled_ = true;
     c->OnEnable();
     if (!c->started_ && !c->startQueued_) {
@@ -79,6 +79,7 @@ void Lifecycle::Enable(Component* c) {
 }
 
 void Lifecycle::Disable(Component* c) {
+    GameObject::hierarchyChanged();
     c->enabledCalled_ = false;
     c->OnDisable();
 }
@@ -142,10 +143,15 @@ void runList(std::vector<Component*>& list, F&& call) {
 }
 }  // namespace
 
-void Lifecycle::RunFixedUpdate() { runList(fixedUpdaters, [](Component* c) { c->FixedUpdate(); }); }
-void Lifecycle::RunUpdate() { runList(updaters, [](Component* c) { c->Update(); }); }
-void Lifecycle::RunLateUpdate() { runList(lateUpdaters, [](Component* c) { c->LateUpdate(); }); }
-
+void Lifecycle::RunFixedUpdate() {
+    runList(fixedUpdaters, [](Component* c) { c->FixedUpdate(); });
+}
+void Lifecycle::RunUpdate() {
+    runList(updaters, [](Component* c) { c->Update(); });
+}
+void Lifecycle::RunLateUpdate() {
+    runList(lateUpdaters, [](Component* c) { c->LateUpdate(); });
+}
 
 void Lifecycle::RunRoutines() {
     const long frame = Time::frameCount();
@@ -156,13 +162,21 @@ void Lifecycle::RunRoutines() {
         if (!routines[i].life->alive) continue;
         bool due = false;
         switch (state->kind) {
-            case detail::WaitKind::None: due = true; break;
-            case detail::WaitKind::Frame: due = frame > state->frame; break;
-            case detail::WaitKind::Scaled: due = frame > state->frame && Time::time() >= state->until - Time::kTolerance; break;
+            case detail::WaitKind::None:
+                due = true;
+                break;
+            case detail::WaitKind::Frame:
+                due = frame > state->frame;
+                break;
+            case detail::WaitKind::Scaled:
+                due = frame > state->frame && Time::time() >= state->until - Time::kTolerance;
+                break;
             case detail::WaitKind::Realtime:
                 due = frame > state->frame && Time::unscaledTime() >= state->until - Time::kTolerance;
                 break;
-            case detail::WaitKind::Until: due = frame > state->frame && (!state->predicate || state->predicate()); break;
+            case detail::WaitKind::Until:
+                due = frame > state->frame && (!state->predicate || state->predicate());
+                break;
         }
         if (!due) continue;
         state->kind = detail::WaitKind::None;
@@ -244,6 +258,7 @@ void Lifecycle::RunInvokes() {
 }
 
 void Lifecycle::SetScene(GameObject* go, Scene* s) {
+    GameObject::hierarchyChanged();
     go->scene_ = s;
     for (auto& ch : go->children_) SetScene(ch.get(), s);
 }
@@ -274,6 +289,7 @@ void Lifecycle::TearDownScene(Scene& scene) {
         r->markDestroying();
         TearDown(r);
     }
+    GameObject::hierarchyChanged();
     // Objects created by OnDestroy hooks go with the scene too.
     scene.roots_.clear();
 }

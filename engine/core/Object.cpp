@@ -11,9 +11,18 @@ int nextInstanceId = 0;
 
 Object::Object() : id_(++nextInstanceId), life_(std::make_shared<detail::Life>()) {}
 
-Object::~Object() { life_->alive = false; }
+Object::~Object() {
+    life_->alive = false;
+}
 
-void Object::Destroy(Object* obj) { Destroy(obj, 0.f); }
+void Object::setName(std::string n) {
+    name_ = std::move(n);
+    GameObject::hierarchyChanged();
+}
+
+void Object::Destroy(Object* obj) {
+    Destroy(obj, 0.f);
+}
 
 void Object::Destroy(Object* obj, float delay) {
     if (!obj) return;

@@ -24,7 +24,7 @@ public:
     Object& operator=(const Object&) = delete;
 
     const std::string& name() const { return name_; }
-    virtual void setName(std::string n) { name_ = std::move(n); }
+    void setName(std::string n);
     int GetInstanceID() const { return id_; }
 
     // True from the Destroy() call until the object is freed at the end of the frame.

@@ -52,7 +52,9 @@ void SceneManager::RegisterSceneSteps(const std::string& name, std::vector<Scene
     S().builders[name] = std::move(steps);
 }
 
-bool SceneManager::HasScene(const std::string& name) { return S().builders.count(name) > 0; }
+bool SceneManager::HasScene(const std::string& name) {
+    return S().builders.count(name) > 0;
+}
 
 void SceneManager::LoadScene(const std::string& name) {
     if (!HasScene(name)) {
@@ -80,11 +82,19 @@ std::shared_ptr<AsyncOperation> SceneManager::LoadSceneAsync(const std::string& 
     return op;
 }
 
-Scene* SceneManager::GetActiveScene() { return S().active.get(); }
-Scene* SceneManager::persistentScene() { return S().persistent.get(); }
-Scene* SceneManager::targetScene() { return S().building ? S().building : S().active.get(); }
+Scene* SceneManager::GetActiveScene() {
+    return S().active.get();
+}
+Scene* SceneManager::persistentScene() {
+    return S().persistent.get();
+}
+Scene* SceneManager::targetScene() {
+    return S().building ? S().building : S().active.get();
+}
 
-std::vector<Scene*> SceneManager::loadedScenes() { return {S().active.get(), S().persistent.get()}; }
+std::vector<Scene*> SceneManager::loadedScenes() {
+    return {S().active.get(), S().persistent.get()};
+}
 
 namespace {
 // Once the outermost template is done: its root tree, then anything else it made or gave
@@ -126,6 +136,7 @@ GameObject* SceneManager::Instantiate(const Template& t, const Vector3& position
 }
 
 std::unique_ptr<GameObject> SceneManager::Detach(GameObject* go) {
+    GameObject::hierarchyChanged();
     auto& list = go->parent_ ? go->parent_->children_ : go->scene_->roots_;
     for (auto it = list.begin(); it != list.end(); ++it)
         if (it->get() == go) {
@@ -136,7 +147,9 @@ std::unique_ptr<GameObject> SceneManager::Detach(GameObject* go) {
     return nullptr;
 }
 
-void SceneManager::MoveToScene(GameObject* go, Scene* s) { Lifecycle::SetScene(go, s); }
+void SceneManager::MoveToScene(GameObject* go, Scene* s) {
+    Lifecycle::SetScene(go, s);
+}
 
 void SceneManager::OnParentChanged(GameObject* go) {
     const bool was = go->activeInHierarchy_;
@@ -162,6 +175,7 @@ void SceneManager::QueueDestroy(Object* obj, float delay) {
         return;
     }
     if (obj->isDestroying()) return;
+    GameObject::hierarchyChanged();
     obj->markDestroying();
     if (auto* go = dynamic_cast<GameObject*>(obj)) {
         // Children read as being destroyed from now on too.
@@ -229,6 +243,7 @@ void SceneManager::EndOfFrame() {
         for (auto& step : s.builders[name]) step(*s.active);
         s.building = nullptr;
         s.active->loaded_ = true;
+        GameObject::hierarchyChanged();
         Lifecycle::WakeScene(*s.active);
         // Objects the builder marked to survive have left the scene before it woke.
         Lifecycle::WakeScene(*s.persistent);
@@ -254,6 +269,7 @@ void SceneManager::AdvanceAsync() {
     Lifecycle::TearDownScene(*s.active);
     s.active = std::move(done.scene);
     s.active->loaded_ = true;
+    GameObject::hierarchyChanged();
     Lifecycle::WakeScene(*s.active);
     Lifecycle::WakeScene(*s.persistent);
     done.op->progress = 1.f;

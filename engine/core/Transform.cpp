@@ -137,7 +137,9 @@ Transform* Transform::root() const {
     return const_cast<Transform*>(t);
 }
 
-int Transform::childCount() const { return static_cast<int>(gameObject()->children().size()); }
+int Transform::childCount() const {
+    return static_cast<int>(gameObject()->children().size());
+}
 
 Transform* Transform::GetChild(int index) const {
     auto& ch = gameObject()->children();
@@ -159,6 +161,7 @@ void Transform::SetSiblingIndex(int index) {
     const int from = GetSiblingIndex();
     const int to = std::clamp(index, 0, static_cast<int>(list.size()) - 1);
     if (from == to) return;
+    GameObject::hierarchyChanged();
     auto item = std::move(list[from]);
     list.erase(list.begin() + from);
     list.insert(list.begin() + to, std::move(item));
@@ -219,8 +222,8 @@ void Transform::SetParent(Transform* p, bool worldPositionStays) {
             localPosition_ = Vector3(np->worldToLocalMatrix() * Vector4(wp, 1.f));
             localRotation_ = glm::normalize(glm::inverse(np->rotation()) * wr);
             const Vector3 ps = np->lossyScale();
-            localScale_ = Vector3(ps.x != 0 ? ws.x / ps.x : 0, ps.y != 0 ? ws.y / ps.y : 0,
-                                  ps.z != 0 ? ws.z / ps.z : 0);
+            localScale_ =
+                Vector3(ps.x != 0 ? ws.x / ps.x : 0, ps.y != 0 ? ws.y / ps.y : 0, ps.z != 0 ? ws.z / ps.z : 0);
         } else {
             localPosition_ = wp;
             localRotation_ = wr;

@@ -7,6 +7,7 @@
 
 #include "engine/core/Application.h"
 #include "engine/core/GameObject.h"
+#include "engine/core/Ref.h"
 #include "engine/core/Time.h"
 #include "engine/input/Screen.h"
 #include "engine/ui/Canvas.h"
@@ -35,11 +36,11 @@ namespace {
 // rebuilt only when the tree's shape changes; each frame a walk checks that it still matches.
 struct Node {
     GameObject* go = nullptr;
-    int id = 0;                    // instance id: tells a new object at a freed address apart
-    std::size_t components = 0;    // component count at build time
-    bool active = false;           // active in the hierarchy at build time (inactive: no children)
+    int id = 0;                  // instance id: tells a new object at a freed address apart
+    std::size_t components = 0;  // component count at build time
+    bool active = false;         // active in the hierarchy at build time (inactive: no children)
     int parent = -1;
-    int end = 0;                   // one past the last node of the subtree
+    int end = 0;  // one past the last node of the subtree
     RectTransform* rt = nullptr;
     Graphic* graphic = nullptr;
     CanvasGroup* group = nullptr;
@@ -52,10 +53,10 @@ struct Node {
     float alpha = 1.f;
     bool blocks = true;
     bool interactable = true;
-    Rect bounds{};      // screen bounds of rect
-    int clip = -1;      // clip rectangle (index) over this node's own graphic; -1: none
-    int childClip = -1; // clip rectangle over its children (its own mask, if it has one)
-    int control = -1;   // nearest node at or above with an enabled Selectable
+    Rect bounds{};       // screen bounds of rect
+    int clip = -1;       // clip rectangle (index) over this node's own graphic; -1: none
+    int childClip = -1;  // clip rectangle over its children (its own mask, if it has one)
+    int control = -1;    // nearest node at or above with an enabled Selectable
     bool changed = false;
 
     // The graphic's vertices on the screen, tinted and faded; valid while `placed`.
@@ -88,6 +89,8 @@ struct CanvasCache {
     std::vector<Rect> clips;
     std::uint64_t seenChanges = 0;
     unsigned seenScreen = 0;
+    // The hierarchy version the tree last matched `shape` at: while it stands, the walk is skipped.
+    std::uint64_t seenHierarchy = 0;
     bool valid = false;
     Vector2 size{0.f};
     float scale = 1.f;
@@ -98,12 +101,16 @@ long canvasCounter = 0;
 std::unordered_map<const Canvas*, CanvasCache> caches;
 std::vector<ScrollRect*> scrollRects;
 std::vector<CanvasCache*> ordered;  // root canvases in drawing order, this frame
+// What Find answered since the trees or the canvases last changed (null: nothing there).
+std::unordered_map<std::string, Ref<RectTransform>> found;
+std::uint64_t foundVersion = 0;
 UIDrawList drawList_;
 UI::Stats stats_;
 std::uint64_t seenChangesAll = 0;
 unsigned seenScreenAll = 0;
+std::uint64_t seenHierarchyAll = 0;
+int seenCanvases = 0, seenNodes = 0;  // what the last full check counted
 std::vector<const Canvas*> lastOrder;
-std::vector<CanvasCache*> lastOrdered;
 long seenFrame = -1;
 int hookId = 0;
 
@@ -415,12 +422,13 @@ void UI::Reset() {
     caches.clear();
     ordered.clear();
     lastOrder.clear();
-    lastOrdered.clear();
     seenFrame = -1;
     drawList_ = UIDrawList{};
     stats_ = Stats{};
     seenChangesAll = 0;
     seenScreenAll = 0;
+    seenHierarchyAll = 0;
+    found.clear();
     ++changes_;
     EventSystem::Reset();
 }
@@ -429,13 +437,14 @@ void UI::AddCanvas(Canvas* c) {
     if (std::find(canvases.begin(), canvases.end(), c) != canvases.end()) return;
     c->order_ = ++canvasCounter;
     canvases.push_back(c);
+    ++canvasRegistrations_;
     MarkChanged();
 }
 
 void UI::RemoveCanvas(Canvas* c) {
     std::erase(canvases, c);
+    ++canvasRegistrations_;
     std::erase_if(ordered, [c](CanvasCache* cc) { return cc->canvas == c; });
-    std::erase_if(lastOrdered, [c](CanvasCache* cc) { return cc->canvas == c; });
     caches.erase(c);
     MarkChanged();
 }
@@ -443,9 +452,13 @@ void UI::RemoveCanvas(Canvas* c) {
 void UI::AddScrollRect(ScrollRect* s) {
     if (std::find(scrollRects.begin(), scrollRects.end(), s) == scrollRects.end()) scrollRects.push_back(s);
 }
-void UI::RemoveScrollRect(ScrollRect* s) { std::erase(scrollRects, s); }
+void UI::RemoveScrollRect(ScrollRect* s) {
+    std::erase(scrollRects, s);
+}
 
-const UI::Stats& UI::stats() { return stats_; }
+const UI::Stats& UI::stats() {
+    return stats_;
+}
 
 const UIDrawList& UI::drawList() {
     Update();
@@ -460,11 +473,17 @@ void UI::Update() {
 void UI::Refresh() {
     if (updating_) return;
     updating_ = true;
-    // A second update in the same frame with nothing changed since has nothing to check (enabling,
-    // disabling and sorting canvases, and reparenting their objects, all count as changes).
-    if (changes_ == seenChangesAll && Screen::version() == seenScreenAll && Time::frameCount() == seenFrame &&
-        !forceCheck_) {
-        ordered = lastOrdered;
+    // With no UI change, no screen change and no change to any tree (objects made, freed, moved,
+    // reordered, activated; components added, removed, enabled) since the last update there is
+    // nothing to check. A second update in the same frame with no UI change skips even the walk
+    // over the trees that finds reordered siblings (enabling, disabling and sorting canvases, and
+    // reparenting their objects, all count as UI changes).
+    const std::uint64_t hierarchy = GameObject::hierarchyVersion();
+    if (changes_ == seenChangesAll && Screen::version() == seenScreenAll &&
+        (hierarchy == seenHierarchyAll || (Time::frameCount() == seenFrame && !forceCheck_))) {
+        stats_.canvases = seenCanvases;
+        stats_.nodes = seenNodes;
+        forceCheck_ = false;
         updating_ = false;
         return;
     }
@@ -495,7 +514,9 @@ void UI::Refresh() {
         cc.canvas = c;
         ordered.push_back(&cc);
         std::size_t i = 0;
-        const bool same = cc.valid && matches(cc, c->gameObject(), i) && i == cc.nodes.size();
+        const bool same =
+            cc.valid && (cc.seenHierarchy == hierarchy || (matches(cc, c->gameObject(), i) && i == cc.nodes.size()));
+        cc.seenHierarchy = hierarchy;
         bool full = false;
         if (!same) {
             cc.nodes.clear();
@@ -519,10 +540,12 @@ void UI::Refresh() {
         }
         touched.push_back(&cc);
     }
-    lastOrdered = ordered;
     stats_.canvases = static_cast<int>(roots.size());
+    seenCanvases = stats_.canvases;
+    seenNodes = stats_.nodes;
     seenChangesAll = changes_;
     seenScreenAll = Screen::version();
+    seenHierarchyAll = hierarchy;
 
     if (!fullList)
         for (CanvasCache* cc : touched)
@@ -542,6 +565,20 @@ void UI::Refresh() {
 }
 
 RectTransform* UI::Find(const std::string& path) {
+    // The built-in player and the tests ask for the same few paths every frame; what a path leads
+    // to only changes with the trees or the canvases, so answers (misses too) are kept until then.
+    const std::uint64_t version = findVersion();
+    if (version != foundVersion || found.size() > 256) {
+        found.clear();
+        foundVersion = version;
+    }
+    if (auto it = found.find(path); it != found.end()) return it->second.get();
+    RectTransform* rt = findUncached(path);
+    found.emplace(path, Ref<RectTransform>(rt));
+    return rt;
+}
+
+RectTransform* UI::findUncached(const std::string& path) {
     std::string first = path, rest;
     if (auto slash = path.find('/'); slash != std::string::npos) {
         first = path.substr(0, slash);
@@ -557,6 +594,10 @@ RectTransform* UI::Find(const std::string& path) {
         if (auto* rt = dynamic_cast<RectTransform*>(hit)) return rt;
     }
     return nullptr;
+}
+
+std::uint64_t UI::findVersion() {
+    return GameObject::hierarchyVersion() + canvasRegistrations_;
 }
 
 std::optional<Rect> UI::FindRect(const std::string& path) {

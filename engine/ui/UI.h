@@ -61,9 +61,13 @@ public:
     static void Refresh();
     static const UIDrawList& drawList();
 
-    // An element by path: the first name is a root canvas's object (or a child of one), the rest
-    // are children, e.g. "HUD/FishingButton". Null when absent.
+    // An element by path: the first name is a registered canvas's object (or a child of one), the
+    // rest are children, e.g. "HUD/FishingButton". Null when absent.
     static RectTransform* Find(const std::string& path);
+    // Goes up whenever Find could answer differently: a tree changed (see
+    // GameObject::hierarchyVersion) or a canvas came or went. An answer of Find may be kept while
+    // it stays the same.
+    static std::uint64_t findVersion();
     // The screen rectangle of an element found by path; empty when absent or not shown. Brings
     // the layout up to date as Refresh does.
     static std::optional<Rect> FindRect(const std::string& path);
@@ -84,8 +88,8 @@ public:
     struct Stats {
         int canvases = 0;
         int nodes = 0;
-        int layouts = 0;         // rectangles recomputed
-        int meshRebuilds = 0;    // graphics whose vertex lists were rebuilt
+        int layouts = 0;               // rectangles recomputed
+        int meshRebuilds = 0;          // graphics whose vertex lists were rebuilt
         bool drawListRebuilt = false;  // rebuilt whole (else unchanged or patched in place)
     };
     static const Stats& stats();
@@ -99,6 +103,8 @@ public:
 
 private:
     static GameObject* hitTest(Vector2 screenPoint);
+    static RectTransform* findUncached(const std::string& path);
+    static inline std::uint64_t canvasRegistrations_ = 0;
     static inline std::uint64_t changes_ = 1;
     static inline bool updating_ = false;
     static inline bool forceCheck_ = true;

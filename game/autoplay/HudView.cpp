@@ -1,12 +1,12 @@
 #include "game/autoplay/HudView.h"
 
+#include <cstdint>
 #include <string>
 #include <vector>
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
 #include "engine/render/Camera.h"
-#include "engine/ui/Canvas.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/UI.h"
@@ -15,20 +15,18 @@
 namespace {
 
 // One HUD element, found by path and kept between frames: the built-in player reads the HUD every
-// frame, and walking the trees by name each time cost more than the rest of its work. The element
-// is found again when it has been destroyed or its names no longer lead to it (moved, renamed);
-// an absent element is looked for again each time.
+// frame, and even a kept answer of UI::Find costs a look-up by text. The element (or its absence:
+// menu, loading screen, tutorial) is kept exactly as long as UI::Find would answer the same.
 class Element {
 public:
     explicit Element(std::string path) : path_(std::move(path)) {}
 
     engine::RectTransform* get() {
-        engine::RectTransform* rt = rt_.get();
-        if (rt && leadsTo(rt)) return rt;
-        rt = engine::UI::Find(path_);
-        rt_ = rt;
-        canvas_ = rt ? canvasAbove(rt) : nullptr;
-        return rt;
+        if (const std::uint64_t v = engine::UI::findVersion(); v != seen_) {
+            rt_ = engine::UI::Find(path_);
+            seen_ = v;
+        }
+        return rt_.get();
     }
     std::optional<engine::Rect> rect() {
         engine::UI::Refresh();
@@ -42,40 +40,9 @@ public:
     }
 
 private:
-    // The object the path's first name stands for: the names read from the element upwards.
-    engine::GameObject* head(engine::RectTransform* rt) const {
-        engine::GameObject* g = rt->gameObject();
-        std::size_t end = path_.size();
-        while (true) {
-            const std::size_t slash = end == 0 ? std::string::npos : path_.rfind('/', end - 1);
-            const std::size_t begin = slash == std::string::npos ? 0 : slash + 1;
-            if (path_.compare(begin, end - begin, g->name()) != 0) return nullptr;
-            if (slash == std::string::npos) return g;
-            g = g->parent();
-            if (!g) return nullptr;
-            end = slash;
-        }
-    }
-    // A lookup by path starts at a canvas's object or a child of one.
-    engine::Canvas* canvasAbove(engine::RectTransform* rt) const {
-        engine::GameObject* g = head(rt);
-        for (engine::GameObject* c : {g, g ? g->parent() : nullptr})
-            if (c)
-                if (auto* canvas = c->GetComponent<engine::Canvas>(); canvas && canvas->isActiveAndEnabled())
-                    return canvas;
-        return nullptr;
-    }
-    // The path still leads to the element kept, from the canvas it was found under.
-    bool leadsTo(engine::RectTransform* rt) const {
-        engine::Canvas* canvas = canvas_.get();
-        if (!canvas || !canvas->isActiveAndEnabled()) return false;
-        engine::GameObject* g = head(rt);
-        return g && (g == canvas->gameObject() || g->parent() == canvas->gameObject());
-    }
-
     std::string path_;
     engine::Ref<engine::RectTransform> rt_;
-    engine::Ref<engine::Canvas> canvas_;
+    std::uint64_t seen_ = 0;
 };
 
 struct Elements {
@@ -99,6 +66,7 @@ struct Elements {
     Element loseMenu{GameScene::kLoseContinueMenu};
     std::vector<Element> tutorialButtons;
     engine::Ref<engine::GameObject> marker;
+    std::uint64_t markerMissedAt = 0;
 
     Elements() {
         for (std::size_t i = 0; i < HudView{}.popups.size(); ++i)
@@ -114,11 +82,15 @@ Elements& elements() {
 }
 
 // The aiming marker, when shown. Kept once found: it is hidden and shown again all through a game.
-engine::GameObject* ShownMarker(engine::Ref<engine::GameObject>& kept) {
+// While it is not there, it is looked for again only once the trees have changed.
+engine::GameObject* ShownMarker(engine::Ref<engine::GameObject>& kept, std::uint64_t& missedAt) {
     if (engine::GameObject* m = kept.get(); m && m->name() == GameScene::kMarker)
         return m->activeInHierarchy() ? m : nullptr;
+    const std::uint64_t now = engine::GameObject::hierarchyVersion();
+    if (missedAt == now) return nullptr;
     engine::GameObject* m = engine::GameObject::Find(GameScene::kMarker);
     kept = m;
+    missedAt = m ? 0 : now;
     return m;
 }
 
@@ -171,7 +143,7 @@ HudView HudView::Read() {
     for (std::size_t i = 0; i < e.tutorialButtons.size() && !v.tutorialButton; ++i)
         v.tutorialButton = e.tutorialButtons[i].rect();
 
-    if (engine::GameObject* marker = ShownMarker(e.marker)) {
+    if (engine::GameObject* marker = ShownMarker(e.marker, e.markerMissedAt)) {
         v.markerShown = true;
         v.marker = marker->transform()->position();
     }

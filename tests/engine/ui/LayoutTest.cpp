@@ -1,4 +1,6 @@
 #include <cmath>
+#include <functional>
+#include <vector>
 
 #include "tests/engine/ui/UiFixture.h"
 
@@ -82,6 +84,65 @@ TEST_F(UiTest, FindRectIsEmptyForMissingOrHiddenElements) {
     EXPECT_FALSE(UI::FindRect("HUD/Nothing").has_value());
     box->gameObject()->SetActive(false);
     EXPECT_FALSE(UI::FindRect("HUD/Box").has_value());
+}
+
+// Find keeps its answers (misses too) between frames; each change below must be seen at once.
+TEST_F(UiTest, FindSeesEveryChangeOfTheTreesAndCanvases) {
+    struct Ask {
+        const char* path;
+        const char* want;  // the name found; null: nothing
+    };
+    const struct {
+        const char* what;
+        std::function<void(GameObject* box, GameObject* panel)> change;
+        std::vector<Ask> asks;
+    } cases[] = {
+        {"nothing", [](GameObject*, GameObject*) {}, {{"HUD/Panel/Box", "Box"}, {"HUD/Later", nullptr}}},
+        {"renamed",
+         [](GameObject* box, GameObject*) { box->setName("Crate"); },
+         {{"HUD/Panel/Box", nullptr}, {"HUD/Panel/Crate", "Crate"}}},
+        {"made",
+         [](GameObject*, GameObject* panel) {
+             GameObject::Create("Later", panel->transform()->parent()->gameObject())->AddComponent<RectTransform>();
+         },
+         {{"HUD/Later", "Later"}}},
+        {"moved",
+         [](GameObject* box, GameObject* panel) { box->transform()->SetParent(panel->transform()->parent()); },
+         {{"HUD/Panel/Box", nullptr}, {"HUD/Box", "Box"}}},
+        {"destroyed", [](GameObject* box, GameObject*) { Object::Destroy(box); }, {{"HUD/Panel/Box", nullptr}}},
+        {"canvas disabled",
+         [](GameObject*, GameObject* panel) {
+             panel->transform()->parent()->gameObject()->GetComponent<Canvas>()->setEnabled(false);
+         },
+         {{"HUD/Panel/Box", nullptr}, {"Panel/Box", nullptr}}},
+        {"a second canvas",
+         [](GameObject*, GameObject*) {
+             GameObject* other = GameObject::Create("Other");
+             other->AddComponent<RectTransform>();
+             other->AddComponent<Canvas>();
+             rect("Later", other, {0.5f, 0.5f}, {0.f, 0.f}, {10.f, 10.f});
+         },
+         {{"Other/Later", "Later"}, {"Later", "Later"}}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        SetUp();
+        RectTransform* panel = rect("Panel", canvasGo, {0.5f, 0.5f}, {0.f, 0.f}, {100.f, 100.f});
+        RectTransform* box = rect("Box", panel->gameObject(), {0.5f, 0.5f}, {0.f, 0.f}, {10.f, 10.f});
+        frames();
+        for (const char* p :
+             {"HUD/Panel/Box", "HUD/Panel/Crate", "HUD/Box", "HUD/Later", "Panel/Box", "Other/Later", "Later"})
+            UI::Find(p);  // remembered, found or not
+        c.change(box->gameObject(), panel->gameObject());
+        frames();
+        for (const Ask& a : c.asks) {
+            RectTransform* got = UI::Find(a.path);
+            if (a.want)
+                EXPECT_TRUE(got && got->gameObject()->name() == a.want) << a.path;
+            else
+                EXPECT_EQ(got, nullptr) << a.path;
+        }
+    }
 }
 
 TEST_F(UiTest, UnchangedFramesSkipLayoutAndMeshes) {
