@@ -8,7 +8,6 @@
 #include <string>
 #include <vector>
 
-
 #include "engine/core/Engine.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Light.h"
@@ -225,57 +224,104 @@ Color32 Bytes(const Color& c) {
     return Color32::From(Color(c.r, c.g, c.b, 1.f));
 }
 
-// A postcard of a location: its sky, a line of hills in its shore colour and its water, with
-// rounded corners. Made from the location's own scenery so the picture matches the place.
-std::shared_ptr<Sprite> LocationPicture(int index) {
+// What a location's postcard is painted from: the colours of its own scenery.
+struct PostcardColours {
     Color skyTop = Color::FromBytes(74, 144, 226), skyHorizon = Color::FromBytes(190, 226, 246);
     Color waterDeep = Color::FromBytes(22, 104, 150), waterShallow = Color::FromBytes(80, 190, 210);
     Color shore = Color::FromBytes(107, 142, 58);
+    bool operator==(const PostcardColours&) const = default;
+};
+
+// A postcard of a location: its sky, a line of hills in its shore colour and its water, with
+// rounded corners. The hills depend on the column only and the colour bands on the row only, so
+// each is worked out once; ripples are only looked for on rows whose wave is strong enough to
+// reach the bright crest.
+std::shared_ptr<Texture> PaintPostcard(int index, const PostcardColours& k) {
+    constexpr int w = 320, h = 200;
+    constexpr float horizon = 0.42f * h;
+    constexpr float corner = 26.f;
+    auto tex = std::make_shared<Texture>(w, h);
+    const float phase = static_cast<float>(index) * 1.7f;
+    std::array<float, w> hill{}, farHill{};
+    for (int x = 0; x < w; ++x) {
+        const float px = x + 0.5f;
+        hill[x] = horizon + 22.f + 16.f * std::sin(px * 0.021f + phase) + 9.f * std::sin(px * 0.057f + 2.f * phase);
+        farHill[x] = horizon + 40.f + 12.f * std::sin(px * 0.013f + 3.f * phase);
+    }
+    const Color32 nearShore = Bytes(Color(k.shore.r * 0.85f, k.shore.g * 0.85f, k.shore.b * 0.85f));
+    const Color32 farShore = Bytes(Color::Lerp(k.shore, k.skyHorizon, 0.55f));
+    const float sunX = 240.f - index * 40.f, sunY = 160.f, sunRadius = 16.f;
+    const Color sunlight = Color::FromBytes(255, 246, 214);
+    std::uint8_t* out = tex->mutablePixels().data();
+    for (int y = 0; y < h; ++y) {
+        const float py = y + 0.5f;
+        const bool water = py < horizon;
+        // 0 at the bottom of the picture, in the water; from the horizon up, in the sky.
+        const Color band = water ? Color::Lerp(k.waterDeep, k.waterShallow, py / horizon)
+                                 : Color::Lerp(k.skyHorizon, k.skyTop, (py - horizon) / (h - horizon));
+        const Color32 bandBytes = Bytes(band);
+        // A ripple is the product of two waves; it can only pass 0.93 where this one does.
+        const float rowWave = water ? std::sin(py * 1.3f) : 0.f;
+        const bool ripples = std::abs(rowWave) > 0.93f;
+        const Color32 rippleBytes = Bytes(Color::Lerp(band, Color::white(), 0.35f));
+        const bool sunRow = !water && std::abs(py - sunY) < sunRadius;
+        const Color32 sunBytes = Bytes(Color::Lerp(band, sunlight, 0.9f));
+        const bool cornerRow = std::abs(py - h * 0.5f) - (h * 0.5f - corner) > 0.f;
+        for (int x = 0; x < w; ++x, out += 4) {
+            const float px = x + 0.5f;
+            Color32 c = bandBytes;
+            if (water) {
+                if (ripples && std::sin(px * 0.09f + py * 0.7f + phase) * rowWave > 0.93f) c = rippleBytes;
+            } else if (py < hill[x]) {
+                c = nearShore;
+            } else if (py < farHill[x]) {
+                c = farShore;
+            } else if (sunRow && std::abs(px - sunX) < sunRadius && std::hypot(px - sunX, py - sunY) < sunRadius) {
+                c = sunBytes;
+            }
+            // Away from the four corners the card is fully opaque up to its very edge.
+            c.a = 255;
+            if (cornerRow && std::abs(px - w * 0.5f) - (w * 0.5f - corner) > 0.f)
+                c.a = static_cast<std::uint8_t>(
+                    Smooth(RoundedBoxDistance(px, py, w * 0.5f, h * 0.5f, w * 0.5f, h * 0.5f, corner)) * 255.f);
+            out[0] = c.r;
+            out[1] = c.g;
+            out[2] = c.b;
+            out[3] = c.a;
+        }
+    }
+    tex->MarkChanged();
+    return tex;
+}
+
+// The postcard of a location. Painted once per program and set of colours: the menu is built
+// again each time the player comes back to it.
+std::shared_ptr<Sprite> LocationPicture(int index) {
+    PostcardColours k;
     const auto& entries = LocationsData::entries();
     if (index >= 0 && index < static_cast<int>(entries.size())) {
         const LocationInfo& s = entries[static_cast<std::size_t>(index)].scenery;
         if (s.skybox) {
-            skyTop = s.skybox->skyTop;
-            skyHorizon = s.skybox->skyHorizon;
+            k.skyTop = s.skybox->skyTop;
+            k.skyHorizon = s.skybox->skyHorizon;
         }
         if (s.waterMaterial) {
-            waterDeep = s.waterMaterial->waterDeep;
-            waterShallow = s.waterMaterial->waterShallow;
+            k.waterDeep = s.waterMaterial->waterDeep;
+            k.waterShallow = s.waterMaterial->waterShallow;
         }
-        if (s.dirtMaterial) shore = s.dirtMaterial->color;
+        if (s.dirtMaterial) k.shore = s.dirtMaterial->color;
     }
-    constexpr int w = 320, h = 200;
-    constexpr float horizon = 0.42f * h;
-    auto tex = std::make_shared<Texture>(w, h);
-    const float phase = static_cast<float>(index) * 1.7f;
-    for (int y = 0; y < h; ++y)
-        for (int x = 0; x < w; ++x) {
-            const float px = x + 0.5f, py = y + 0.5f;
-            Color c;
-            const float hill =
-                horizon + 22.f + 16.f * std::sin(px * 0.021f + phase) + 9.f * std::sin(px * 0.057f + 2.f * phase);
-            const float farHill = horizon + 40.f + 12.f * std::sin(px * 0.013f + 3.f * phase);
-            if (py < horizon) {
-                const float t = py / horizon;  // 0 at the bottom of the picture
-                c = Color::Lerp(waterDeep, waterShallow, t);
-                // A few bright ripples.
-                const float ripple = std::sin(px * 0.09f + py * 0.7f + phase) * std::sin(py * 1.3f);
-                if (ripple > 0.93f) c = Color::Lerp(c, Color::white(), 0.35f);
-            } else if (py < hill) {
-                c = Color(shore.r * 0.85f, shore.g * 0.85f, shore.b * 0.85f);
-            } else if (py < farHill) {
-                c = Color::Lerp(shore, skyHorizon, 0.55f);
-            } else {
-                c = Color::Lerp(skyHorizon, skyTop, (py - horizon) / (h - horizon));
-                if (std::hypot(px - (240.f - index * 40.f), py - 160.f) < 16.f)
-                    c = Color::Lerp(c, Color::FromBytes(255, 246, 214), 0.9f);
-            }
-            const float corner = RoundedBoxDistance(px, py, w * 0.5f, h * 0.5f, w * 0.5f, h * 0.5f, 26.f);
-            Color32 out = Bytes(c);
-            out.a = static_cast<std::uint8_t>(Smooth(corner) * 255.f);
-            tex->SetPixel(x, y, out);
-        }
-    return Sprite::Create(tex, Vector4{0.f}, "Location" + std::to_string(index));
+    struct Painted {
+        int index;
+        PostcardColours colours;
+        std::shared_ptr<Sprite> sprite;
+    };
+    static std::vector<Painted> painted;
+    for (const Painted& p : painted)
+        if (p.index == index && p.colours == k) return p.sprite;
+    auto sprite = Sprite::Create(PaintPostcard(index, k), Vector4{0.f}, "Location" + std::to_string(index));
+    painted.push_back({index, k, sprite});
+    return sprite;
 }
 
 // What the menu's lake is painted from: its tints, the eye, the sun, the sky behind it.
@@ -318,9 +364,10 @@ Color LakeColour(const LakeLook& look, Vector3 w) {
     // The crests' soft sheen.
     const float nh = std::max(glm::dot(n, glm::normalize(v + look.toSun)), 0.f);
     const float n2 = nh * nh, n4 = n2 * n2;
-    const float clear = 1.f - std::clamp((dist - RenderSettings::fogStartDistance) /
-                                             std::max(RenderSettings::fogEndDistance - RenderSettings::fogStartDistance, 1e-3f),
-                                         0.f, 1.f);
+    const float clear =
+        1.f - std::clamp((dist - RenderSettings::fogStartDistance) /
+                             std::max(RenderSettings::fogEndDistance - RenderSettings::fogStartDistance, 1e-3f),
+                         0.f, 1.f);
     c = Color(c.r + look.sun.r * clear * n4 * 0.05f, c.g + look.sun.g * clear * n4 * 0.05f,
               c.b + look.sun.b * clear * n4 * 0.05f);
     c = Color::Lerp(c, RenderSettings::fogColor, 1.f - clear);
