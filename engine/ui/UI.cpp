@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <sstream>
+#include <typeinfo>
 #include <unordered_map>
 
 #include "engine/core/Application.h"
@@ -58,6 +59,9 @@ struct Node {
     int childClip = -1;  // clip rectangle over its children (its own mask, if it has one)
     int control = -1;    // nearest node at or above with an enabled Selectable
     bool changed = false;
+    // New in the list since the last layout (or under another parent, or just shown): laid out and
+    // meshed from scratch, as after a full rebuild. Nodes that stayed keep what they had.
+    bool fresh = true;
 
     // The graphic's vertices on the screen, tinted and faded; valid while `placed`.
     std::vector<UIDrawVertex> placedVerts;
@@ -92,6 +96,7 @@ struct CanvasCache {
     // The hierarchy version the tree last matched `shape` at: while it stands, the walk is skipped.
     std::uint64_t seenHierarchy = 0;
     bool valid = false;
+    long lastUpdate = -1;  // the update that last took this canvas in as a root
     Vector2 size{0.f};
     float scale = 1.f;
 };
@@ -109,16 +114,40 @@ UI::Stats stats_;
 std::uint64_t seenChangesAll = 0;
 unsigned seenScreenAll = 0;
 std::uint64_t seenHierarchyAll = 0;
+long updates = 0;                     // full passes of Refresh
 int seenCanvases = 0, seenNodes = 0;  // what the last full check counted
 std::vector<const Canvas*> lastOrder;
 long seenFrame = -1;
 int hookId = 0;
 
-template <class T>
-T* live(GameObject* go) {
-    for (const auto& c : go->components())
-        if (auto* t = dynamic_cast<T*>(c.get()); t && !t->isDestroying()) return t;
-    return nullptr;
+// Which of the kinds the UI tracks a component class is, found once per class: trees are rebuilt
+// whenever their shape changes, and testing every component against each kind was most of that.
+enum Kind : unsigned { kGraphic = 1, kGroup = 2, kMask = 4, kSelectable = 8 };
+
+unsigned kindOf(const Component* c) {
+    static std::unordered_map<const std::type_info*, unsigned> kinds;
+    const std::type_info* type = &typeid(*c);
+    if (auto it = kinds.find(type); it != kinds.end()) return it->second;
+    const unsigned k =
+        (dynamic_cast<const Graphic*>(c) ? kGraphic : 0u) | (dynamic_cast<const CanvasGroup*>(c) ? kGroup : 0u) |
+        (dynamic_cast<const Mask*>(c) ? kMask : 0u) | (dynamic_cast<const Selectable*>(c) ? kSelectable : 0u);
+    kinds.emplace(type, k);
+    return k;
+}
+
+// The first component of each kind that is not being removed.
+void takeParts(Node& n, GameObject* go) {
+    unsigned missing = kGraphic | kGroup | kMask | kSelectable;
+    for (const auto& c : go->components()) {
+        const unsigned k = kindOf(c.get()) & missing;
+        if (!k || c->isDestroying()) continue;
+        if (k & kGraphic) n.graphic = static_cast<Graphic*>(c.get());
+        if (k & kGroup) n.group = static_cast<CanvasGroup*>(c.get());
+        if (k & kMask) n.mask = static_cast<Mask*>(c.get());
+        if (k & kSelectable) n.selectable = static_cast<Selectable*>(c.get());
+        missing &= ~k;
+        if (!missing) return;
+    }
 }
 
 void build(CanvasCache& cc, GameObject* go, int parent) {
@@ -132,10 +161,7 @@ void build(CanvasCache& cc, GameObject* go, int parent) {
         n.active = go->activeInHierarchy();
         n.parent = parent;
         n.rt = dynamic_cast<RectTransform*>(go->transform());
-        n.graphic = live<Graphic>(go);
-        n.group = live<CanvasGroup>(go);
-        n.mask = live<Mask>(go);
-        n.selectable = live<Selectable>(go);
+        takeParts(n, go);
     }
     if (cc.nodes[static_cast<std::size_t>(me)].active)
         for (const auto& ch : go->children()) build(cc, ch.get(), me);
@@ -143,6 +169,33 @@ void build(CanvasCache& cc, GameObject* go, int parent) {
     n.end = static_cast<int>(cc.nodes.size());
     cc.shape.resize(cc.nodes.size());
     cc.shape[static_cast<std::size_t>(me)] = Shape{n.go, n.id, n.end, n.components, n.active};
+}
+
+// After a rebuild: nodes that were laid out before, under the same parent and with the same parts,
+// take back their layout, placement and vertices; the others stay fresh.
+void keepLaidOut(CanvasCache& cc, std::vector<Node>& old) {
+    static std::unordered_map<const GameObject*, std::size_t> at;
+    at.clear();
+    for (std::size_t j = 0; j < old.size(); ++j)
+        if (old[j].active && !old[j].fresh) at.emplace(old[j].go, j);
+    if (at.empty()) return;
+    for (Node& n : cc.nodes) {
+        if (!n.active) continue;
+        const auto it = at.find(n.go);
+        if (it == at.end()) continue;
+        Node& o = old[it->second];
+        const GameObject* parent = n.parent >= 0 ? cc.nodes[static_cast<std::size_t>(n.parent)].go : nullptr;
+        const GameObject* oldParent = o.parent >= 0 ? old[static_cast<std::size_t>(o.parent)].go : nullptr;
+        if (o.id != n.id || parent != oldParent || o.rt != n.rt || o.graphic != n.graphic || o.mask != n.mask) continue;
+        n.rect = o.rect;
+        n.toScreen = o.toScreen;
+        n.bounds = o.bounds;
+        n.placedVerts = std::move(o.placedVerts);
+        n.placed = o.placed;
+        n.placedTint = o.placedTint;
+        n.placedAlpha = o.placedAlpha;
+        n.fresh = false;
+    }
 }
 
 // Walks the live tree against the cached list; false at the first difference.
@@ -324,7 +377,7 @@ void UIInternals::layout(CanvasCache& cc, bool full) {
             const Rect r(-size.x * 0.5f, -size.y * 0.5f, size.x, size.y);
             const Matrix4 m = glm::translate(Matrix4(1.f), Vector3(sw * 0.5f, sh * 0.5f, 0.f)) *
                               glm::scale(Matrix4(1.f), Vector3(scale, scale, 1.f));
-            n.changed = full || !(r == n.rect) || m != n.toScreen;
+            n.changed = full || n.fresh || !(r == n.rect) || m != n.toScreen;
             n.rect = r;
             n.toScreen = m;
             if (RectTransform* rt = n.rt) {
@@ -344,11 +397,11 @@ void UIInternals::layout(CanvasCache& cc, bool full) {
                 rt->dirty_ = false;
             }
         } else if (RectTransform* rt = n.rt) {
-            if (full || p->changed || rt->dirty_) {
+            if (full || n.fresh || p->changed || rt->dirty_) {
                 ++stats_.layouts;
                 const bool moved = rt->layoutIn(p->rect);
                 const Matrix4 m = p->toScreen * localMatrix(rt);
-                n.changed = full || p->changed || moved || m != n.toScreen || !(rt->rect_ == n.rect);
+                n.changed = full || n.fresh || p->changed || moved || m != n.toScreen || !(rt->rect_ == n.rect);
                 if (!(rt->rect_ == n.rect) && n.graphic) n.graphic->verticesDirty_ = true;
                 n.rect = rt->rect_;
                 n.toScreen = m;
@@ -356,12 +409,13 @@ void UIInternals::layout(CanvasCache& cc, bool full) {
             }
         } else {
             // A plain Transform inside a canvas passes its parent's rectangle through.
-            n.changed = full || p->changed;
+            n.changed = full || n.fresh || p->changed;
             if (n.changed && n.graphic && !(p->rect == n.rect)) n.graphic->verticesDirty_ = true;
             n.rect = p->rect;
             n.toScreen = p->toScreen * localMatrix(n.go->transform());
         }
-        if (full && n.graphic) n.graphic->verticesDirty_ = true;
+        if ((full || n.fresh) && n.graphic) n.graphic->verticesDirty_ = true;
+        n.fresh = false;
 
         // Canvas groups, masks and the nearest control.
         float alpha = p ? p->alpha : 1.f;
@@ -517,17 +571,23 @@ void UI::Refresh() {
         const bool same =
             cc.valid && (cc.seenHierarchy == hierarchy || (matches(cc, c->gameObject(), i) && i == cc.nodes.size()));
         cc.seenHierarchy = hierarchy;
-        bool full = false;
+        // A canvas that was not a root at the last update may have missed changes: start over.
+        bool full = cc.valid && cc.lastUpdate != updates;
+        cc.lastUpdate = updates + 1;
         if (!same) {
-            cc.nodes.clear();
+            // Kept between rebuilds so that they allocate nothing (updates do not nest).
+            static std::vector<Node> old;
+            old.clear();
+            std::swap(old, cc.nodes);
             cc.shape.clear();
             build(cc, c->gameObject(), -1);
+            if (cc.valid && !full) keepLaidOut(cc, old);
             cc.valid = true;
-            full = true;
+            full = false;  // what is new is fresh, what stayed keeps its layout
             fullList = true;
         }
         stats_.nodes += static_cast<int>(cc.nodes.size());
-        if (!full && !anyChange) continue;
+        if (!full && same && !anyChange) continue;
         UIInternals::layout(cc, full);
         for (Node& n : cc.nodes) {
             n.rebuilt = false;
@@ -546,6 +606,7 @@ void UI::Refresh() {
     seenChangesAll = changes_;
     seenScreenAll = Screen::version();
     seenHierarchyAll = hierarchy;
+    ++updates;
 
     if (!fullList)
         for (CanvasCache* cc : touched)

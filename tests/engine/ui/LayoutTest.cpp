@@ -166,6 +166,41 @@ TEST_F(UiTest, UnchangedFramesSkipLayoutAndMeshes) {
     EXPECT_TRUE(UI::stats().drawListRebuilt);
 }
 
+// A change of shape (shown, hidden, moved to another parent) lays out and meshes only what is new
+// there; what stayed keeps its layout, and what comes back is placed where its parent is now.
+TEST_F(UiTest, ShapeChangesRedoOnlyWhatIsNew) {
+    RectTransform* left = rect("Left", canvasGo, {0.5f, 0.5f}, {-400.f, 0.f}, {200.f, 200.f});
+    RectTransform* right = rect("Right", canvasGo, {0.5f, 0.5f}, {400.f, 0.f}, {200.f, 200.f});
+    for (int i = 0; i < 10; ++i)
+        image("I" + std::to_string(i), canvasGo, {0.f, 0.f}, {50.f + i * 60.f, 50.f}, {40.f, 40.f});
+    Image* dot = image("Dot", left->gameObject(), {0.5f, 0.5f}, {0.f, 0.f}, {20.f, 20.f});
+    frames();
+    const Rect dotOnLeft = *UI::FindRect("HUD/Left/Dot");
+
+    dot->gameObject()->SetActive(false);
+    frames();
+    EXPECT_EQ(UI::stats().meshRebuilds, 0);
+    EXPECT_FALSE(UI::FindRect("HUD/Left/Dot").has_value());
+
+    // Its parent moves while it is hidden; shown again, it follows.
+    left->setAnchoredPosition({-200.f, 0.f});
+    frames();
+    dot->gameObject()->SetActive(true);
+    frames();
+    EXPECT_EQ(UI::stats().meshRebuilds, 1);
+    expectRect(*UI::FindRect("HUD/Left/Dot"),
+               Rect(dotOnLeft.x + 200.f * 720.f / 1080.f, dotOnLeft.y, dotOnLeft.width, dotOnLeft.height));
+
+    // Under another parent it is laid out there, keeping its local place.
+    dot->transform()->SetParent(right, false);
+    frames();
+    EXPECT_EQ(UI::stats().meshRebuilds, 1);
+    expectRect(*UI::FindRect("HUD/Right/Dot"),
+               Rect(dotOnLeft.x + 800.f * 720.f / 1080.f, dotOnLeft.y, dotOnLeft.width, dotOnLeft.height));
+    EXPECT_EQ(UI::drawList().commands.size(), 1u);
+    EXPECT_EQ(UI::drawList().vertices.size(), 11u * 4u);
+}
+
 }  // namespace
 
 }  // namespace uitest
