@@ -25,10 +25,6 @@ bool Component::CompareTag(const std::string& t) const {
     return gameObject_->CompareTag(t);
 }
 
-bool Component::isActiveAndEnabled() const {
-    return gameObject_ && gameObject_->activeInHierarchy() && enabled();
-}
-
 void Component::destroyRequested() {}
 
 RoutineHandle Component::StartRoutine(Routine routine) {

@@ -173,6 +173,10 @@ constexpr unsigned CallbackMaskOf() {
 #include "engine/core/GameObject.h"
 
 namespace engine {
+// Inline: the frame loops ask it of every component every frame.
+inline bool Component::isActiveAndEnabled() const {
+    return gameObject_ && gameObject_->activeInHierarchy() && enabled();
+}
 template <class T>
 T* Component::GetComponent() const {
     return gameObject_->GetComponent<T>();

@@ -669,8 +669,9 @@ std::optional<Rect> UI::FindRect(const std::string& path) {
 }
 
 std::optional<Rect> UI::RectOf(RectTransform* rt) {
+    if (!rt) return std::nullopt;
     Refresh();
-    if (!rt || !rt->gameObject()->activeInHierarchy()) return std::nullopt;
+    if (!rt->gameObject()->activeInHierarchy()) return std::nullopt;
     if (!cacheOf(rt->gameObject())) return std::nullopt;
     return rt->screenRect();
 }

@@ -8,6 +8,7 @@
 #include "engine/core/Engine.h"
 #include "engine/input/Input.h"
 #include "engine/input/Screen.h"
+#include "game/autoplay/KeptElement.h"
 #include "game/core/LocationsData.h"
 #include "game/core/PlayerData.h"
 #include "game/fishing/FishZonesData.h"
@@ -297,14 +298,15 @@ bool AutoPlayer::TapPath(const std::string& path, double now) {
 bool AutoPlayer::Advert(double now) {
     // The house advert, the development build's stand-in, and the rate-us window after a win:
     // each covers the screen until a person closes it (the rate-us one with "Later").
-    static const struct {
-        const char* root;
+    // Looked at every frame, so kept between frames.
+    static struct {
+        KeptElement root;
         const char* close;
-    } kModals[] = {{"HouseAdCanvas", "HouseAdCanvas/CloseButton"},
-                   {"AdCanvas", "AdCanvas/CloseButton"},
-                   {"RateUsDialog", "RateUsDialog/Card/LaterButton"}};
-    for (const auto& m : kModals) {
-        if (!engine::UI::FindRect(m.root)) continue;
+    } kModals[] = {{KeptElement("HouseAdCanvas"), "HouseAdCanvas/CloseButton"},
+                   {KeptElement("AdCanvas"), "AdCanvas/CloseButton"},
+                   {KeptElement("RateUsDialog"), "RateUsDialog/Card/LaterButton"}};
+    for (auto& m : kModals) {
+        if (!m.root.shown()) continue;
         if (holding_) Hold(now, false);
         lastProgress_ = now;
         if (screen_ != m.close) {

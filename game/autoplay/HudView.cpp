@@ -10,61 +10,31 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/UI.h"
+#include "game/autoplay/KeptElement.h"
 #include "game/scenes/GameScene.h"
 
 namespace {
 
-// One HUD element, found by path and kept between frames: the built-in player reads the HUD every
-// frame, and even a kept answer of UI::Find costs a look-up by text. The element (or its absence:
-// menu, loading screen, tutorial) is kept exactly as long as UI::Find would answer the same.
-class Element {
-public:
-    explicit Element(std::string path) : path_(std::move(path)) {}
-
-    engine::RectTransform* get() {
-        if (const std::uint64_t v = engine::UI::findVersion(); v != seen_) {
-            rt_ = engine::UI::Find(path_);
-            seen_ = v;
-        }
-        return rt_.get();
-    }
-    std::optional<engine::Rect> rect() {
-        engine::UI::Refresh();
-        return engine::UI::RectOf(get());
-    }
-    bool shown() { return rect().has_value(); }
-    std::string text() {
-        if (engine::RectTransform* rt = get())
-            if (auto* t = rt->gameObject()->GetComponent<engine::Text>()) return t->text();
-        return {};
-    }
-
-private:
-    std::string path_;
-    engine::Ref<engine::RectTransform> rt_;
-    std::uint64_t seen_ = 0;
-};
-
 struct Elements {
-    Element fishingButton{GameScene::kFishingButton};
-    Element fishingButtonLabel{GameScene::kFishingButtonLabel};
-    Element castSlider{GameScene::kCastSlider};
-    Element castNeedle{GameScene::kCastNeedle};
-    Element castTarget{GameScene::kCastTarget};
-    Element tensionTrack{GameScene::kTensionTrack};
-    Element tensionFill{GameScene::kTensionFill};
-    Element swipeLeft{GameScene::kSwipeLeft};
-    Element swipeRight{GameScene::kSwipeRight};
-    Element swipeUp{GameScene::kSwipeUp};
-    std::vector<Element> popups;
-    Element pauseMenu{GameScene::kPauseMenu};
-    Element endMenu{GameScene::kEndGameMenu};
-    Element placeText{GameScene::kPlaceText};
-    Element rewardText{GameScene::kRewardText};
-    Element nextLevelButton{GameScene::kNextLevelButton};
-    Element replayButton{GameScene::kReplayButton};
-    Element loseMenu{GameScene::kLoseContinueMenu};
-    std::vector<Element> tutorialButtons;
+    KeptElement fishingButton{GameScene::kFishingButton};
+    KeptElement fishingButtonLabel{GameScene::kFishingButtonLabel};
+    KeptElement castSlider{GameScene::kCastSlider};
+    KeptElement castNeedle{GameScene::kCastNeedle};
+    KeptElement castTarget{GameScene::kCastTarget};
+    KeptElement tensionTrack{GameScene::kTensionTrack};
+    KeptElement tensionFill{GameScene::kTensionFill};
+    KeptElement swipeLeft{GameScene::kSwipeLeft};
+    KeptElement swipeRight{GameScene::kSwipeRight};
+    KeptElement swipeUp{GameScene::kSwipeUp};
+    std::vector<KeptElement> popups;
+    KeptElement pauseMenu{GameScene::kPauseMenu};
+    KeptElement endMenu{GameScene::kEndGameMenu};
+    KeptElement placeText{GameScene::kPlaceText};
+    KeptElement rewardText{GameScene::kRewardText};
+    KeptElement nextLevelButton{GameScene::kNextLevelButton};
+    KeptElement replayButton{GameScene::kReplayButton};
+    KeptElement loseMenu{GameScene::kLoseContinueMenu};
+    std::vector<KeptElement> tutorialButtons;
     engine::Ref<engine::GameObject> marker;
     std::uint64_t markerMissedAt = 0;
 

@@ -1,0 +1,30 @@
+// KeptElement: a UI element the built-in player looks at every frame, found by path and kept
+// exactly as long as engine::UI::Find would give the same answer (misses too: the HUD is absent
+// in the menu and on the loading screen).
+#pragma once
+
+#include <cstdint>
+#include <optional>
+#include <string>
+
+#include "engine/core/Ref.h"
+#include "engine/ui/Rect.h"
+#include "engine/ui/RectTransform.h"
+
+class KeptElement {
+public:
+    explicit KeptElement(std::string path) : path_(std::move(path)) {}
+
+    // The element, or null when the path leads nowhere now.
+    engine::RectTransform* get();
+    // Its screen rectangle as the latest layout shows it; empty when absent or not shown.
+    std::optional<engine::Rect> rect();
+    bool shown() { return rect().has_value(); }
+    // The text of its Text component; empty when it has none.
+    std::string text();
+
+private:
+    std::string path_;
+    engine::Ref<engine::RectTransform> rt_;
+    std::uint64_t seen_ = 0;  // the find version rt_ was looked up at
+};
