@@ -111,9 +111,6 @@ std::unordered_map<std::string, Ref<RectTransform>> found;
 std::uint64_t foundVersion = 0;
 UIDrawList drawList_;
 UI::Stats stats_;
-std::uint64_t seenChangesAll = 0;
-unsigned seenScreenAll = 0;
-std::uint64_t seenHierarchyAll = 0;
 long updates = 0;                     // full passes of Refresh
 int seenCanvases = 0, seenNodes = 0;  // what the last full check counted
 std::vector<const Canvas*> lastOrder;
@@ -479,9 +476,9 @@ void UI::Reset() {
     seenFrame = -1;
     drawList_ = UIDrawList{};
     stats_ = Stats{};
-    seenChangesAll = 0;
-    seenScreenAll = 0;
-    seenHierarchyAll = 0;
+    seenChanges_ = 0;
+    seenScreen_ = 0;
+    seenHierarchy_ = 0;
     found.clear();
     ++changes_;
     EventSystem::Reset();
@@ -521,10 +518,10 @@ const UIDrawList& UI::drawList() {
 
 void UI::Update() {
     forceCheck_ = true;
-    Refresh();
+    refresh();
 }
 
-void UI::Refresh() {
+void UI::refresh() {
     if (updating_) return;
     updating_ = true;
     // With no UI change, no screen change and no change to any tree (objects made, freed, moved,
@@ -533,8 +530,8 @@ void UI::Refresh() {
     // over the trees that finds reordered siblings (enabling, disabling and sorting canvases, and
     // reparenting their objects, all count as UI changes).
     const std::uint64_t hierarchy = GameObject::hierarchyVersion();
-    if (changes_ == seenChangesAll && Screen::version() == seenScreenAll &&
-        (hierarchy == seenHierarchyAll || (Time::frameCount() == seenFrame && !forceCheck_))) {
+    if (changes_ == seenChanges_ && Screen::version() == seenScreen_ &&
+        (hierarchy == seenHierarchy_ || (Time::frameCount() == seenFrame && !forceCheck_))) {
         stats_.canvases = seenCanvases;
         stats_.nodes = seenNodes;
         forceCheck_ = false;
@@ -556,8 +553,8 @@ void UI::Refresh() {
     if (orderChanged) lastOrder.assign(roots.begin(), roots.end());
     ordered.clear();
 
-    const bool screenChanged = Screen::version() != seenScreenAll;
-    const bool anyChange = changes_ != seenChangesAll || screenChanged;
+    const bool screenChanged = Screen::version() != seenScreen_;
+    const bool anyChange = changes_ != seenChanges_ || screenChanged;
     seenFrame = Time::frameCount();
     forceCheck_ = false;
     bool fullList = orderChanged;
@@ -603,9 +600,9 @@ void UI::Refresh() {
     stats_.canvases = static_cast<int>(roots.size());
     seenCanvases = stats_.canvases;
     seenNodes = stats_.nodes;
-    seenChangesAll = changes_;
-    seenScreenAll = Screen::version();
-    seenHierarchyAll = hierarchy;
+    seenChanges_ = changes_;
+    seenScreen_ = Screen::version();
+    seenHierarchy_ = hierarchy;
     ++updates;
 
     if (!fullList)
@@ -655,10 +652,6 @@ RectTransform* UI::findUncached(const std::string& path) {
         if (auto* rt = dynamic_cast<RectTransform*>(hit)) return rt;
     }
     return nullptr;
-}
-
-std::uint64_t UI::findVersion() {
-    return GameObject::hierarchyVersion() + canvasRegistrations_;
 }
 
 std::optional<Rect> UI::FindRect(const std::string& path) {

@@ -10,6 +10,8 @@
 #include <string>
 #include <vector>
 
+#include "engine/core/GameObject.h"
+#include "engine/input/Screen.h"
 #include "engine/math/Math.h"
 #include "engine/render/Texture.h"
 #include "engine/ui/Rect.h"
@@ -18,7 +20,6 @@ namespace engine {
 
 class Canvas;
 class Graphic;
-class GameObject;
 class RectTransform;
 class ScrollRect;
 
@@ -57,8 +58,17 @@ public:
     // queries below do it first too).
     static void Update();
     // The same, but skips the check for reordered siblings when nothing else changed since the
-    // last update of this frame (rectangles do not depend on sibling order).
-    static void Refresh();
+    // last update of this frame (rectangles do not depend on sibling order). Inline: the built-in
+    // player asks before each of the few dozen elements it reads a frame, nearly always for nothing.
+    static void Refresh() {
+        if (updating_) return;
+        if (changes_ == seenChanges_ && Screen::version() == seenScreen_ &&
+            GameObject::hierarchyVersion() == seenHierarchy_) {
+            forceCheck_ = false;
+            return;
+        }
+        refresh();
+    }
     static const UIDrawList& drawList();
 
     // An element by path: the first name is a registered canvas's object (or a child of one), the
@@ -67,7 +77,7 @@ public:
     // Goes up whenever Find could answer differently: a tree changed (see
     // GameObject::hierarchyVersion) or a canvas came or went. An answer of Find may be kept while
     // it stays the same.
-    static std::uint64_t findVersion();
+    static std::uint64_t findVersion() { return GameObject::hierarchyVersion() + canvasRegistrations_; }
     // The screen rectangle of an element found by path; empty when absent or not shown. Brings
     // the layout up to date as Refresh does.
     static std::optional<Rect> FindRect(const std::string& path);
@@ -104,6 +114,11 @@ public:
 private:
     static GameObject* hitTest(Vector2 screenPoint);
     static RectTransform* findUncached(const std::string& path);
+    static void refresh();
+    // What the last full pass saw (refresh() holds the whole rule for skipping a pass).
+    static inline std::uint64_t seenChanges_ = 0;
+    static inline unsigned seenScreen_ = 0;
+    static inline std::uint64_t seenHierarchy_ = 0;
     static inline std::uint64_t canvasRegistrations_ = 0;
     static inline std::uint64_t changes_ = 1;
     static inline bool updating_ = false;
