@@ -19,15 +19,18 @@ void Transform::touch() {
 }
 
 void Transform::dropWorldCache(bool force) {
-    if (!force && !matrixCached_ && !rotationCached_) return;
-    matrixCached_ = rotationCached_ = false;
+    if (!force && !matrixCached_ && !rotationCached_ && !versionCached_) return;
+    matrixCached_ = rotationCached_ = versionCached_ = false;
     for (auto& ch : gameObject()->children()) ch->transform()->dropWorldCache(force);
 }
 
 unsigned long Transform::version() const {
-    unsigned long v = version_;
-    for (Transform* p = parent(); p; p = p->parent()) v = std::max(v, p->version_);
-    return v;
+    // Cached like the world pose (parents first), so the flags' rule for clearing holds.
+    if (versionCached_) return treeVersion_;
+    const Transform* p = parent();
+    treeVersion_ = p ? std::max(version_, p->version()) : version_;
+    versionCached_ = true;
+    return treeVersion_;
 }
 
 void Transform::setLocalPosition(const Vector3& p) {

@@ -84,8 +84,10 @@ private:
     // while nothing above has moved.
     mutable Matrix4 worldMatrix_{1.f};
     mutable Quaternion worldRotation_{1.f, 0.f, 0.f, 0.f};
+    mutable unsigned long treeVersion_ = 0;  // version() as last computed
     mutable bool matrixCached_ = false;
     mutable bool rotationCached_ = false;
+    mutable bool versionCached_ = false;
     void dropWorldCache(bool force = false);
 };
 

@@ -192,6 +192,20 @@ TEST_F(TransformTest, VersionMovesWhenAnyParentMoves) {
     const auto v2 = c->version();
     make("other")->setLocalPosition({1, 0, 0});
     EXPECT_EQ(c->version(), v2);
+
+    // Read once (and kept), then moved from two levels up, and from a new parent's side.
+    Transform* g = make("g", c);
+    const auto v3 = g->version();
+    p->setLocalPosition({2, 0, 0});
+    EXPECT_GT(g->version(), v3);
+    Transform* q = make("q");
+    c->SetParent(q);
+    const auto v4 = g->version();
+    q->setLocalPosition({0, 1, 0});
+    EXPECT_GT(g->version(), v4);
+    const auto v5 = g->version();
+    p->setLocalPosition({3, 0, 0});  // the old parent no longer counts
+    EXPECT_EQ(g->version(), v5);
 }
 
 class EulerRoundTrip : public ::testing::TestWithParam<Vector3> {};
