@@ -147,11 +147,12 @@ GLint GlRenderer::Program::operator[](const char* name) {
 }
 
 bool GlRenderer::build(Program& p, const char* vs, const char* fs, const char* defines, std::string* error) {
-    // The shared fog function goes where a source names it; defines go right after #version.
+    // The shared fog and sky functions go where a source names them; defines go right after #version.
     auto expand = [defines](const char* src) {
         std::string s(src);
-        const std::string token = "FOG_FUNCTION";
-        if (const auto at = s.find(token); at != std::string::npos) s.replace(at, token.size(), gl::kFogFunction);
+        for (const auto& [token, text] : {std::pair<std::string, const char*>{"FOG_FUNCTION", gl::kFogFunction},
+                                          std::pair<std::string, const char*>{"SKY_FUNCTION", gl::kSkyFunction}})
+            if (const auto at = s.find(token); at != std::string::npos) s.replace(at, token.size(), text);
         if (defines && *defines) s.insert(s.find('\n') + 1, defines);
         return s;
     };
@@ -262,6 +263,11 @@ bool GlRenderer::Init(std::string* error) {
             p[3] = 255;
         }
     floorTex_ = makeTexture(256, 256, tex.data(), true);
+    // The water marks its pixels for the sky to skip; without stencil bits the sky goes first.
+    GLint stencil = 0;
+    glGetFramebufferAttachmentParameteriv(GL_FRAMEBUFFER, GL_STENCIL, GL_FRAMEBUFFER_ATTACHMENT_STENCIL_SIZE, &stencil);
+    if (glGetError() != GL_NO_ERROR) stencil = 0;
+    hasStencil_ = stencil > 0;
     return true;
 }
 
@@ -464,11 +470,7 @@ void GlRenderer::drawSky(const Matrix4& viewProj, const Vector3& camPos, const V
     const Matrix4 inv = glm::inverse(viewProj);
     glUniformMatrix4fv(p["uInvViewProj"], 1, GL_FALSE, glm::value_ptr(inv));
     glUniform3f(p["uCamPos"], camPos.x, camPos.y, camPos.z);
-    glUniform3f(p["uTop"], sky->skyTop.r, sky->skyTop.g, sky->skyTop.b);
-    glUniform3f(p["uHorizon"], sky->skyHorizon.r, sky->skyHorizon.g, sky->skyHorizon.b);
-    glUniform3f(p["uBottom"], sky->skyBottom.r, sky->skyBottom.g, sky->skyBottom.b);
-    glUniform3f(p["uSunDir"], toSun.x, toSun.y, toSun.z);
-    glUniform3f(p["uSunColor"], sun.r, sun.g, sun.b);
+    setSkyUniforms(p);
     if (discInView) {
         glUniform3f(p["uSunDirF"], toSun.x, toSun.y, toSun.z);
         glUniform3f(p["uSunColorF"], sun.r, sun.g, sun.b);
@@ -480,10 +482,30 @@ void GlRenderer::drawSky(const Matrix4& viewProj, const Vector3& camPos, const V
     glDepthMask(GL_FALSE);
     glDisable(GL_BLEND);
     glDisable(GL_CULL_FACE);
+    if (waterPaintsSky_) {
+        // What the water covers it has painted already, sky included.
+        glEnable(GL_STENCIL_TEST);
+        glStencilFunc(GL_EQUAL, 0, 0xFF);
+        glStencilOp(GL_KEEP, GL_KEEP, GL_KEEP);
+    }
     glBindVertexArray(skyVao_);
     glDrawElements(GL_TRIANGLES, skyIndexCount_, GL_UNSIGNED_SHORT, nullptr);
+    glDisable(GL_STENCIL_TEST);
     glEnable(GL_CULL_FACE);
     glDepthMask(GL_TRUE);
+}
+
+void GlRenderer::setSkyUniforms(Program& p) {
+    const Material* sky = RenderSettings::skybox.get();
+    if (!sky) return;
+    const Light* light = Light::main();
+    const Vector3 toSun = light ? -light->direction() : Vec3::up;
+    const Color sun = light ? light->color * light->intensity : Color::black();
+    glUniform3f(p["uTop"], sky->skyTop.r, sky->skyTop.g, sky->skyTop.b);
+    glUniform3f(p["uHorizon"], sky->skyHorizon.r, sky->skyHorizon.g, sky->skyHorizon.b);
+    glUniform3f(p["uBottom"], sky->skyBottom.r, sky->skyBottom.g, sky->skyBottom.b);
+    glUniform3f(p["uSunDir"], toSun.x, toSun.y, toSun.z);
+    glUniform3f(p["uSunColor"], sun.r, sun.g, sun.b);
 }
 
 void GlRenderer::drawMeshes(const Matrix4& viewProj, const Vector3& camPos, const Vector3& camForward) {
@@ -538,6 +560,8 @@ void GlRenderer::drawMeshes(const Matrix4& viewProj, const Vector3& camPos, cons
             glUniform1f(p["uTime"], time);
             glUniform3f(p["uLightColorF"], lc.r, lc.g, lc.b);
             glUniform3f(p["uLightDirF"], ld.x, ld.y, ld.z);
+            setSkyUniforms(p);
+            glUniform4f(p["uClear"], clear_.r, clear_.g, clear_.b, waterPaintsSky_ ? 1.f : 0.f);
         }
     };
     auto draw = [&](MeshRenderer* r) {
@@ -567,13 +591,34 @@ void GlRenderer::drawMeshes(const Matrix4& viewProj, const Vector3& camPos, cons
     };
     glDisable(GL_BLEND);
     for (const DrawItem& it : opaque_) draw(it.renderer);
-    drawSky(viewProj, camPos, camForward);
-    current = nullptr;
-    glEnable(GL_BLEND);
-    glBlendFuncSeparate(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA, GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
-    glDepthMask(GL_FALSE);
-    for (const DrawItem& it : blended_) draw(it.renderer);
-    glDepthMask(GL_TRUE);
+    // The software rasteriser starts on what is sent so far while the rest is prepared.
+    glFlush();
+    auto blended = [&](bool water) {
+        glEnable(GL_BLEND);
+        glBlendFuncSeparate(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA, GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
+        glDepthMask(GL_FALSE);
+        for (const DrawItem& it : blended_)
+            if ((it.renderer->material->kind == MaterialKind::Water) == water) draw(it.renderer);
+        glDepthMask(GL_TRUE);
+    };
+    if (waterPaintsSky_) {
+        // The water goes before the sky and marks its pixels, so the sky is not filled in under
+        // most of the lower half of the screen only to be blended over.
+        glEnable(GL_STENCIL_TEST);
+        glStencilFunc(GL_ALWAYS, 1, 0xFF);
+        glStencilOp(GL_KEEP, GL_KEEP, GL_REPLACE);
+        blended(true);
+        glDisable(GL_STENCIL_TEST);
+        current = nullptr;
+        drawSky(viewProj, camPos, camForward);
+        current = nullptr;
+        blended(false);
+    } else {
+        drawSky(viewProj, camPos, camForward);
+        current = nullptr;
+        blended(true);
+        blended(false);
+    }
     glBindVertexArray(0);
 }
 
@@ -922,10 +967,18 @@ void GlRenderer::RenderFrame(int width, int height) {
     ++frame_;
     glViewport(0, 0, width, height);
     Camera* cam = Camera::main();
-    const Color bg = cam ? cam->backgroundColor() : Color::black();
-    glClearColor(bg.r, bg.g, bg.b, 1.f);
+    clear_ = cam ? cam->backgroundColor() : Color::black();
+    const Material* sky = RenderSettings::skybox.get();
+    waterPaintsSky_ = hasStencil_ && cam && sky && sky->kind == MaterialKind::Sky;
+    // With a sky the background never shows where nothing is drawn; under the water it is what
+    // the water blends over, so it is the sky below the horizon and the water's correction for
+    // the true sky stays small where it blends over a mesh instead.
+    if (waterPaintsSky_) clear_ = Color::Lerp(sky->skyHorizon, sky->skyBottom, 0.5f);
+    glClearColor(clear_.r, clear_.g, clear_.b, 1.f);
     glDepthMask(GL_TRUE);
-    glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+    glStencilMask(0xFF);
+    glClearStencil(0);
+    glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT | (hasStencil_ ? GL_STENCIL_BUFFER_BIT : 0));
     glEnable(GL_CULL_FACE);
     glCullFace(GL_BACK);
     // Clockwise front faces: the left-handed world keeps its winding through the projection.

@@ -86,6 +86,8 @@ private:
     void evictUnused();
     void buildSkyGrid();
     void drawSky(const Matrix4& viewProj, const Vector3& camPos, const Vector3& camForward);
+    // The sky's gradient and sun glow into `p` (the sky, and the water that paints the sky behind it).
+    void setSkyUniforms(Program& p);
     void drawMeshes(const Matrix4& viewProj, const Vector3& camPos, const Vector3& camForward);
     void drawLinesParticlesAndLabels(const Matrix4& viewProj, const Vector3& camPos, const Vector3& camRight,
                                      const Vector3& camUp, const Vector3& camForward);
@@ -112,6 +114,10 @@ private:
     std::unordered_map<std::uint64_t, Facets> facets_;
     std::unordered_map<std::uint64_t, GpuTexture> textures_;
     long frame_ = 0;
+    bool hasStencil_ = false;
+    // This frame: the clear colour, and whether the water is drawn before the sky and paints it.
+    Color clear_;
+    bool waterPaintsSky_ = false;
     std::string stats_;
     // Working lists kept between frames so drawing allocates nothing once warmed up.
     std::vector<Vertex> scratch_;

@@ -20,6 +20,23 @@ float fogFactor(float d) {
 }
 )";
 
+// The sky's colour in a direction from the camera: the gradient and the sun's wide glow. Shared by
+// the sky and by the water, which paints the sky seen through it itself.
+inline constexpr const char* kSkyFunction = R"(
+uniform vec3 uTop;
+uniform vec3 uHorizon;
+uniform vec3 uBottom;
+uniform vec3 uSunDir;   // towards the sun
+uniform vec3 uSunColor;
+vec3 skyColor(vec3 dir) {
+    float y = dir.y;
+    vec3 c = y > 0.0 ? mix(uHorizon, uTop, pow(y, 0.55)) : mix(uHorizon, uBottom, pow(-y, 0.45));
+    float s = max(dot(dir, uSunDir), 0.0);
+    float s2 = s * s, s4 = s2 * s2, s8 = s4 * s4;
+    return c + uSunColor * (s8 * s4 * 0.12);
+}
+)";
+
 // Lit, unlit and transparent meshes. Faceted meshes carry their face normal at every corner, so
 // lighting each corner shades the facet exactly; the fragment stage only passes the colour on.
 inline constexpr const char* kMeshVertex = R"(#version 300 es
@@ -83,11 +100,15 @@ uniform vec3 uAmbient;
 uniform vec4 uDeep;
 uniform vec4 uShallow;
 uniform vec3 uFogColor;
+// The colour the frame was cleared to and whether the sky is drawn: the water is drawn before the
+// sky, which then leaves the pixels under it alone, so the water blends the sky behind it in.
+uniform vec4 uClear;
 out vec4 vWater;        // shaded tint with fog, and alpha
 out vec3 vNormal;
 out vec3 vToCam;        // linear across a triangle, so exact when interpolated
 out float vClear;       // 1 - fog: how much of the glint shows
-)" R"(FOG_FUNCTION)" R"(
+out vec3 vBehind;       // the sky behind this point minus the clear colour
+)" R"(FOG_FUNCTION)" R"(SKY_FUNCTION)" R"(
 void main() {
     vec4 w = uModel * vec4(aPos, 1.0);
     float k = 6.2831853 / max(uWave.z, 0.01);
@@ -118,6 +139,7 @@ void main() {
     vNormal = n;
     vToCam = toCam;
     vClear = 1.0 - fog;
+    vBehind = uClear.w > 0.5 ? skyColor(-v) - uClear.rgb : vec3(0.0);
     gl_Position = uViewProj * w;
 }
 )";
@@ -128,6 +150,7 @@ in vec4 vWater;
 in vec3 vNormal;
 in vec3 vToCam;
 in float vClear;
+in vec3 vBehind;
 uniform vec3 uLightColorF;
 uniform vec3 uLightDirF;
 out vec4 outColor;
@@ -142,7 +165,10 @@ void main() {
     float spec = n64 * n16 * n8 * n2;
     // Crests catch a soft sheen, the sun a sharp glint.
     vec3 c = vWater.rgb + uLightColorF * (vClear * (spec * 0.9 + n4 * 0.05));
-    outColor = vec4(c, min(vWater.a + spec, 1.0));
+    float a = min(vWater.a + spec, 1.0);
+    // Blended over the clear colour, this gives the water over the sky.
+    c += vBehind * ((1.0 - a) / max(a, 0.05));
+    outColor = vec4(c, a);
 }
 )";
 
@@ -152,25 +178,15 @@ inline constexpr const char* kSkyVertex = R"(#version 300 es
 layout(location = 0) in vec2 aNdc;
 uniform mat4 uInvViewProj;
 uniform vec3 uCamPos;
-uniform vec3 uTop;
-uniform vec3 uHorizon;
-uniform vec3 uBottom;
-uniform vec3 uSunDir;   // towards the sun
-uniform vec3 uSunColor;
 out vec4 vColor;
 out vec3 vRay;
+)" R"(SKY_FUNCTION)" R"(
 void main() {
     vec4 far = uInvViewProj * vec4(aNdc, 1.0, 1.0);
     // The un-divided far point minus the camera is linear across the screen: the fragments may
     // interpolate it and normalise.
     vRay = far.xyz - uCamPos * far.w;
-    vec3 dir = normalize(far.xyz / far.w - uCamPos);
-    float y = dir.y;
-    vec3 c = y > 0.0 ? mix(uHorizon, uTop, pow(y, 0.55)) : mix(uHorizon, uBottom, pow(-y, 0.45));
-    float s = max(dot(dir, uSunDir), 0.0);
-    float s2 = s * s, s4 = s2 * s2, s8 = s4 * s4;
-    c += uSunColor * (s8 * s4 * 0.12);
-    vColor = vec4(c, 1.0);
+    vColor = vec4(skyColor(normalize(far.xyz / far.w - uCamPos)), 1.0);
     gl_Position = vec4(aNdc, 1.0, 1.0);
 }
 )";
