@@ -10,15 +10,27 @@
 #include "engine/core/Ref.h"
 #include "engine/ui/Rect.h"
 #include "engine/ui/RectTransform.h"
+#include "engine/ui/UI.h"
 
 class KeptElement {
 public:
     explicit KeptElement(std::string path) : path_(std::move(path)) {}
 
-    // The element, or null when the path leads nowhere now.
-    engine::RectTransform* get();
+    // The element, or null when the path leads nowhere now. Inline, as rect(): asked of a few
+    // dozen elements every frame.
+    engine::RectTransform* get() {
+        if (const std::uint64_t v = engine::UI::findVersion(); v != seen_) {
+            rt_ = engine::UI::Find(path_);
+            seen_ = v;
+        }
+        return rt_.get();
+    }
     // Its screen rectangle as the latest layout shows it; empty when absent or not shown.
-    std::optional<engine::Rect> rect();
+    std::optional<engine::Rect> rect() {
+        // Brought up to date first: the layout may show or move what the path leads to.
+        engine::UI::Refresh();
+        return engine::UI::RectOf(get());
+    }
     bool shown() { return rect().has_value(); }
     // The text of its Text component; empty when it has none.
     std::string text();
