@@ -35,7 +35,7 @@ std::shared_ptr<Font> Font::Load(const std::string& path, float bakedSize) {
     f->path_ = path;
     f->bakedSize_ = bakedSize > 1.f ? bakedSize : 64.f;
     f->impl_ = std::make_unique<Impl>();
-    f->atlas_ = std::make_shared<Texture>(kAtlasSize, kAtlasSize, Color32(255, 255, 255, 0));
+    f->atlas_ = Texture::AlphaOnly(kAtlasSize, kAtlasSize);
     f->atlas_->name = "FontAtlas";
 
     std::ifstream in(path, std::ios::binary);
@@ -95,8 +95,7 @@ bool Font::bake(char32_t cp, Glyph& g) {
     for (int row = 0; row < h; ++row) {
         const int ty = penY_ + (h - 1 - row);
         for (int col = 0; col < w; ++col) {
-            const std::size_t i = (static_cast<std::size_t>(ty) * kAtlasSize + penX_ + col) * 4;
-            px[i + 3] = bitmap[static_cast<std::size_t>(row) * w + col];
+            px[static_cast<std::size_t>(ty) * kAtlasSize + penX_ + col] = bitmap[static_cast<std::size_t>(row) * w + col];
         }
     }
     atlas_->MarkChanged();

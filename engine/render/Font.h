@@ -50,7 +50,7 @@ public:
     // up once per pair, then answered from a table: text layout asks for every neighbouring pair.
     float Kerning(char32_t left, char32_t right) const;
 
-    // White pixels whose alpha is the glyph coverage.
+    // White pixels whose alpha is the glyph coverage, one byte a pixel.
     const std::shared_ptr<Texture>& atlas() const { return atlas_; }
 
     // Decodes UTF-8; bad bytes become U+FFFD.

@@ -20,30 +20,48 @@ Texture::Texture(int width, int height, Color32 fill)
     }
 }
 
+std::shared_ptr<Texture> Texture::AlphaOnly(int width, int height, std::uint8_t alpha) {
+    auto t = std::make_shared<Texture>(1, 1);
+    t->width_ = std::max(1, width);
+    t->height_ = std::max(1, height);
+    t->channels_ = 1;
+    t->pixels_.assign(static_cast<std::size_t>(t->width_) * static_cast<std::size_t>(t->height_), alpha);
+    return t;
+}
+
 Color32 Texture::GetPixel(int x, int y) const {
     if (x < 0 || y < 0 || x >= width_ || y >= height_) return Color32(0, 0, 0, 0);
-    const std::size_t i = (static_cast<std::size_t>(y) * width_ + x) * 4;
+    const std::size_t i = (static_cast<std::size_t>(y) * width_ + x) * channels_;
+    if (channels_ == 1) return {255, 255, 255, pixels_[i]};
     return {pixels_[i], pixels_[i + 1], pixels_[i + 2], pixels_[i + 3]};
 }
 
 void Texture::SetPixel(int x, int y, Color32 c) {
     if (x < 0 || y < 0 || x >= width_ || y >= height_) return;
-    const std::size_t i = (static_cast<std::size_t>(y) * width_ + x) * 4;
+    const std::size_t i = (static_cast<std::size_t>(y) * width_ + x) * channels_;
+    ++version_;
+    if (channels_ == 1) {
+        pixels_[i] = c.a;
+        return;
+    }
     pixels_[i] = c.r;
     pixels_[i + 1] = c.g;
     pixels_[i + 2] = c.b;
     pixels_[i + 3] = c.a;
-    ++version_;
 }
 
 void Texture::Fill(Color32 c) {
+    ++version_;
+    if (channels_ == 1) {
+        std::fill(pixels_.begin(), pixels_.end(), c.a);
+        return;
+    }
     for (std::size_t i = 0; i < pixels_.size(); i += 4) {
         pixels_[i] = c.r;
         pixels_[i + 1] = c.g;
         pixels_[i + 2] = c.b;
         pixels_[i + 3] = c.a;
     }
-    ++version_;
 }
 
 const std::shared_ptr<Texture>& Texture::White() {

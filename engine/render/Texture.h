@@ -1,6 +1,6 @@
 // engine::Texture: a plain RGBA8 image on the CPU (width, height, pixels) with a version that goes
-// up on every change, so the renderer knows when to upload it again. Row 0 is the bottom row
-// (v = 0), as texture coordinates count upwards.
+// up on every change, so the renderer knows when to upload it again; or white with one alpha byte
+// a pixel (masks, glyphs). Row 0 is the bottom row (v = 0), as texture coordinates count upwards.
 #pragma once
 
 #include <cstdint>
@@ -39,13 +39,18 @@ public:
     enum class Filter { Bilinear, Point };
 
     Texture(int width, int height, Color32 fill = Color32(0, 0, 0, 0));
+    // White pixels that keep only their alpha, one byte each: a quarter of the memory.
+    static std::shared_ptr<Texture> AlphaOnly(int width, int height, std::uint8_t alpha = 0);
 
     std::string name;
     Filter filter = Filter::Bilinear;
 
     int width() const { return width_; }
     int height() const { return height_; }
-    // width × height × 4 bytes, rows bottom first.
+    bool alphaOnly() const { return channels_ == 1; }
+    // Bytes a pixel: 4 (RGBA), or 1 (alpha only).
+    int channels() const { return channels_; }
+    // width × height × channels() bytes, rows bottom first.
     const std::vector<std::uint8_t>& pixels() const { return pixels_; }
     // Direct access for bulk writes; call MarkChanged() afterwards.
     std::vector<std::uint8_t>& mutablePixels() { return pixels_; }
@@ -66,6 +71,7 @@ public:
 private:
     int width_;
     int height_;
+    int channels_ = 4;
     std::vector<std::uint8_t> pixels_;
     std::uint64_t version_ = 1;
     std::uint64_t id_;

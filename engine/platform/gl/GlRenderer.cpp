@@ -661,10 +661,10 @@ GLuint GlRenderer::texture(const Texture& t) {
     // the memory, read back as white with that alpha.
     const auto& px = t.pixels();
     bool alphaOnly = true;
-    for (std::size_t i = 0; i + 3 < px.size() && alphaOnly; i += 4)
+    for (std::size_t i = 0; !t.alphaOnly() && i + 3 < px.size() && alphaOnly; i += 4)
         alphaOnly = (px[i] & px[i + 1] & px[i + 2]) == 255;
     const std::uint8_t* data = px.data();
-    if (alphaOnly) {
+    if (alphaOnly && !t.alphaOnly()) {
         texScratch_.resize(px.size() / 4);
         for (std::size_t i = 0; i < texScratch_.size(); ++i) texScratch_[i] = px[i * 4 + 3];
         data = texScratch_.data();
@@ -697,7 +697,7 @@ GLuint GlRenderer::texture(const Texture& t) {
     g.width = t.width();
     g.height = t.height();
     g.alphaOnly = alphaOnly;
-    g.plainWhite = t.width() == 1 && t.height() == 1 && px.size() >= 4 && px[3] == 255 && alphaOnly;
+    g.plainWhite = t.width() == 1 && t.height() == 1 && alphaOnly && !px.empty() && px[t.channels() - 1] == 255;
     g.version = t.version();
     // The working copy of a big texture (the glyph atlas) is not needed again until it changes.
     if (texScratch_.capacity() > 256 * 1024) std::vector<std::uint8_t>().swap(texScratch_);
