@@ -73,10 +73,21 @@ std::shared_ptr<engine::Material> WaterArt::MakeWaterMaterial(const Palette& pal
     return m;
 }
 
+std::vector<std::shared_ptr<Mesh>> WaterArt::WaterTiles(bool ice) {
+    // The fine middle falls into four tiles round the boat and the coarse rest into a ring of
+    // twelve: the camera sees a few of them, and the renderer skips the rest.
+    return ArtKit::CachedPieces(ice ? "water tiles/ice" : "water tiles/open",
+                                [ice] { return ArtKit::SplitIntoTiles(*WaterMesh(ice), kHalfSize / 2.f); });
+}
+
 engine::GameObject* WaterArt::BuildWater(const Palette& palette, engine::GameObject* parent,
                                          std::shared_ptr<engine::Material> material) {
-    return ArtKit::MeshObject("Water", WaterMesh(palette.isIce), material ? std::move(material) : MakeWaterMaterial(palette),
-                              parent);
+    if (!material) material = MakeWaterMaterial(palette);
+    engine::GameObject* water = engine::GameObject::Create("Water", parent);
+    int k = 0;
+    for (auto& tile : WaterTiles(palette.isIce))
+        ArtKit::MeshObject(std::string("Tile ") + std::to_string(k++), tile, material, water);
+    return water;
 }
 
 }  // namespace game::art

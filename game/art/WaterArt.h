@@ -4,6 +4,7 @@
 #pragma once
 
 #include <memory>
+#include <vector>
 
 #include "engine/core/GameObject.h"
 #include "engine/render/Material.h"
@@ -25,8 +26,10 @@ public:
     // A new Water material from the palette's tints and waves; for ice, a lit material tinted
     // with the palette's shallow colour.
     static std::shared_ptr<engine::Material> MakeWaterMaterial(const Palette& palette);
-    // An object "Water" drawing the sheet with `material` (a new one from the palette when
-    // null). The caller adds the collider, the "Water" tag and layer it needs.
+    // The sheet in square pieces the renderer can skip when they are out of view (cached, shared).
+    static std::vector<std::shared_ptr<engine::Mesh>> WaterTiles(bool ice = false);
+    // An object "Water" whose children draw the sheet's pieces with `material` (a new one from
+    // the palette when null). The caller adds the collider, the "Water" tag and layer it needs.
     static engine::GameObject* BuildWater(const Palette& palette, engine::GameObject* parent = nullptr,
                                           std::shared_ptr<engine::Material> material = nullptr);
 };

@@ -114,7 +114,8 @@ Switcher* BuildScenery(int selected, engine::Light* sun) {
         if (engine::Transform* shore = land->transform()->Find("Shore"))
             for (engine::MeshRenderer* tile : shore->gameObject()->GetComponentsInChildren<engine::MeshRenderer>())
                 switcher->dirtsMeshRenderers.emplace_back(tile);
-        switcher->waterMeshRenderers.emplace_back(water->GetComponent<engine::MeshRenderer>());
+        for (engine::MeshRenderer* piece : water->GetComponentsInChildren<engine::MeshRenderer>())
+            switcher->waterMeshRenderers.emplace_back(piece);
         info.terrainGO = land;
     }
     switcher->terrains = std::move(terrains);
