@@ -15,7 +15,9 @@
 namespace engine {
 
 namespace {
-constexpr int kAtlasSize = 1024;
+// Wide enough for a shelf of some twenty-five letters at the baked size; the printable ASCII set
+// takes four shelves, which leaves room for as many again of accented and other letters.
+constexpr int kAtlasWidth = 1024, kAtlasHeight = 512;
 constexpr int kPadding = 1;
 }  // namespace
 
@@ -35,7 +37,7 @@ std::shared_ptr<Font> Font::Load(const std::string& path, float bakedSize) {
     f->path_ = path;
     f->bakedSize_ = bakedSize > 1.f ? bakedSize : 64.f;
     f->impl_ = std::make_unique<Impl>();
-    f->atlas_ = Texture::AlphaOnly(kAtlasSize, kAtlasSize);
+    f->atlas_ = Texture::AlphaOnly(kAtlasWidth, kAtlasHeight);
     f->atlas_->name = "FontAtlas";
 
     std::ifstream in(path, std::ios::binary);
@@ -77,12 +79,12 @@ bool Font::bake(char32_t cp, Glyph& g) {
     const int w = x1 - x0, h = y1 - y0;
     if (w <= 0 || h <= 0) return true;  // a space: advance only
 
-    if (penX_ + w + kPadding > kAtlasSize) {
+    if (penX_ + w + kPadding > kAtlasWidth) {
         penX_ = kPadding;
         penY_ += shelfHeight_ + kPadding;
         shelfHeight_ = 0;
     }
-    if (penY_ + h + kPadding > kAtlasSize) {
+    if (penY_ + h + kPadding > kAtlasHeight) {
         static bool warned = false;
         if (!warned) Debug::LogWarning("font atlas is full; further glyphs are left out");
         warned = true;
@@ -95,7 +97,7 @@ bool Font::bake(char32_t cp, Glyph& g) {
     for (int row = 0; row < h; ++row) {
         const int ty = penY_ + (h - 1 - row);
         for (int col = 0; col < w; ++col) {
-            px[static_cast<std::size_t>(ty) * kAtlasSize + penX_ + col] = bitmap[static_cast<std::size_t>(row) * w + col];
+            px[static_cast<std::size_t>(ty) * kAtlasWidth + penX_ + col] = bitmap[static_cast<std::size_t>(row) * w + col];
         }
     }
     atlas_->MarkChanged();
@@ -103,8 +105,8 @@ bool Font::bake(char32_t cp, Glyph& g) {
     // stb's box has y down: y1 is the lowest point below the baseline.
     g.offset = Vector2(static_cast<float>(x0), static_cast<float>(-y1));
     g.size = Vector2(static_cast<float>(w), static_cast<float>(h));
-    const float inv = 1.f / kAtlasSize;
-    g.uv = Vector4(penX_ * inv, penY_ * inv, (penX_ + w) * inv, (penY_ + h) * inv);
+    const float iu = 1.f / kAtlasWidth, iv = 1.f / kAtlasHeight;
+    g.uv = Vector4(penX_ * iu, penY_ * iv, (penX_ + w) * iu, (penY_ + h) * iv);
     penX_ += w + kPadding;
     shelfHeight_ = std::max(shelfHeight_, h);
     return true;

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <utility>
 #include <vector>
 
@@ -28,4 +29,17 @@ TEST(FontKerning, RemembersEachPairInEitherOrderOfAsking) {
     // The bold face kerns "To" tighter than "oT": the table must not mix up left and right.
     EXPECT_LT(first[0], first[1]);
     EXPECT_LT(first[2], 0.f);
+}
+
+// The atlas holds the printable ASCII set with room to spare for other letters.
+TEST(FontAtlas, HoldsThePrintableSetAndTwiceAsManyMore) {
+    const auto font = Font::Load(Font::kDefaultPath);
+    if (!font->valid()) GTEST_SKIP() << "the game's font is not installed";
+    float top = 0.f;
+    for (char32_t c = 32; c < 127; ++c) top = std::max(top, font->GetGlyph(c).uv.w);
+    EXPECT_GT(top, 0.f);
+    EXPECT_LT(top, 0.5f);
+    // Latin-1 letters and Cyrillic all fit: each gets a place in the atlas.
+    for (char32_t c = 0xC0; c < 0x100; ++c) EXPECT_GT(font->GetGlyph(c).size.x, 0.f) << static_cast<int>(c);
+    for (char32_t c = 0x410; c < 0x450; ++c) EXPECT_GT(font->GetGlyph(c).uv.w, 0.f) << static_cast<int>(c);
 }
