@@ -43,16 +43,14 @@ std::map<std::string, std::shared_ptr<Sprite>>& cache() {
 // inside) sampled at the pixel centre, anti-aliased over one pixel.
 template <class F>
 std::shared_ptr<Texture> paint(int w, int h, const std::string& name, F sdf) {
-    auto t = std::make_shared<Texture>(w, h);
+    // Only the alpha varies: one byte a pixel.
+    auto t = Texture::AlphaOnly(w, h);
     t->name = name;
     auto& px = t->mutablePixels();
     for (int y = 0; y < h; ++y)
         for (int x = 0; x < w; ++x) {
-            const float d = sdf(x + 0.5f, y + 0.5f);
-            const float a = Mathf::Clamp01(0.5f - d);
-            const std::size_t i = (static_cast<std::size_t>(y) * w + x) * 4;
-            px[i] = px[i + 1] = px[i + 2] = 255;
-            px[i + 3] = static_cast<std::uint8_t>(a * 255.f + 0.5f);
+            const float a = Mathf::Clamp01(0.5f - sdf(x + 0.5f, y + 0.5f));
+            px[static_cast<std::size_t>(y) * w + x] = static_cast<std::uint8_t>(a * 255.f + 0.5f);
         }
     t->MarkChanged();
     return t;

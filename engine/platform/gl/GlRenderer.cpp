@@ -193,8 +193,7 @@ bool GlRenderer::Init(std::string* error) {
         !build(world_, kImmediateVertex, kImmediateFragment, "#define FOG 1\n", error) ||
         !build(ui_, kImmediateVertex, kImmediateFragment, nullptr, error) ||
         !build(uiPlain_, kImmediateVertex, kColorFragment, nullptr, error) ||
-        !build(overlay_, kFullscreenVertex, kOverlayFragment, nullptr, error) ||
-        !build(quad_, kFullscreenVertex, kTexturedQuadFragment, nullptr, error))
+        !build(overlay_, kFullscreenVertex, kOverlayFragment, nullptr, error))
         return false;
 
     glGenVertexArrays(1, &emptyVao_);
@@ -1013,6 +1012,9 @@ void GlRenderer::RenderFloor(int width, int height) {
     glDisable(GL_DEPTH_TEST);
     glDisable(GL_CULL_FACE);
     glDisable(GL_BLEND);
+    // Built on first use: the game never draws the floor, and every program costs the driver
+    // more than a megabyte.
+    if (!quad_.id && !build(quad_, gl::kFullscreenVertex, gl::kTexturedQuadFragment, nullptr, nullptr)) return;
     glUseProgram(quad_.id);
     glUniform1i(quad_["uTex"], 0);
     glActiveTexture(GL_TEXTURE0);
