@@ -187,6 +187,7 @@ bool GlRenderer::build(Program& p, const char* vs, const char* fs, const char* d
 bool GlRenderer::Init(std::string* error) {
     using namespace gl;
     if (!build(mesh_, kMeshVertex, kColorFragment, nullptr, error) ||
+        !build(meshFlat_, kMeshVertex, kFlatFragment, "#define FLAT 1\n", error) ||
         !build(water_, kWaterVertex, kWaterFragment, nullptr, error) ||
         !build(sky_, kSkyVertex, kColorFragment, nullptr, error) ||
         !build(skySun_, kSkyVertex, kSkySunFragment, nullptr, error) ||
@@ -310,7 +311,7 @@ void GlRenderer::Shutdown() {
         glDeleteBuffers(1, &m.ibo);
     }
     meshes_.clear();
-    for (Program* p : {&mesh_, &water_, &sky_, &skySun_, &world_, &ui_, &uiPlain_, &overlay_, &quad_})
+    for (Program* p : {&mesh_, &meshFlat_, &water_, &sky_, &skySun_, &world_, &ui_, &uiPlain_, &overlay_, &quad_})
         if (p->id) glDeleteProgram(p->id);
     for (GLuint* vao : {&emptyVao_, &immVao_, &uiVao_, &skyVao_}) glDeleteVertexArrays(1, vao);
     for (GLuint* b : {&immVbo_, &uiVbo_, &uiIbo_, &skyVbo_, &skyIbo_}) glDeleteBuffers(1, b);
@@ -331,19 +332,33 @@ bool faceted(const Mesh& mesh) {
     }
     return true;
 }
+
+// True when the three corners of every triangle carry one colour (vertex-coloured low-poly art).
+bool facesOfOneColour(const Mesh& mesh) {
+    if (mesh.colors.size() < mesh.vertices.size()) return mesh.colors.empty();
+    const auto& t = mesh.triangles;
+    for (std::size_t i = 0; i + 2 < t.size(); i += 3) {
+        if (t[i] >= mesh.colors.size() || t[i + 1] >= mesh.colors.size() || t[i + 2] >= mesh.colors.size()) continue;
+        const Color& c = mesh.colors[t[i]];
+        if (mesh.colors[t[i + 1]] != c || mesh.colors[t[i + 2]] != c) return false;
+    }
+    return true;
+}
 }  // namespace
 
 GlRenderer::GpuMesh& GlRenderer::upload(const Mesh& mesh, bool facets) {
-    // A faceted mesh needs no separate copy for flat shading. The answer is kept per version:
-    // finding it walks every triangle.
-    bool split = false;
+    // Whether the mesh is built faceted, and whether each face has one colour, is kept per
+    // version: finding out walks every triangle.
+    bool split = false, shared = false, ownNormals = false;
     if (facets) {
         Facets& f = facets_[mesh.id()];
-        if (f.version != mesh.version()) f = {mesh.version(), faceted(mesh)};
+        if (f.version != mesh.version()) f = {mesh.version(), faceted(mesh), facesOfOneColour(mesh)};
         f.lastUsed = frame_;
-        split = !f.faceted;
+        shared = f.oneColour;
+        ownNormals = f.faceted;
+        split = !f.faceted && !f.oneColour;
     }
-    GpuMesh& g = meshes_[(mesh.id() << 1) | (split ? 1u : 0u)];
+    GpuMesh& g = meshes_[(mesh.id() << 1) | (facets ? 1u : 0u)];
     g.lastUsed = frame_;
     if (g.vao && g.version == mesh.version()) return g;
     if (!g.vao) {
@@ -372,13 +387,47 @@ GlRenderer::GpuMesh& GlRenderer::upload(const Mesh& mesh, bool facets) {
     std::vector<MeshVertex> verts;
     indexScratch_.clear();
     const auto& tri = mesh.triangles;
-    if (split) {
+    auto faceNormal = [&](std::size_t i) {
+        if (ownNormals) return mesh.normals[tri[i + 2]];
+        const Vector3& a = mesh.vertices[tri[i]];
+        return Vec3::Normalized(glm::cross(mesh.vertices[tri[i + 1]] - a, mesh.vertices[tri[i + 2]] - a));
+    };
+    if (shared) {
+        // Flat faces of one colour: the first two corners of a face are shared with every face
+        // that meets there, the last is the face's own and carries its normal and colour. The
+        // vertex stage then runs about half as often as with three corners of its own per face.
+        std::unordered_map<std::uint64_t, std::uint32_t> corners;
+        corners.reserve(n);
+        verts.reserve(tri.size());
+        auto cornerAt = [&](std::uint32_t i) {
+            const Vector3& p = mesh.vertices[i];
+            std::uint32_t b[3];
+            std::memcpy(b, &p, sizeof b);
+            const std::uint64_t key = (static_cast<std::uint64_t>(b[0]) * 0x9E3779B97F4A7C15ull) ^
+                                      (static_cast<std::uint64_t>(b[1]) * 0xC2B2AE3D27D4EB4Full) ^
+                                      (static_cast<std::uint64_t>(b[2]) * 0x165667B19E3779F9ull);
+            auto [it, fresh] = corners.try_emplace(key, static_cast<std::uint32_t>(verts.size()));
+            if (fresh) {
+                verts.push_back(vertex(i, Vector3{0.f}));
+            } else if (const MeshVertex& v = verts[it->second]; v.px != p.x || v.py != p.y || v.pz != p.z) {
+                // Two corners whose keys collide: the second keeps a corner of its own.
+                verts.push_back(vertex(i, Vector3{0.f}));
+                return static_cast<std::uint32_t>(verts.size() - 1);
+            }
+            return it->second;
+        };
+        for (std::size_t i = 0; i + 2 < tri.size(); i += 3) {
+            if (tri[i] >= n || tri[i + 1] >= n || tri[i + 2] >= n) continue;
+            const std::uint32_t a = cornerAt(tri[i]), b = cornerAt(tri[i + 1]);
+            indexScratch_.insert(indexScratch_.end(), {a, b, static_cast<std::uint32_t>(verts.size())});
+            verts.push_back(vertex(tri[i + 2], faceNormal(i)));
+        }
+    } else if (split) {
         // Every triangle gets its own corners and its face normal.
         verts.reserve(tri.size());
         for (std::size_t i = 0; i + 2 < tri.size(); i += 3) {
             if (tri[i] >= n || tri[i + 1] >= n || tri[i + 2] >= n) continue;
-            const Vector3& a = mesh.vertices[tri[i]];
-            const Vector3 fn = Vec3::Normalized(glm::cross(mesh.vertices[tri[i + 1]] - a, mesh.vertices[tri[i + 2]] - a));
+            const Vector3 fn = faceNormal(i);
             for (int k = 0; k < 3; ++k) {
                 indexScratch_.push_back(static_cast<std::uint32_t>(verts.size()));
                 verts.push_back(vertex(tri[i + k], fn));
@@ -392,6 +441,7 @@ GlRenderer::GpuMesh& GlRenderer::upload(const Mesh& mesh, bool facets) {
         for (std::size_t i = 0; i + 2 < tri.size(); i += 3)
             if (tri[i] < n && tri[i + 1] < n && tri[i + 2] < n) indexScratch_.insert(indexScratch_.end(), {tri[i], tri[i + 1], tri[i + 2]});
     }
+    g.flat = shared;
     // Most meshes fit 16-bit indices: half the index memory.
     const bool shortIndices = verts.size() <= 65536;
     if (shortIndices) shortScratch_.assign(indexScratch_.begin(), indexScratch_.end());
@@ -540,7 +590,7 @@ void GlRenderer::drawMeshes(const Matrix4& viewProj, const Vector3& camPos, cons
     const Color& fog = RenderSettings::fogColor;
     const float time = static_cast<float>(std::fmod(Time::time(), 3600.0));
     // Frame-wide uniforms go to a program once, the first time it is used this frame.
-    bool meshReady = false, waterReady = false;
+    bool meshReady = false, flatReady = false, waterReady = false;
     Program* current = nullptr;
     auto use = [&](Program& p, bool& ready) {
         if (current != &p) {
@@ -555,6 +605,7 @@ void GlRenderer::drawMeshes(const Matrix4& viewProj, const Vector3& camPos, cons
         glUniform3f(p["uLightColor"], lc.r, lc.g, lc.b);
         glUniform3f(p["uAmbient"], amb.r, amb.g, amb.b);
         glUniform3f(p["uFogColor"], fog.r, fog.g, fog.b);
+        if (&p == &meshFlat_) glUniform3f(p["uFogColorF"], fog.r, fog.g, fog.b);
         if (&p == &water_) {
             glUniform1f(p["uTime"], time);
             glUniform3f(p["uLightColorF"], lc.r, lc.g, lc.b);
@@ -568,8 +619,8 @@ void GlRenderer::drawMeshes(const Matrix4& viewProj, const Vector3& camPos, cons
         const bool water = m.kind == MaterialKind::Water;
         const bool unlit = m.kind == MaterialKind::Unlit;
         GpuMesh& g = upload(*r->mesh, !water && !unlit && m.flatShading);
-        Program& p = water ? water_ : mesh_;
-        use(p, water ? waterReady : meshReady);
+        Program& p = water ? water_ : (g.flat ? meshFlat_ : mesh_);
+        use(p, water ? waterReady : (g.flat ? flatReady : meshReady));
         const Matrix4 model = r->transform()->localToWorldMatrix();
         glUniformMatrix4fv(p["uModel"], 1, GL_FALSE, glm::value_ptr(model));
         glUniform4f(p["uColor"], m.color.r, m.color.g, m.color.b, m.color.a);

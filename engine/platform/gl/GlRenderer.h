@@ -66,6 +66,7 @@ private:
         GLuint vao = 0, vbo = 0, ibo = 0;
         GLsizei indexCount = 0;
         GLenum indexType = GL_UNSIGNED_INT;
+        bool flat = false;  // shared corners, drawn with the flat program
         std::size_t vboBytes = 0, iboBytes = 0;
         std::uint64_t version = 0;
         long lastUsed = 0;
@@ -73,6 +74,7 @@ private:
     struct Facets {
         std::uint64_t version = 0;
         bool faceted = false;
+        bool oneColour = false;
         long lastUsed = 0;
     };
     struct DrawItem {
@@ -81,7 +83,7 @@ private:
     };
 
     bool build(Program& p, const char* vs, const char* fs, const char* defines, std::string* error);
-    // `facets`: give every triangle its own corners with the face normal (flat shading).
+    // `facets`: flat shading, each triangle lit by its face normal.
     GpuMesh& upload(const Mesh& mesh, bool facets);
     void evictUnused();
     void buildSkyGrid();
@@ -101,7 +103,7 @@ private:
     void uploadImmediate(const std::vector<Vertex>& verts);
     void setFogUniform(Program& p, bool enabled);
 
-    Program mesh_, water_, sky_, skySun_, world_, ui_, uiPlain_, overlay_, quad_;
+    Program mesh_, meshFlat_, water_, sky_, skySun_, world_, ui_, uiPlain_, overlay_, quad_;
     GLuint emptyVao_ = 0;
     GLuint immVao_ = 0, immVbo_ = 0;
     std::size_t immCapacity_ = 0;

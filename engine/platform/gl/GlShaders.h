@@ -53,7 +53,14 @@ uniform vec3 uLightDir;   // direction the light travels
 uniform vec3 uLightColor; // colour × intensity
 uniform vec3 uAmbient;
 uniform vec3 uFogColor;
+#ifdef FLAT
+// Flat meshes share the corners of neighbouring faces; each face's own last corner carries its
+// normal and colour, and only the fog, which depends on the position alone, varies across it.
+flat out vec4 vColor;
+out float vFog;
+#else
 out vec4 vColor;
+#endif
 )" R"(FOG_FUNCTION)" R"(
 void main() {
     vec4 w = uModel * vec4(aPos, 1.0);
@@ -69,9 +76,24 @@ void main() {
         float diff = max(dot(n, -uLightDir) * 0.8 + 0.2, 0.0);
         c = base.rgb * (uAmbient + uLightColor * diff);
     }
+#ifdef FLAT
+    vColor = vec4(c, base.a);
+    vFog = fogFactor(length(toCam));
+#else
     vColor = vec4(mix(c, uFogColor, fogFactor(length(toCam))), base.a);
+#endif
     gl_Position = uViewProj * w;
 }
+)";
+
+// A flat face's colour with the fog laid over it per pixel: the same as fogging its corners.
+inline constexpr const char* kFlatFragment = R"(#version 300 es
+precision mediump float;
+flat in vec4 vColor;
+in float vFog;
+uniform vec3 uFogColorF;
+out vec4 outColor;
+void main() { outColor = vec4(mix(vColor.rgb, uFogColorF, vFog), vColor.a); }
 )";
 
 // Colour straight from the vertex stage (meshes, the plain sky).
