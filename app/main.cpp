@@ -42,7 +42,10 @@ int main(int argc, char** argv) {
 
     cli.add_flag("--headless", headless, "Run without a window, as fast as the CPU allows");
     cli.add_option("--frames", frames, "Stop after this many frames (0: run until quit)")->check(CLI::NonNegativeNumber);
-    cli.add_option("--frame-time", frameTime, "Seconds per frame in headless runs")->check(CLI::Range(0.0001f, 1.0f));
+    auto* frameTimeOpt = cli.add_option("--frame-time", frameTime,
+                                        "Seconds per frame: headless runs (default 1/60); in a window, a fixed "
+                                        "step instead of the clock")
+                             ->check(CLI::Range(0.0001f, 1.0f));
     auto* seedOpt = cli.add_option("--seed", seed, "Seed of the random generator (same seed, same game)");
     cli.add_option("--data-dir", dataDir, "Folder of the saved progress (default: the user's data folder)");
     cli.add_flag("--dev,!--no-dev", dev, "Development build: debug money, unlocked locations, debug panels");
@@ -70,6 +73,7 @@ int main(int argc, char** argv) {
     }
     if (seedOpt->count() == 0) seed = static_cast<std::uint64_t>(std::time(nullptr));
     window.vsync = !noVsync;
+    if (frameTimeOpt->count() > 0) window.fixedFrameTime = frameTime;
     window.processStart = processStart;
     window.floor = scene == "floor";
     window.benchLabel = scene.empty() ? std::string() : "scene " + scene;

@@ -56,7 +56,9 @@ std::string ReadFile(const std::string& path) {
 
 // The windowed game in the middle of a fight (the built-in player keeps its first fish on the line):
 // the camera rides the bobber and looks back over the line at the boat, with the gauge up. The
-// fight is held from the first bite on, so the moment of the picture need not be exact.
+// fight is held from the first bite on. A fixed step per frame makes the run the same whatever the
+// machine's speed: with the clock's steps a slow frame moved the fight on, and the boat could be out
+// of the picture.
 TEST(GamePicture, MidFightShowsTheBobberOnTheWaterTheBoatTheGaugeAndTheButton) {
     if (std::system("command -v xvfb-run >/dev/null 2>&1") != 0)
         GTEST_SKIP() << "xvfb-run is not installed; the picture test needs a virtual display";
@@ -68,7 +70,7 @@ TEST(GamePicture, MidFightShowsTheBobberOnTheWaterTheBoatTheGaugeAndTheButton) {
     const std::string cmd = "xvfb-run -a -s '-screen 0 1280x720x24' '" TL_BUILD_DIR "/tightlines' --dev --data-dir '" +
                             dataDir +
                             "' --width 1280 --height 720 --autoplay --hold-fight --mode free --location 0 "
-                            "--seed 5 --screenshot '" +
+                            "--seed 5 --frame-time 0.0166667 --screenshot '" +
                             png + "' --screenshot-after 20 --frames 30000 > '" + png + ".log' 2>&1";
     const int rc = std::system(cmd.c_str());
     Picture img;

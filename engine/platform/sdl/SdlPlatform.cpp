@@ -111,6 +111,7 @@ bool SdlPlatform::Open(const SdlOptions& options, std::string* why) {
         if (SDL_OpenURL(url.c_str()) != 0) Debug::LogWarning("could not open " + url + ": " + SDL_GetError());
     };
     openAudio();
+    fixedFrameTime_ = options.fixedFrameTime;
     lastFrame_ = Clock::now();
     return true;
 }
@@ -175,6 +176,7 @@ float SdlPlatform::NextFrameTime() {
     const auto now = Clock::now();
     const double dt = std::chrono::duration<double>(now - lastFrame_).count();
     lastFrame_ = now;
+    if (fixedFrameTime_ > 0.f) return fixedFrameTime_;
     // A stall (a dragged window, a debugger) must not turn into one huge step.
     return static_cast<float>(std::clamp(dt, 1e-4, 0.1));
 }

@@ -32,6 +32,9 @@ struct SdlOptions {
     // Measure this many frames after the first, print the figures and quit (0: off).
     int benchFrames = 0;
     std::string benchLabel;
+    // Game seconds per frame whatever the clock says (0: follow the clock). A fixed step makes a
+    // windowed run repeat itself frame for frame, for screenshots that must show one moment.
+    float fixedFrameTime = 0.f;
     std::chrono::steady_clock::time_point processStart = std::chrono::steady_clock::now();
 };
 
@@ -69,6 +72,7 @@ private:
 
     using Clock = std::chrono::steady_clock;
     Clock::time_point lastFrame_{};
+    float fixedFrameTime_ = 0.f;
     Clock::time_point lastPresent_{};
     long presented_ = 0;
     std::vector<double> frameMs_;
