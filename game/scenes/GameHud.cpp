@@ -168,8 +168,10 @@ void BuildGauge(GameObject* hud, GameMenuController* menu) {
     RectTransform* gauge =
         UiKit::Rect("TensionGauge", hud, {1.f, 0.f}, {-230.f, 420.f}, {104.f, kGaugeHeight}, {0.5f, 0.f});
     UiKit::Rounded(gauge, UiKit::kRadiusPanel, UiKit::Navy())->setRaycastTarget(false);
-    UiKit::Label(UiKit::Rect("Title", gauge->gameObject(), {0.5f, 1.f}, {0.f, 40.f}, {300.f, 50.f}), "TENSION", 34,
-                 UiKit::White());
+    // On a navy tag of its own: bare white letters vanish against Winter's snow.
+    RectTransform* title = UiKit::Rect("Title", gauge->gameObject(), {0.5f, 1.f}, {0.f, 40.f}, {190.f, 50.f});
+    UiKit::Rounded(title, UiKit::kRadiusSmall, UiKit::Navy())->setRaycastTarget(false);
+    UiKit::Label(UiKit::Fill("Text", title->gameObject()), "TENSION", 30, UiKit::White());
 
     RectTransform* track = UiKit::Fill("Track", gauge->gameObject());
     track->setOffsetMin({18.f, 18.f});
