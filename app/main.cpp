@@ -96,8 +96,6 @@ int main(int argc, char** argv) {
     // The player's sound settings hold from the first frame, before any settings panel exists.
     SettingsPanel::ApplyStored();
     if (SettingsPanel::StoredFullscreen()) window.fullscreen = true;
-    // The windowed backend has no call to switch full screen on a live window, so the choice takes
-    // effect at the next start and fullscreenHandler stays unset.
 
     if (const int rc = game::Prepare(options); rc != 0) return rc;
 
@@ -115,6 +113,8 @@ int main(int argc, char** argv) {
         std::string why;
         windowed = sdl.Open(window, &why);
         if (!windowed) std::cerr << "tightlines: " << why << "; running headless instead\n";
+        // The settings panel's switch acts on the live window; headless it is only stored.
+        if (windowed) SettingsPanel::fullscreenHandler = [&sdl](bool on) { sdl.SetFullscreen(on); };
     }
     if (!windowed && (!window.screenshotPath.empty() || window.benchFrames > 0))
         std::cerr << "tightlines: --screenshot and --bench-frames need a window; ignoring them\n";
@@ -123,6 +123,7 @@ int main(int argc, char** argv) {
     engine::SceneManager::LoadScene(first);
     if (windowed) {
         engine::Application::Run(sdl, frames);
+        SettingsPanel::fullscreenHandler = nullptr;
         sdl.Close();
     } else {
         engine::HeadlessPlatform platform(frameTime);

@@ -112,6 +112,8 @@ bool SdlPlatform::Open(const SdlOptions& options, std::string* why) {
     };
     openAudio();
     fixedFrameTime_ = options.fixedFrameTime;
+    windowedW_ = options.width;
+    windowedH_ = options.height;
     lastFrame_ = Clock::now();
     return true;
 }
@@ -162,6 +164,21 @@ void SdlPlatform::Close() {
         window_ = nullptr;
         SDL_Quit();
     }
+}
+
+bool SdlPlatform::SetFullscreen(bool on) {
+    if (!window_) return false;
+    const bool wasFull = (SDL_GetWindowFlags(window_) & SDL_WINDOW_FULLSCREEN) != 0;
+    if (on == wasFull) return true;
+    if (on) SDL_GetWindowSize(window_, &windowedW_, &windowedH_);
+    if (SDL_SetWindowFullscreen(window_, on ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0) != 0) {
+        Debug::LogWarning(std::string("could not switch full screen: ") + SDL_GetError());
+        return false;
+    }
+    // Without a window manager nothing gives the window its old size back.
+    if (!on && windowedW_ > 0 && windowedH_ > 0) SDL_SetWindowSize(window_, windowedW_, windowedH_);
+    updateSize();
+    return true;
 }
 
 void SdlPlatform::updateSize() {

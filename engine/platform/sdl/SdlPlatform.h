@@ -47,6 +47,9 @@ public:
     // can be had. Without an audio device the game runs silent (one log line).
     bool Open(const SdlOptions& options, std::string* why);
     void Close();
+    // Switches the open window between full screen (the desktop's size) and a window; the new
+    // drawing size reaches Screen at once. False, with one log line, when the system refuses.
+    bool SetFullscreen(bool on);
 
     float NextFrameTime() override;
     bool PumpEvents() override;
@@ -73,6 +76,7 @@ private:
     using Clock = std::chrono::steady_clock;
     Clock::time_point lastFrame_{};
     float fixedFrameTime_ = 0.f;
+    int windowedW_ = 0, windowedH_ = 0;  // the window's size before it went full screen
     Clock::time_point lastPresent_{};
     long presented_ = 0;
     std::vector<double> frameMs_;
