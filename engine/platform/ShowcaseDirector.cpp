@@ -17,13 +17,7 @@ namespace engine {
 namespace {
 
 RectTransform* rect(const std::string& name, GameObject* parent, Vector2 anchor, Vector2 pivot, Vector2 pos, Vector2 size) {
-    GameObject* go = GameObject::Create(name, parent);
-    auto* rt = go->AddComponent<RectTransform>();
-    rt->setAnchors(anchor, anchor);
-    rt->setPivot(pivot);
-    rt->setAnchoredPosition(pos);
-    rt->setSizeDelta(size);
-    return rt;
+    return RectTransform::Create(name, parent, anchor, pos, size, pivot);
 }
 
 Image* rounded(RectTransform* rt, int radius, const Color& c) {

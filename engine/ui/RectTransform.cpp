@@ -7,6 +7,22 @@
 
 namespace engine {
 
+RectTransform* RectTransform::Create(const std::string& name, GameObject* parent, Vector2 anchor, Vector2 position,
+                                     Vector2 size, Vector2 pivot) {
+    auto* rt = GameObject::Create(name, parent)->AddComponent<RectTransform>();
+    rt->setAnchors(anchor, anchor);
+    rt->setPivot(pivot);
+    rt->setAnchoredPosition(position);
+    rt->setSizeDelta(size);
+    return rt;
+}
+
+RectTransform* RectTransform::CreateStretched(const std::string& name, GameObject* parent) {
+    auto* rt = GameObject::Create(name, parent)->AddComponent<RectTransform>();
+    rt->Stretch();
+    return rt;
+}
+
 void RectTransform::changed() {
     dirty_ = true;
     UI::MarkChanged();

@@ -8,6 +8,7 @@
 #pragma once
 
 #include <array>
+#include <string>
 
 #include "engine/core/Transform.h"
 #include "engine/math/Math.h"
@@ -15,9 +16,18 @@
 
 namespace engine {
 
+class GameObject;
+
 class RectTransform : public Transform {
 public:
     enum class Axis { Horizontal, Vertical };
+
+    // A new UI object under `parent`: both anchors at `anchor`, the pivot at `pivot`, the pivot
+    // `position` away from the anchor, `size` big — how code-built screens place most things.
+    static RectTransform* Create(const std::string& name, GameObject* parent, Vector2 anchor, Vector2 position,
+                                 Vector2 size, Vector2 pivot = Vector2(0.5f));
+    // A new UI object stretched over the whole of `parent`.
+    static RectTransform* CreateStretched(const std::string& name, GameObject* parent);
 
     Vector2 anchorMin() const { return anchorMin_; }
     void setAnchorMin(Vector2 v);

@@ -64,20 +64,11 @@ constexpr int kMissionColumns = 5;
 
 RectTransform* Box(const std::string& name, GameObject* parent, Vector2 anchor, Vector2 pos, Vector2 size,
                    Vector2 pivot = Vector2(0.5f)) {
-    GameObject* go = GameObject::Create(name, parent);
-    auto* rt = go->AddComponent<RectTransform>();
-    rt->setAnchors(anchor, anchor);
-    rt->setPivot(pivot);
-    rt->setAnchoredPosition(pos);
-    rt->setSizeDelta(size);
-    return rt;
+    return RectTransform::Create(name, parent, anchor, pos, size, pivot);
 }
 
 RectTransform* Stretched(const std::string& name, GameObject* parent) {
-    GameObject* go = GameObject::Create(name, parent);
-    auto* rt = go->AddComponent<RectTransform>();
-    rt->Stretch();
-    return rt;
+    return RectTransform::CreateStretched(name, parent);
 }
 
 Image* Rounded(GameObject* go, int radius, const Color& c) {

@@ -11,20 +11,11 @@ using engine::Vector2;
 
 RectTransform* UiKit::Rect(const std::string& name, GameObject* parent, Vector2 anchor, Vector2 pos, Vector2 size,
                            Vector2 pivot) {
-    GameObject* go = GameObject::Create(name, parent);
-    auto* rt = go->AddComponent<RectTransform>();
-    rt->setAnchors(anchor, anchor);
-    rt->setPivot(pivot);
-    rt->setAnchoredPosition(pos);
-    rt->setSizeDelta(size);
-    return rt;
+    return RectTransform::Create(name, parent, anchor, pos, size, pivot);
 }
 
 RectTransform* UiKit::Fill(const std::string& name, GameObject* parent) {
-    GameObject* go = GameObject::Create(name, parent);
-    auto* rt = go->AddComponent<RectTransform>();
-    rt->Stretch();
-    return rt;
+    return RectTransform::CreateStretched(name, parent);
 }
 
 engine::Image* UiKit::Rounded(RectTransform* rt, int radius, const Color& color) {

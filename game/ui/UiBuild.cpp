@@ -13,12 +13,8 @@ engine::GameObject* UiBuild::Canvas(const std::string& name, int sortingOrder, e
 }
 
 engine::RectTransform* UiBuild::Rect(const std::string& name, engine::GameObject* parent, const Place& place) {
-    GameObject* go = GameObject::Create(name, parent);
-    auto* rt = go->AddComponent<engine::RectTransform>();
-    rt->setAnchors(place.anchorMin, place.anchorMax);
-    rt->setPivot(place.pivot);
-    rt->setAnchoredPosition(place.position);
-    rt->setSizeDelta(place.size);
+    auto* rt = engine::RectTransform::Create(name, parent, place.anchorMin, place.position, place.size, place.pivot);
+    rt->setAnchorMax(place.anchorMax);
     return rt;
 }
 
