@@ -100,27 +100,9 @@ void buildShowcase(Scene&) {
     sky->skyTop = Color::FromBytes(52, 132, 228);
     sky->skyHorizon = Color::FromBytes(206, 236, 250);
     sky->skyBottom = Color::FromBytes(160, 205, 225);
-    RenderSettings::skybox = sky;
-    RenderSettings::ambientSkyColor = Color::FromBytes(128, 148, 176);
-    RenderSettings::fog = true;
-    RenderSettings::fogColor = sky->skyHorizon;
-    RenderSettings::fogMode = FogMode::Linear;
-    RenderSettings::fogStartDistance = 20.f;
-    RenderSettings::fogEndDistance = 120.f;
-
-    GameObject* camGo = GameObject::Create("Main Camera");
-    camGo->setTag("MainCamera");
-    camGo->transform()->setPosition({0.f, 2.6f, -9.f});
-    camGo->transform()->setEulerAngles({9.f, 0.f, 0.f});
-    Camera* cam = camGo->AddComponent<Camera>();
-    cam->setFieldOfView(55.f);
-    cam->setBackgroundColor(sky->skyHorizon);
-
-    GameObject* sun = GameObject::Create("Sun");
-    sun->transform()->setEulerAngles({38.f, 125.f, 0.f});
-    Light* light = sun->AddComponent<Light>();
-    light->color = Color::FromBytes(255, 244, 222);
-    light->intensity = 1.05f;
+    RenderSettings::UseSkyWithHorizonFog(sky, Color::FromBytes(128, 148, 176), 20.f, 120.f);
+    Camera::CreateMain({0.f, 2.6f, -9.f}, {9.f, 0.f, 0.f}, 55.f, sky->skyHorizon);
+    Light::CreateSun({38.f, 125.f, 0.f}, Color::FromBytes(255, 244, 222), 1.05f);
 
     auto lit = Material::Create(MaterialKind::Lit);
     auto water = Material::Create(MaterialKind::Water);

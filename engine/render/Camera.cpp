@@ -28,6 +28,18 @@ void Camera::OnEnable() { registry().push_back(this); }
 void Camera::OnDisable() { std::erase(registry(), this); }
 const std::vector<Camera*>& Camera::allCameras() { return registry(); }
 
+Camera* Camera::CreateMain(const Vector3& position, const Vector3& eulerAngles, float fieldOfView,
+                           const Color& background) {
+    GameObject* go = GameObject::Create("Main Camera");
+    go->setTag("MainCamera");
+    go->transform()->setPosition(position);
+    go->transform()->setEulerAngles(eulerAngles);
+    Camera* cam = go->AddComponent<Camera>();
+    cam->setFieldOfView(fieldOfView);
+    cam->setBackgroundColor(background);
+    return cam;
+}
+
 Camera* Camera::main() {
     for (Camera* c : registry())
         if (c->isActiveAndEnabled() && c->CompareTag("MainCamera")) return c;

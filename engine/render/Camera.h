@@ -43,6 +43,9 @@ public:
 
     // The first enabled camera tagged "MainCamera"; nullptr when there is none.
     static Camera* main();
+    // A new object "Main Camera" (tagged "MainCamera") at `position`, turned to `eulerAngles`.
+    static Camera* CreateMain(const Vector3& position, const Vector3& eulerAngles, float fieldOfView,
+                              const Color& background);
     static const std::vector<Camera*>& allCameras();
 
     void OnEnable() override;

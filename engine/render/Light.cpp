@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
 
 namespace engine {
@@ -20,6 +21,15 @@ Light* Light::main() {
     for (Light* l : registry())
         if (l->isActiveAndEnabled()) return l;
     return nullptr;
+}
+
+Light* Light::CreateSun(const Vector3& eulerAngles, const Color& color, float intensity) {
+    GameObject* go = GameObject::Create("Sun");
+    go->transform()->setEulerAngles(eulerAngles);
+    Light* light = go->AddComponent<Light>();
+    light->color = color;
+    light->intensity = intensity;
+    return light;
 }
 
 Vector3 Light::direction() const { return transform()->forward(); }

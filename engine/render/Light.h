@@ -18,6 +18,8 @@ public:
 
     // The first enabled light; nullptr when there is none (meshes then get ambient light only).
     static Light* main();
+    // A new object "Sun" turned to `eulerAngles` with a light of `color` and `intensity`.
+    static Light* CreateSun(const Vector3& eulerAngles, const Color& color, float intensity);
 
     void OnEnable() override;
     void OnDisable() override;

@@ -19,6 +19,17 @@ float RenderSettings::FogFactor(float distance) {
     return 0.f;
 }
 
+void RenderSettings::UseSkyWithHorizonFog(std::shared_ptr<Material> sky, const Color& ambient, float fogStart,
+                                          float fogEnd) {
+    if (sky) fogColor = sky->skyHorizon;
+    skybox = std::move(sky);
+    ambientSkyColor = ambient;
+    fog = true;
+    fogMode = FogMode::Linear;
+    fogStartDistance = fogStart;
+    fogEndDistance = fogEnd;
+}
+
 void RenderSettings::Reset() {
     skybox.reset();
     ambientSkyColor = Color::FromBytes(120, 130, 150);

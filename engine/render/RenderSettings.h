@@ -26,6 +26,9 @@ public:
 
     // How much of the fog colour covers a point `distance` away: 0 (none) to 1 (all).
     static float FogFactor(float distance);
+    // An outdoor look in one call: `sky` behind everything, `ambient` light, and linear fog from
+    // `fogStart` to `fogEnd` in the sky's horizon colour, so far things melt into the horizon.
+    static void UseSkyWithHorizonFog(std::shared_ptr<Material> sky, const Color& ambient, float fogStart, float fogEnd);
     static void Reset();
 };
 

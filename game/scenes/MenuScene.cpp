@@ -421,27 +421,9 @@ void BuildBackdrop() {
         sky->skyHorizon = entries.front().scenery.skybox->skyHorizon;
         sky->skyBottom = entries.front().scenery.skybox->skyBottom;
     }
-    RenderSettings::skybox = sky;
-    RenderSettings::ambientSkyColor = Color::FromBytes(140, 150, 170);
-    RenderSettings::fog = true;
-    RenderSettings::fogColor = sky->skyHorizon;
-    RenderSettings::fogMode = FogMode::Linear;
-    RenderSettings::fogStartDistance = 30.f;
-    RenderSettings::fogEndDistance = 260.f;
-
-    GameObject* camGo = GameObject::Create("Main Camera");
-    camGo->setTag("MainCamera");
-    camGo->transform()->setPosition({0.f, 3.f, -10.f});
-    camGo->transform()->setEulerAngles({6.f, 0.f, 0.f});
-    Camera* cam = camGo->AddComponent<Camera>();
-    cam->setFieldOfView(55.f);
-    cam->setBackgroundColor(sky->skyHorizon);
-
-    GameObject* sun = GameObject::Create("Sun");
-    sun->transform()->setEulerAngles({38.f, 125.f, 0.f});
-    Light* light = sun->AddComponent<Light>();
-    light->color = Color::FromBytes(255, 244, 222);
-    light->intensity = 1.05f;
+    RenderSettings::UseSkyWithHorizonFog(sky, Color::FromBytes(140, 150, 170), 30.f, 260.f);
+    Camera* cam = Camera::CreateMain({0.f, 3.f, -10.f}, {6.f, 0.f, 0.f}, 55.f, sky->skyHorizon);
+    Light* light = Light::CreateSun({38.f, 125.f, 0.f}, Color::FromBytes(255, 244, 222), 1.05f);
 
     // The lake is seen from one place and only sits behind the menu, so it is painted once into
     // an opaque mesh: each corner gets the colour the moving water would show there, already
@@ -452,7 +434,7 @@ void BuildBackdrop() {
         look.deep = entries.front().scenery.waterMaterial->waterDeep;
         look.shallow = entries.front().scenery.waterMaterial->waterShallow;
     }
-    look.eye = camGo->transform()->position();
+    look.eye = cam->transform()->position();
     look.toSun = -light->direction();
     look.sun = light->color * light->intensity;
     look.ambient = RenderSettings::ambientSkyColor;
