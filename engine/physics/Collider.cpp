@@ -1,5 +1,6 @@
 #include "engine/physics/Collider.h"
 
+#include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
 #include "engine/physics/Physics.h"
 #include "engine/physics/Rigidbody.h"
@@ -15,9 +16,9 @@ Collider::~Collider() {
 
 Rigidbody* Collider::attachedRigidbody() const {
     if (!gameObject()) return nullptr;
-    // Re-found when a body comes or goes or the object moves in the hierarchy (which changes
-    // the transform's version).
-    const unsigned long v = transform()->version();
+    // Re-found when a body comes or goes or anything moves in the hierarchy; not when the object
+    // merely moves, which a falling float does every step.
+    const std::uint64_t v = GameObject::hierarchyVersion();
     const unsigned gen = Physics::bodyGeneration();
     if (!bodyValid_ || v != bodyVersion_ || gen != bodyGeneration_) {
         body_ = gameObject()->GetComponentInParent<Rigidbody>();

@@ -3,6 +3,8 @@
 // enabled colliders on active objects take part. A trigger reports overlaps instead of pushing.
 #pragma once
 
+#include <cstdint>
+
 #include "engine/core/Component.h"
 #include "engine/physics/Geometry.h"
 
@@ -40,7 +42,7 @@ private:
     mutable unsigned long shapeVersion_ = 0;
     mutable Rigidbody* body_ = nullptr;
     mutable bool bodyValid_ = false;
-    mutable unsigned long bodyVersion_ = 0;
+    mutable std::uint64_t bodyVersion_ = 0;
     mutable unsigned bodyGeneration_ = 0;
 };
 

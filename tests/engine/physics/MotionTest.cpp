@@ -101,6 +101,30 @@ TEST_F(MotionTest, WritingTheTransformTeleportsTheBodyWhichKeepsItsVelocity) {
     EXPECT_EQ(rb->position(), rb->transform()->position());
 }
 
+// A collider belongs to the nearest body above it, and follows it across moves in the hierarchy,
+// a body added or removed, while its body's own motion leaves the answer alone.
+TEST_F(MotionTest, AColliderBelongsToTheBodyAboveItWhereverItIsMoved) {
+    Rigidbody* a = Ball("A", {0.f, 0.f, 0.f});
+    Rigidbody* b = Ball("B", {5.f, 0.f, 0.f});
+    a->setUseGravity(false);
+    b->setUseGravity(false);
+    a->setVelocity({1.f, 0.f, 0.f});
+    GameObject* part = GameObject::Create("Part", a->gameObject());
+    auto* box = part->AddComponent<BoxCollider>();
+    EXPECT_EQ(box->attachedRigidbody(), a);
+    Steps(3);  // the body moves, the part with it
+    EXPECT_EQ(box->attachedRigidbody(), a);
+    part->transform()->SetParent(b->transform());
+    EXPECT_EQ(box->attachedRigidbody(), b);
+    part->transform()->SetParent(nullptr);
+    EXPECT_EQ(box->attachedRigidbody(), nullptr);
+    Rigidbody* own = part->AddComponent<Rigidbody>();
+    EXPECT_EQ(box->attachedRigidbody(), own);
+    Object::Destroy(own);
+    Steps(1);  // freed at the end of the frame
+    EXPECT_EQ(box->attachedRigidbody(), nullptr);
+}
+
 TEST_F(MotionTest, KinematicBodyFollowsItsTransformAndMovePosition) {
     Rigidbody* rb = Ball("hand", {0.f, 1.f, 0.f});
     rb->setIsKinematic(true);
