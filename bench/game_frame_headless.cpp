@@ -6,18 +6,16 @@
 #include <cstdlib>
 #include <iostream>
 
-#include "engine/platform/Modules.h"
 #include "engine/audio/AudioMixer.h"
 #include "engine/core/Engine.h"
 #include "engine/input/Input.h"
-#include "engine/input/Screen.h"
-#include "engine/prefs/Prefs.h"
 #include "engine/render/Renderer.h"
 #include "engine/tween/Tweens.h"
 #include "engine/ui/UI.h"
 #include "game/Game.h"
 #include "game/core/PlayerData.h"
 #include "game/fishing/GameController.h"
+#include "HeadlessGame.h"
 
 namespace {
 
@@ -37,21 +35,9 @@ void HoldTheLine(GameController* gc) {
 
 // The game scene with a fish on the line; null when it could not get there.
 GameController* StartAFight() {
-    engine::Application::ResetForTests();
-    engine::Prefs::UseMemoryOnly();
-    // A profile that has seen the tutorial, so nothing pauses the game.
-    engine::Prefs::SetInt("money", 0);
-    engine::Prefs::SetInt("tutorialShow", 1);
-    engine::Screen::SetSize(1280, 720);
-    engine::InstallModules();
-    engine::Application::setHeadless(true);
-    engine::AppConfig config;
-    config.seed = 5;
-    engine::Application::Init(config);
     game::GameOptions options;
     options.mode = "free";
-    if (game::Prepare(options) != 0) return nullptr;
-    engine::SceneManager::LoadScene(game::RegisterScenes(options));
+    if (!StartHeadlessGame(options)) return nullptr;
     for (int i = 0; i < 10; ++i) Frame();
     GameController* gc = GameController::insctance;
     if (!gc) return nullptr;

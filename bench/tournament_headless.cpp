@@ -5,17 +5,15 @@
 
 #include <string>
 
-#include "engine/platform/Modules.h"
 #include "engine/audio/AudioMixer.h"
 #include "engine/core/Engine.h"
 #include "engine/input/Input.h"
-#include "engine/input/Screen.h"
-#include "engine/prefs/Prefs.h"
 #include "engine/render/Renderer.h"
 #include "engine/tween/Tweens.h"
 #include "engine/ui/UI.h"
 #include "game/Game.h"
 #include "game/autoplay/AutoPlayer.h"
+#include "HeadlessGame.h"
 
 namespace {
 
@@ -23,22 +21,10 @@ constexpr float kDt = 1.f / 60.f;
 
 // A fresh run of the program up to its first frame, with a profile that has seen the tutorial.
 bool StartRun() {
-    engine::Application::ResetForTests();
-    engine::Prefs::UseMemoryOnly();
-    engine::Prefs::SetInt("money", 0);
-    engine::Prefs::SetInt("tutorialShow", 1);
-    engine::Screen::SetSize(1280, 720);
-    engine::InstallModules();
-    engine::Application::setHeadless(true);
-    engine::AppConfig config;
-    config.seed = 5;
-    config.developmentBuild = false;
-    engine::Application::Init(config);
     game::GameOptions options;
     options.mode = "tournament";
     options.autoplay = true;
-    if (game::Prepare(options) != 0) return false;
-    engine::SceneManager::LoadScene(game::RegisterScenes(options));
+    if (!StartHeadlessGame(options)) return false;
     for (int i = 0; i < 3 && !engine::FindObjectOfType<AutoPlayer>(); ++i) engine::Application::Frame(kDt);
     AutoPlayer* p = engine::FindObjectOfType<AutoPlayer>();
     if (!p) return false;
