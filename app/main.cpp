@@ -1,7 +1,6 @@
 // tightlines: reads the flags, picks the platform backend (a window, or headless when asked or
 // when there is no display), opens the store, registers the scenes and runs the frame loop.
 #include <CLI/CLI.hpp>
-
 #include <chrono>
 #include <cstdio>
 #include <iostream>
@@ -41,7 +40,8 @@ int main(int argc, char** argv) {
     bool noVsync = false;
 
     cli.add_flag("--headless", headless, "Run without a window, as fast as the CPU allows");
-    cli.add_option("--frames", frames, "Stop after this many frames (0: run until quit)")->check(CLI::NonNegativeNumber);
+    cli.add_option("--frames", frames, "Stop after this many frames (0: run until quit)")
+        ->check(CLI::NonNegativeNumber);
     auto* frameTimeOpt = cli.add_option("--frame-time", frameTime,
                                         "Seconds per frame: headless runs (default 1/60); in a window, a fixed "
                                         "step instead of the clock")

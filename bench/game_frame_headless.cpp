@@ -6,6 +6,7 @@
 #include <cstdlib>
 #include <iostream>
 
+#include "HeadlessGame.h"
 #include "engine/audio/AudioMixer.h"
 #include "engine/core/Engine.h"
 #include "engine/input/Input.h"
@@ -15,7 +16,6 @@
 #include "game/Game.h"
 #include "game/core/PlayerData.h"
 #include "game/fishing/GameController.h"
-#include "HeadlessGame.h"
 
 namespace {
 

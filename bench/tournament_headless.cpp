@@ -5,6 +5,7 @@
 
 #include <string>
 
+#include "HeadlessGame.h"
 #include "engine/audio/AudioMixer.h"
 #include "engine/core/Engine.h"
 #include "engine/input/Input.h"
@@ -13,7 +14,6 @@
 #include "engine/ui/UI.h"
 #include "game/Game.h"
 #include "game/autoplay/AutoPlayer.h"
-#include "HeadlessGame.h"
 
 namespace {
 

@@ -45,24 +45,27 @@ Scene500 build() {
         return rt;
     };
     for (int p = 0; p < 50; ++p) {
-        RectTransform* panel = rect("Panel" + std::to_string(p), root, {(p % 10) * 180.f - 810.f, (p / 10) * 200.f - 400.f},
-                                    {170.f, 190.f});
+        RectTransform* panel = rect("Panel" + std::to_string(p), root,
+                                    {(p % 10) * 180.f - 810.f, (p / 10) * 200.f - 400.f}, {170.f, 190.f});
         s.panels.push_back(panel);
         auto* bg = panel->gameObject()->AddComponent<Image>();
         bg->setSprite(Sprites::RoundedRect(12));
         bg->setType(Image::Type::Sliced);
         s.images.push_back(bg);
         for (int b = 0; b < 3; ++b) {
-            RectTransform* br = rect("Button" + std::to_string(b), panel->gameObject(), {0.f, 60.f - b * 50.f}, {150.f, 40.f});
+            RectTransform* br =
+                rect("Button" + std::to_string(b), panel->gameObject(), {0.f, 60.f - b * 50.f}, {150.f, 40.f});
             s.images.push_back(br->gameObject()->AddComponent<Image>());
             br->gameObject()->AddComponent<Button>();
-            auto* label = rect("Label", br->gameObject(), {0.f, 0.f}, {150.f, 40.f})->gameObject()->AddComponent<Text>();
+            auto* label =
+                rect("Label", br->gameObject(), {0.f, 0.f}, {150.f, 40.f})->gameObject()->AddComponent<Text>();
             label->setText("BUTTON " + std::to_string(b));
             label->setFontSize(24);
             label->setAlignment(TextAnchor::MiddleCenter);
         }
         for (int i = 0; i < 5; ++i) {
-            RectTransform* icon = rect("Icon" + std::to_string(i), panel->gameObject(), {i * 30.f - 60.f, -80.f}, {24.f, 24.f});
+            RectTransform* icon =
+                rect("Icon" + std::to_string(i), panel->gameObject(), {i * 30.f - 60.f, -80.f}, {24.f, 24.f});
             auto* img = icon->gameObject()->AddComponent<Image>();
             img->setSprite(Sprites::Circle(64));
             s.images.push_back(img);
@@ -100,7 +103,8 @@ void BM_UiFrameAllMove(benchmark::State& state) {
     float x = 0.f;
     for (auto _ : state) {
         x = x > 10.f ? 0.f : x + 0.5f;
-        for (RectTransform* p : s.panels) p->setAnchoredPosition(p->anchoredPosition() + Vector2(x > 5.f ? -1.f : 1.f, 0.f));
+        for (RectTransform* p : s.panels)
+            p->setAnchoredPosition(p->anchoredPosition() + Vector2(x > 5.f ? -1.f : 1.f, 0.f));
         Application::Frame(1.f / 60.f);
     }
     state.counters["layouts"] = UI::stats().layouts;

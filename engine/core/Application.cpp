@@ -121,7 +121,9 @@ void Application::SetPaused(bool paused) {
     forEachAwake([paused](Component* c) { c->OnApplicationPause(paused); });
 }
 
-void Application::Quit() { quitRequested_ = true; }
+void Application::Quit() {
+    quitRequested_ = true;
+}
 
 void Application::RaiseQuit() {
     if (quitRaised) return;

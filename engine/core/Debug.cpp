@@ -33,20 +33,34 @@ spdlog::logger& logger() {
 
 void Debug::Write(LogLevel level, const std::string& msg) {
     switch (level) {
-        case LogLevel::Info: logger().info(msg); break;
-        case LogLevel::Warning: logger().warn(msg); break;
-        case LogLevel::Error: logger().error(msg); break;
+        case LogLevel::Info:
+            logger().info(msg);
+            break;
+        case LogLevel::Warning:
+            logger().warn(msg);
+            break;
+        case LogLevel::Error:
+            logger().error(msg);
+            break;
     }
     // Copy: a listener may remove itself.
     auto ls = listeners();
     for (auto& l : ls) l.fn(level, msg);
 }
 
-void Debug::Log(const std::string& msg) { Write(LogLevel::Info, msg); }
-void Debug::LogWarning(const std::string& msg) { Write(LogLevel::Warning, msg); }
-void Debug::LogError(const std::string& msg) { Write(LogLevel::Error, msg); }
+void Debug::Log(const std::string& msg) {
+    Write(LogLevel::Info, msg);
+}
+void Debug::LogWarning(const std::string& msg) {
+    Write(LogLevel::Warning, msg);
+}
+void Debug::LogError(const std::string& msg) {
+    Write(LogLevel::Error, msg);
+}
 
-void Debug::SetQuiet(bool quiet) { logger().set_level(quiet ? spdlog::level::warn : spdlog::level::info); }
+void Debug::SetQuiet(bool quiet) {
+    logger().set_level(quiet ? spdlog::level::warn : spdlog::level::info);
+}
 
 int Debug::AddListener(std::function<void(LogLevel, const std::string&)> fn) {
     listeners().push_back({++nextId, std::move(fn)});

@@ -36,9 +36,7 @@ public:
         std::shared_ptr<detail::RoutineState> state;
         std::coroutine_handle<> continuation;
 
-        Routine get_return_object() {
-            return Routine(std::coroutine_handle<promise_type>::from_promise(*this));
-        }
+        Routine get_return_object() { return Routine(std::coroutine_handle<promise_type>::from_promise(*this)); }
         std::suspend_always initial_suspend() noexcept { return {}; }
         struct FinalAwaiter {
             bool await_ready() noexcept { return false; }
@@ -119,11 +117,17 @@ struct WaitAwaiter {
 }  // namespace detail
 
 // Waits `seconds` of scaled game time (held while the time scale is 0).
-inline detail::WaitAwaiter Wait(double seconds) { return {detail::WaitKind::Scaled, seconds, {}}; }
+inline detail::WaitAwaiter Wait(double seconds) {
+    return {detail::WaitKind::Scaled, seconds, {}};
+}
 // Waits `seconds` of real time, running on while the game is paused.
-inline detail::WaitAwaiter WaitRealtime(double seconds) { return {detail::WaitKind::Realtime, seconds, {}}; }
+inline detail::WaitAwaiter WaitRealtime(double seconds) {
+    return {detail::WaitKind::Realtime, seconds, {}};
+}
 // Resumes in the next frame.
-inline detail::WaitAwaiter NextFrame() { return {detail::WaitKind::Frame, 0, {}}; }
+inline detail::WaitAwaiter NextFrame() {
+    return {detail::WaitKind::Frame, 0, {}};
+}
 // Resumes in the first frame (from the next on) in which `pred` is true.
 inline detail::WaitAwaiter WaitUntil(std::function<bool()> pred) {
     return {detail::WaitKind::Until, 0, std::move(pred)};

@@ -105,8 +105,14 @@ std::vector<T*> FindObjectsOfType(bool includeInactive = false) {
 inline GameObject* Instantiate(const Template& t, Transform* parent = nullptr) {
     return SceneManager::Instantiate(t, parent);
 }
-inline void Destroy(Object* o) { Object::Destroy(o); }
-inline void Destroy(Object* o, float delay) { Object::Destroy(o, delay); }
-inline void DontDestroyOnLoad(Object* o) { Object::DontDestroyOnLoad(o); }
+inline void Destroy(Object* o) {
+    Object::Destroy(o);
+}
+inline void Destroy(Object* o, float delay) {
+    Object::Destroy(o, delay);
+}
+inline void DontDestroyOnLoad(Object* o) {
+    Object::DontDestroyOnLoad(o);
+}
 
 }  // namespace engine

@@ -40,7 +40,9 @@ void Input::AddSource(InputSource* source) {
     if (source && std::find(sources.begin(), sources.end(), source) == sources.end()) sources.push_back(source);
 }
 
-void Input::RemoveSource(InputSource* source) { std::erase(sources, source); }
+void Input::RemoveSource(InputSource* source) {
+    std::erase(sources, source);
+}
 
 void Input::Reset() {
     sources.clear();
@@ -53,11 +55,21 @@ void Input::Reset() {
     pointerEvents_.clear();
 }
 
-bool Input::GetKey(KeyCode key) { return idx(key) && held[idx(key)]; }
-bool Input::GetKeyDown(KeyCode key) { return idx(key) && down[idx(key)]; }
-bool Input::GetKeyUp(KeyCode key) { return idx(key) && up[idx(key)]; }
-bool Input::anyKey() { return anyHeldKey || pointerHeld_; }
-bool Input::anyKeyDown() { return anyDownKey || pointerDown_; }
+bool Input::GetKey(KeyCode key) {
+    return idx(key) && held[idx(key)];
+}
+bool Input::GetKeyDown(KeyCode key) {
+    return idx(key) && down[idx(key)];
+}
+bool Input::GetKeyUp(KeyCode key) {
+    return idx(key) && up[idx(key)];
+}
+bool Input::anyKey() {
+    return anyHeldKey || pointerHeld_;
+}
+bool Input::anyKeyDown() {
+    return anyDownKey || pointerDown_;
+}
 
 void Input::Sample() {
     down.fill(false);

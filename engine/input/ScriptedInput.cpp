@@ -6,8 +6,8 @@ namespace engine {
 
 void ScriptedInput::add(const Action& a) {
     // Keep the order of scheduling among actions with the same time.
-    auto it = std::upper_bound(actions_.begin(), actions_.end(), a.t0,
-                               [](double t, const Action& x) { return t < x.t0; });
+    auto it =
+        std::upper_bound(actions_.begin(), actions_.end(), a.t0, [](double t, const Action& x) { return t < x.t0; });
     actions_.insert(it, a);
 }
 

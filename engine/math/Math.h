@@ -2,12 +2,11 @@
 // (forward is +z, right is +x), with Euler angles in degrees applied z, then x, then y.
 #pragma once
 
+#include <algorithm>
+#include <cmath>
 #include <glm/glm.hpp>
 #include <glm/gtc/quaternion.hpp>
 #include <glm/gtx/quaternion.hpp>
-
-#include <algorithm>
-#include <cmath>
 
 namespace engine {
 
@@ -27,8 +26,12 @@ inline constexpr Vector3 left{-1.f, 0.f, 0.f};
 inline constexpr Vector3 forward{0.f, 0.f, 1.f};
 inline constexpr Vector3 back{0.f, 0.f, -1.f};
 
-inline float Distance(const Vector3& a, const Vector3& b) { return glm::length(a - b); }
-inline float Magnitude(const Vector3& v) { return glm::length(v); }
+inline float Distance(const Vector3& a, const Vector3& b) {
+    return glm::length(a - b);
+}
+inline float Magnitude(const Vector3& v) {
+    return glm::length(v);
+}
 inline Vector3 Normalized(const Vector3& v) {
     const float m = glm::length(v);
     return m > 1e-5f ? v / m : zero;
@@ -50,17 +53,31 @@ inline constexpr float Deg2Rad = PI / 180.f;
 inline constexpr float Rad2Deg = 180.f / PI;
 inline constexpr float Epsilon = 1.17549435e-38f;
 
-inline float Clamp(float v, float lo, float hi) { return v < lo ? lo : (v > hi ? hi : v); }
-inline int Clamp(int v, int lo, int hi) { return v < lo ? lo : (v > hi ? hi : v); }
-inline float Clamp01(float v) { return Clamp(v, 0.f, 1.f); }
-inline float Lerp(float a, float b, float t) { return a + (b - a) * Clamp01(t); }
-inline float LerpUnclamped(float a, float b, float t) { return a + (b - a) * t; }
-inline float InverseLerp(float a, float b, float v) { return a != b ? Clamp01((v - a) / (b - a)) : 0.f; }
+inline float Clamp(float v, float lo, float hi) {
+    return v < lo ? lo : (v > hi ? hi : v);
+}
+inline int Clamp(int v, int lo, int hi) {
+    return v < lo ? lo : (v > hi ? hi : v);
+}
+inline float Clamp01(float v) {
+    return Clamp(v, 0.f, 1.f);
+}
+inline float Lerp(float a, float b, float t) {
+    return a + (b - a) * Clamp01(t);
+}
+inline float LerpUnclamped(float a, float b, float t) {
+    return a + (b - a) * t;
+}
+inline float InverseLerp(float a, float b, float v) {
+    return a != b ? Clamp01((v - a) / (b - a)) : 0.f;
+}
 inline float MoveTowards(float current, float target, float maxDelta) {
     if (std::fabs(target - current) <= maxDelta) return target;
     return current + (target > current ? maxDelta : -maxDelta);
 }
-inline float Repeat(float t, float length) { return Clamp(t - std::floor(t / length) * length, 0.f, length); }
+inline float Repeat(float t, float length) {
+    return Clamp(t - std::floor(t / length) * length, 0.f, length);
+}
 inline float PingPong(float t, float length) {
     t = Repeat(t, length * 2.f);
     return length - std::fabs(t - length);
@@ -78,10 +95,18 @@ inline float SmoothStep(float from, float to, float t) {
 inline bool Approximately(float a, float b) {
     return std::fabs(b - a) < std::max(1e-6f * std::max(std::fabs(a), std::fabs(b)), Epsilon * 8.f);
 }
-inline int RoundToInt(float v) { return static_cast<int>(std::nearbyint(v)); }
-inline int FloorToInt(float v) { return static_cast<int>(std::floor(v)); }
-inline int CeilToInt(float v) { return static_cast<int>(std::ceil(v)); }
-inline float Sign(float v) { return v >= 0.f ? 1.f : -1.f; }
+inline int RoundToInt(float v) {
+    return static_cast<int>(std::nearbyint(v));
+}
+inline int FloorToInt(float v) {
+    return static_cast<int>(std::floor(v));
+}
+inline int CeilToInt(float v) {
+    return static_cast<int>(std::ceil(v));
+}
+inline float Sign(float v) {
+    return v >= 0.f ? 1.f : -1.f;
+}
 }  // namespace Mathf
 
 namespace Quat {
@@ -97,7 +122,9 @@ inline Quaternion AngleAxis(float degrees, const Vector3& axis) {
 inline Quaternion Euler(const Vector3& deg) {
     return AngleAxis(deg.y, Vec3::up) * AngleAxis(deg.x, Vec3::right) * AngleAxis(deg.z, Vec3::forward);
 }
-inline Quaternion Euler(float x, float y, float z) { return Euler(Vector3{x, y, z}); }
+inline Quaternion Euler(float x, float y, float z) {
+    return Euler(Vector3{x, y, z});
+}
 // Euler angles in degrees (each in [0, 360)) that Euler() turns back into q.
 inline Vector3 EulerAngles(const Quaternion& q) {
     const glm::mat3 m = glm::mat3_cast(q);
@@ -150,7 +177,9 @@ inline Quaternion RotateTowards(const Quaternion& from, const Quaternion& to, fl
     if (angle == 0.f) return to;
     return glm::slerp(from, glm::dot(from, to) < 0 ? -to : to, std::min(1.f, maxDegrees / angle));
 }
-inline Quaternion Inverse(const Quaternion& q) { return glm::inverse(q); }
+inline Quaternion Inverse(const Quaternion& q) {
+    return glm::inverse(q);
+}
 }  // namespace Quat
 
 // RGBA colour with float channels in [0, 1].

@@ -116,8 +116,13 @@ void buildShowcase(Scene&) {
 
     meshObject("Island", island(60.f, 30.f, 7.f, 24), lit, {18.f, 0.f, 48.f});
     meshObject("Far Island", island(70.f, 26.f, 11.f, 20), lit, {-40.f, 0.f, 85.f});
-    for (const auto& [x, z, s] : {std::tuple{-6.f, -4.f, 1.6f}, {-2.f, -1.f, 2.0f}, {3.f, -5.f, 1.7f}, {7.f, 0.f, 2.2f},
-                                  std::tuple{-10.f, 1.f, 1.4f}, {11.f, -3.f, 1.8f}, {0.f, -7.f, 1.5f}})
+    for (const auto& [x, z, s] : {std::tuple{-6.f, -4.f, 1.6f},
+                                  {-2.f, -1.f, 2.0f},
+                                  {3.f, -5.f, 1.7f},
+                                  {7.f, 0.f, 2.2f},
+                                  std::tuple{-10.f, 1.f, 1.4f},
+                                  {11.f, -3.f, 1.8f},
+                                  {0.f, -7.f, 1.5f}})
         tree(lit, {18.f + x, islandHeight(x, z, 60.f, 30.f, 7.f) - 0.2f, 48.f + z}, s);
 
     // A wooden jetty running out from the left.
@@ -131,14 +136,18 @@ void buildShowcase(Scene&) {
     // The boat: an extruded hull profile with a cabin.
     const std::vector<Vector2> hull{{-1.6f, 0.5f}, {-1.3f, -0.2f}, {1.1f, -0.25f}, {1.8f, 0.6f}};
     Mesh boat = MeshBuilder::Extrude(hull, 1.3f, Color::FromBytes(226, 72, 60));
-    MeshBuilder::Append(boat, MeshBuilder::Box({1.6f, 0.12f, 1.3f}, Color::FromBytes(245, 236, 220)), MeshBuilder::TRS({0.1f, 0.5f, 0.f}));
-    MeshBuilder::Append(boat, MeshBuilder::Box({0.8f, 0.6f, 0.9f}, Color::FromBytes(250, 250, 245)), MeshBuilder::TRS({-0.3f, 0.85f, 0.f}));
-    MeshBuilder::Append(boat, MeshBuilder::Box({0.82f, 0.1f, 0.95f}, Color::FromBytes(40, 110, 170)), MeshBuilder::TRS({-0.3f, 1.2f, 0.f}));
+    MeshBuilder::Append(boat, MeshBuilder::Box({1.6f, 0.12f, 1.3f}, Color::FromBytes(245, 236, 220)),
+                        MeshBuilder::TRS({0.1f, 0.5f, 0.f}));
+    MeshBuilder::Append(boat, MeshBuilder::Box({0.8f, 0.6f, 0.9f}, Color::FromBytes(250, 250, 245)),
+                        MeshBuilder::TRS({-0.3f, 0.85f, 0.f}));
+    MeshBuilder::Append(boat, MeshBuilder::Box({0.82f, 0.1f, 0.95f}, Color::FromBytes(40, 110, 170)),
+                        MeshBuilder::TRS({-0.3f, 1.2f, 0.f}));
     meshObject("Boat", MeshBuilder::FlatShaded(boat), lit, {4.5f, 0.1f, 6.f}, {0.f, -30.f, 2.f});
 
     // A buoy turned on a lathe.
-    Mesh buoy = MeshBuilder::Lathe({{0.f, -0.4f}, {0.45f, -0.3f}, {0.5f, 0.2f}, {0.25f, 0.6f}, {0.05f, 1.1f}, {0.f, 1.1f}}, 8,
-                                   Color::FromBytes(250, 120, 40));
+    Mesh buoy =
+        MeshBuilder::Lathe({{0.f, -0.4f}, {0.45f, -0.3f}, {0.5f, 0.2f}, {0.25f, 0.6f}, {0.05f, 1.1f}, {0.f, 1.1f}}, 8,
+                           Color::FromBytes(250, 120, 40));
     meshObject("Buoy", MeshBuilder::FlatShaded(buoy), lit, {-1.5f, 0.f, 10.f});
 
     Mesh rock = MeshBuilder::FlatShaded(MeshBuilder::Sphere(1.f, 7, 5, Color::FromBytes(128, 124, 120)));
@@ -146,9 +155,11 @@ void buildShowcase(Scene&) {
     meshObject("Rock", rock, lit, {-9.f, -0.3f, 18.f}, {10.f, 70.f, 0.f}, {1.5f, 0.9f, 1.2f});
 
     // A leaping fish: an extruded side outline.
-    const std::vector<Vector2> fishOutline{{-0.9f, 0.f}, {-1.25f, 0.3f}, {-1.2f, -0.3f}, {-0.85f, -0.05f}, {-0.4f, -0.3f},
-                                           {0.3f, -0.28f}, {0.75f, -0.1f}, {0.8f, 0.05f}, {0.35f, 0.3f}, {-0.4f, 0.32f}};
-    meshObject("Fish", MeshBuilder::FlatShaded(MeshBuilder::Extrude(fishOutline, 0.28f, Color::FromBytes(250, 164, 54))), lit,
+    const std::vector<Vector2> fishOutline{{-0.9f, 0.f},   {-1.25f, 0.3f}, {-1.2f, -0.3f}, {-0.85f, -0.05f},
+                                           {-0.4f, -0.3f}, {0.3f, -0.28f}, {0.75f, -0.1f}, {0.8f, 0.05f},
+                                           {0.35f, 0.3f},  {-0.4f, 0.32f}};
+    meshObject("Fish",
+               MeshBuilder::FlatShaded(MeshBuilder::Extrude(fishOutline, 0.28f, Color::FromBytes(250, 164, 54))), lit,
                {1.2f, 1.3f, 4.f}, {0.f, -20.f, 35.f}, {0.9f, 0.9f, 0.9f});
     GameObject* splash = GameObject::Create("Splash");
     splash->transform()->setPosition({2.f, 0.05f, 4.3f});
@@ -172,7 +183,8 @@ void buildShowcase(Scene&) {
     GameObject* rodGo = meshObject("Rod", rod, lit, (tip + handle) * 0.5f);
     rodGo->transform()->setRotation(Quat::LookRotation(tip - handle));
     Mesh bob = MeshBuilder::Sphere(0.16f, 10, 6, Color::FromBytes(235, 40, 40));
-    MeshBuilder::Append(bob, MeshBuilder::Cylinder(0.03f, 0.03f, 0.3f, 6, Color::white()), MeshBuilder::TRS({0.f, 0.2f, 0.f}));
+    MeshBuilder::Append(bob, MeshBuilder::Cylinder(0.03f, 0.03f, 0.3f, 6, Color::white()),
+                        MeshBuilder::TRS({0.f, 0.2f, 0.f}));
     meshObject("Bobber", MeshBuilder::FlatShaded(bob), lit, bobber);
     GameObject* lineGo = GameObject::Create("Line");
     LineRenderer* line = lineGo->AddComponent<LineRenderer>();
@@ -187,7 +199,9 @@ void buildShowcase(Scene&) {
 
     // Clouds: flattened facet balls far away, out of the fog.
     Mesh puff = MeshBuilder::FlatShaded(MeshBuilder::Sphere(1.f, 7, 4, Color::white()));
-    for (const auto& [x, y, z, s] : {std::tuple{-30.f, 22.f, 120.f, 9.f}, {-18.f, 24.f, 124.f, 6.f}, {35.f, 28.f, 130.f, 8.f},
+    for (const auto& [x, y, z, s] : {std::tuple{-30.f, 22.f, 120.f, 9.f},
+                                     {-18.f, 24.f, 124.f, 6.f},
+                                     {35.f, 28.f, 130.f, 8.f},
                                      std::tuple{48.f, 26.f, 128.f, 5.f}})
         meshObject("Cloud", puff, cloud, {x, y, z}, {0.f, x, 0.f}, {s * 1.6f, s * 0.45f, s * 0.8f});
 

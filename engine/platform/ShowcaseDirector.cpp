@@ -16,7 +16,8 @@ namespace engine {
 
 namespace {
 
-RectTransform* rect(const std::string& name, GameObject* parent, Vector2 anchor, Vector2 pivot, Vector2 pos, Vector2 size) {
+RectTransform* rect(const std::string& name, GameObject* parent, Vector2 anchor, Vector2 pivot, Vector2 pos,
+                    Vector2 size) {
     return RectTransform::Create(name, parent, anchor, pos, size, pivot);
 }
 
@@ -45,7 +46,9 @@ void ShowcaseDirector::Awake() {
     buildUI();
 }
 
-void ShowcaseDirector::OnDestroy() { Input::RemoveSource(&script_); }
+void ShowcaseDirector::OnDestroy() {
+    Input::RemoveSource(&script_);
+}
 
 void ShowcaseDirector::buildUI() {
     GameObject* canvasGo = GameObject::Create("ShowcaseUI");
@@ -67,9 +70,11 @@ void ShowcaseDirector::buildUI() {
     fillArea->Stretch();
     RectTransform* fill = rect("Fill", fillArea->gameObject(), {0.f, 0.f}, {0.f, 0.f}, {0.f, 0.f}, {0.f, 0.f});
     rounded(fill, 18, Color::FromBytes(255, 176, 48))->setRaycastTarget(false);
-    RectTransform* handleArea = rect("Handle Area", track->gameObject(), {0.f, 0.f}, {0.f, 0.f}, {0.f, 0.f}, {0.f, 0.f});
+    RectTransform* handleArea =
+        rect("Handle Area", track->gameObject(), {0.f, 0.f}, {0.f, 0.f}, {0.f, 0.f}, {0.f, 0.f});
     handleArea->Stretch();
-    RectTransform* handle = rect("Handle", handleArea->gameObject(), {0.f, 0.5f}, {0.5f, 0.5f}, {0.f, 0.f}, {60.f, 60.f});
+    RectTransform* handle =
+        rect("Handle", handleArea->gameObject(), {0.f, 0.5f}, {0.5f, 0.5f}, {0.f, 0.f}, {60.f, 60.f});
     Image* knob = handle->gameObject()->AddComponent<Image>();
     knob->setSprite(Sprites::Circle());
     knob->setColor(Color::white());

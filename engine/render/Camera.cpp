@@ -1,7 +1,6 @@
 #include "engine/render/Camera.h"
 
 #include <algorithm>
-
 #include <glm/gtc/matrix_transform.hpp>
 
 #include "engine/core/GameObject.h"
@@ -17,16 +16,26 @@ std::vector<Camera*>& registry() {
 }
 }  // namespace
 
-int Camera::pixelWidth() const { return std::max(Screen::width(), 1); }
-int Camera::pixelHeight() const { return std::max(Screen::height(), 1); }
+int Camera::pixelWidth() const {
+    return std::max(Screen::width(), 1);
+}
+int Camera::pixelHeight() const {
+    return std::max(Screen::height(), 1);
+}
 
 float Camera::aspect() const {
     return aspect_ > 0.f ? aspect_ : static_cast<float>(pixelWidth()) / static_cast<float>(pixelHeight());
 }
 
-void Camera::OnEnable() { registry().push_back(this); }
-void Camera::OnDisable() { std::erase(registry(), this); }
-const std::vector<Camera*>& Camera::allCameras() { return registry(); }
+void Camera::OnEnable() {
+    registry().push_back(this);
+}
+void Camera::OnDisable() {
+    std::erase(registry(), this);
+}
+const std::vector<Camera*>& Camera::allCameras() {
+    return registry();
+}
 
 Camera* Camera::CreateMain(const Vector3& position, const Vector3& eulerAngles, float fieldOfView,
                            const Color& background) {

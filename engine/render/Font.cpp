@@ -44,8 +44,7 @@ std::shared_ptr<Font> Font::Load(const std::string& path, float bakedSize) {
     if (in) f->data_.assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
     if (f->data_.empty() ||
         !stbtt_InitFont(&f->impl_->info, f->data_.data(), stbtt_GetFontOffsetForIndex(f->data_.data(), 0))) {
-        Debug::LogError("font " + path +
-                        " could not be read; text will have no glyphs (install fonts-dejavu-core)");
+        Debug::LogError("font " + path + " could not be read; text will have no glyphs (install fonts-dejavu-core)");
         f->data_.clear();
         return f;
     }
@@ -97,7 +96,8 @@ bool Font::bake(char32_t cp, Glyph& g) {
     for (int row = 0; row < h; ++row) {
         const int ty = penY_ + (h - 1 - row);
         for (int col = 0; col < w; ++col) {
-            px[static_cast<std::size_t>(ty) * kAtlasWidth + penX_ + col] = bitmap[static_cast<std::size_t>(row) * w + col];
+            px[static_cast<std::size_t>(ty) * kAtlasWidth + penX_ + col] =
+                bitmap[static_cast<std::size_t>(row) * w + col];
         }
     }
     atlas_->MarkChanged();
@@ -120,7 +120,8 @@ float Font::Kerning(char32_t left, char32_t right) const {
     const std::uint32_t l = static_cast<std::uint32_t>(left) - kAsciiFirst;
     const std::uint32_t r = static_cast<std::uint32_t>(right) - kAsciiFirst;
     if (l < kAsciiCount && r < kAsciiCount) {
-        if (asciiKerning_.empty()) asciiKerning_.assign(kAsciiCount * kAsciiCount, std::numeric_limits<float>::quiet_NaN());
+        if (asciiKerning_.empty())
+            asciiKerning_.assign(kAsciiCount * kAsciiCount, std::numeric_limits<float>::quiet_NaN());
         float& k = asciiKerning_[l * kAsciiCount + r];
         if (std::isnan(k)) k = lookUp();
         return k;
@@ -161,8 +162,10 @@ std::u32string Font::DecodeUtf8(const std::string& s) {
                 break;
             }
             const unsigned char cc = static_cast<unsigned char>(s[i + k]);
-            if ((cc & 0xC0) != 0x80) ok = false;
-            else cp = (cp << 6) | (cc & 0x3F);
+            if ((cc & 0xC0) != 0x80)
+                ok = false;
+            else
+                cp = (cp << 6) | (cc & 0x3F);
         }
         if (!ok) {
             out.push_back(0xFFFD);

@@ -14,8 +14,12 @@ std::vector<Light*>& registry() {
 }
 }  // namespace
 
-void Light::OnEnable() { registry().push_back(this); }
-void Light::OnDisable() { std::erase(registry(), this); }
+void Light::OnEnable() {
+    registry().push_back(this);
+}
+void Light::OnDisable() {
+    std::erase(registry(), this);
+}
 
 Light* Light::main() {
     for (Light* l : registry())
@@ -32,6 +36,8 @@ Light* Light::CreateSun(const Vector3& eulerAngles, const Color& color, float in
     return light;
 }
 
-Vector3 Light::direction() const { return transform()->forward(); }
+Vector3 Light::direction() const {
+    return transform()->forward();
+}
 
 }  // namespace engine

@@ -13,9 +13,15 @@ std::vector<LineRenderer*>& registry() {
 }
 }  // namespace
 
-void LineRenderer::OnEnable() { registry().push_back(this); }
-void LineRenderer::OnDisable() { std::erase(registry(), this); }
-const std::vector<LineRenderer*>& LineRenderer::all() { return registry(); }
+void LineRenderer::OnEnable() {
+    registry().push_back(this);
+}
+void LineRenderer::OnDisable() {
+    std::erase(registry(), this);
+}
+const std::vector<LineRenderer*>& LineRenderer::all() {
+    return registry();
+}
 
 void LineRenderer::SetPosition(int index, const Vector3& p) {
     if (index >= 0 && index < positionCount()) positions_[static_cast<std::size_t>(index)] = p;

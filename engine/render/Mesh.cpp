@@ -11,8 +11,15 @@ std::atomic<std::uint64_t> nextMeshId{1};
 Mesh::Mesh() : id_(nextMeshId++) {}
 
 Mesh::Mesh(const Mesh& o)
-    : name(o.name), vertices(o.vertices), normals(o.normals), colors(o.colors), uv(o.uv),
-      triangles(o.triangles), bounds_(o.bounds_), version_(1), id_(nextMeshId++) {}
+    : name(o.name),
+      vertices(o.vertices),
+      normals(o.normals),
+      colors(o.colors),
+      uv(o.uv),
+      triangles(o.triangles),
+      bounds_(o.bounds_),
+      version_(1),
+      id_(nextMeshId++) {}
 
 Mesh& Mesh::operator=(const Mesh& o) {
     if (this == &o) return *this;

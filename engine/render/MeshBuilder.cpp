@@ -1,7 +1,6 @@
 #include "engine/render/MeshBuilder.h"
 
 #include <cmath>
-
 #include <glm/gtc/matrix_transform.hpp>
 
 namespace engine {
@@ -259,7 +258,8 @@ void MeshBuilder::Transform(Mesh& mesh, const Matrix4& m) {
     for (auto& n : mesh.normals) n = Vec3::Normalized(nm * n);
     // A mirroring transform turns the winding inside out; turn it back.
     if (glm::determinant(glm::mat3(m)) < 0.f)
-        for (std::size_t i = 0; i + 2 < mesh.triangles.size(); i += 3) std::swap(mesh.triangles[i + 1], mesh.triangles[i + 2]);
+        for (std::size_t i = 0; i + 2 < mesh.triangles.size(); i += 3)
+            std::swap(mesh.triangles[i + 1], mesh.triangles[i + 2]);
     mesh.MarkChanged();
 }
 

@@ -13,9 +13,15 @@ std::vector<MeshRenderer*>& registry() {
 }
 }  // namespace
 
-void MeshRenderer::OnEnable() { registry().push_back(this); }
-void MeshRenderer::OnDisable() { std::erase(registry(), this); }
-const std::vector<MeshRenderer*>& MeshRenderer::all() { return registry(); }
+void MeshRenderer::OnEnable() {
+    registry().push_back(this);
+}
+void MeshRenderer::OnDisable() {
+    std::erase(registry(), this);
+}
+const std::vector<MeshRenderer*>& MeshRenderer::all() {
+    return registry();
+}
 
 Bounds MeshRenderer::bounds() const {
     if (!mesh) return {transform()->position(), Vector3{0.f}};

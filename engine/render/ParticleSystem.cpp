@@ -19,9 +19,15 @@ void ParticleSystem::Awake() {
     rng_ ^= static_cast<std::uint32_t>(GetInstanceID()) * 2654435761u;
     if (playOnAwake) Play();
 }
-void ParticleSystem::OnEnable() { registry().push_back(this); }
-void ParticleSystem::OnDisable() { std::erase(registry(), this); }
-const std::vector<ParticleSystem*>& ParticleSystem::all() { return registry(); }
+void ParticleSystem::OnEnable() {
+    registry().push_back(this);
+}
+void ParticleSystem::OnDisable() {
+    std::erase(registry(), this);
+}
+const std::vector<ParticleSystem*>& ParticleSystem::all() {
+    return registry();
+}
 
 float ParticleSystem::random01() {
     rng_ ^= rng_ << 13;
@@ -34,8 +40,12 @@ void ParticleSystem::Play() {
     playing_ = true;
     playTime_ = 0.f;
 }
-void ParticleSystem::Stop() { playing_ = false; }
-void ParticleSystem::Clear() { particles_.clear(); }
+void ParticleSystem::Stop() {
+    playing_ = false;
+}
+void ParticleSystem::Clear() {
+    particles_.clear();
+}
 
 void ParticleSystem::Emit(int count) {
     const Transform* t = transform();

@@ -122,9 +122,12 @@ std::shared_ptr<Sprite> Arrow(int size) {
             const float top = s * 0.95f, base = s * 0.45f, halfW = s * 0.45f;
             const float t = (top - y) / (top - base);  // 0 at apex, 1 at base
             float head = 1e9f;
-            if (y <= top && y >= base) head = std::fabs(x - cx) - halfW * t;
-            else if (y > top) head = y - top;
-            else head = std::max(base - y, std::fabs(x - cx) - halfW);
+            if (y <= top && y >= base)
+                head = std::fabs(x - cx) - halfW * t;
+            else if (y > top)
+                head = y - top;
+            else
+                head = std::max(base - y, std::fabs(x - cx) - halfW);
             // Shaft: a bar from the bottom to the head.
             const float shaft = std::max(std::fabs(x - cx) - s * 0.16f, std::max(s * 0.05f - y, y - base - 1.f));
             return std::min(head, shaft);
@@ -133,7 +136,9 @@ std::shared_ptr<Sprite> Arrow(int size) {
     });
 }
 
-void Clear() { cache().clear(); }
+void Clear() {
+    cache().clear();
+}
 
 }  // namespace Sprites
 

@@ -11,8 +11,14 @@ std::vector<TextMesh*>& registry() {
 }
 }  // namespace
 
-void TextMesh::OnEnable() { registry().push_back(this); }
-void TextMesh::OnDisable() { std::erase(registry(), this); }
-const std::vector<TextMesh*>& TextMesh::all() { return registry(); }
+void TextMesh::OnEnable() {
+    registry().push_back(this);
+}
+void TextMesh::OnDisable() {
+    std::erase(registry(), this);
+}
+const std::vector<TextMesh*>& TextMesh::all() {
+    return registry();
+}
 
 }  // namespace engine

@@ -160,9 +160,15 @@ static Tween moveLocalAxis(Transform* t, int axis, float to, float duration) {
         to, duration);
 }
 
-Tween Tweens::MoveLocalX(Transform* t, float to, float duration) { return moveLocalAxis(t, 0, to, duration); }
-Tween Tweens::MoveLocalY(Transform* t, float to, float duration) { return moveLocalAxis(t, 1, to, duration); }
-Tween Tweens::MoveLocalZ(Transform* t, float to, float duration) { return moveLocalAxis(t, 2, to, duration); }
+Tween Tweens::MoveLocalX(Transform* t, float to, float duration) {
+    return moveLocalAxis(t, 0, to, duration);
+}
+Tween Tweens::MoveLocalY(Transform* t, float to, float duration) {
+    return moveLocalAxis(t, 1, to, duration);
+}
+Tween Tweens::MoveLocalZ(Transform* t, float to, float duration) {
+    return moveLocalAxis(t, 2, to, duration);
+}
 
 Tween Tweens::Rotate(Transform* t, const Quaternion& to, float duration) {
     if (!t) return {};

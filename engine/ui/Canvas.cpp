@@ -45,7 +45,11 @@ bool Canvas::isRootCanvas() const {
     return true;
 }
 
-void Canvas::OnEnable() { UI::AddCanvas(this); }
-void Canvas::OnDisable() { UI::RemoveCanvas(this); }
+void Canvas::OnEnable() {
+    UI::AddCanvas(this);
+}
+void Canvas::OnDisable() {
+    UI::RemoveCanvas(this);
+}
 
 }  // namespace engine

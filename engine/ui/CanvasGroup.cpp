@@ -25,7 +25,11 @@ void CanvasGroup::setIgnoreParentGroups(bool v) {
     ignoreParentGroups_ = v;
     UI::MarkChanged();
 }
-void CanvasGroup::OnEnable() { UI::MarkChanged(); }
-void CanvasGroup::OnDisable() { UI::MarkChanged(); }
+void CanvasGroup::OnEnable() {
+    UI::MarkChanged();
+}
+void CanvasGroup::OnDisable() {
+    UI::MarkChanged();
+}
 
 }  // namespace engine

@@ -151,15 +151,21 @@ void pointerUp() {
 
 }  // namespace
 
-void EventSystem::Install() { UI::Install(); }
+void EventSystem::Install() {
+    UI::Install();
+}
 
 void EventSystem::Reset() {
     state = PointerState{};
     state.seenChanges = UI::changes();
 }
 
-GameObject* EventSystem::hovered() { return state.hovered.get(); }
-GameObject* EventSystem::pressed() { return state.press.get(); }
+GameObject* EventSystem::hovered() {
+    return state.hovered.get();
+}
+GameObject* EventSystem::pressed() {
+    return state.press.get();
+}
 
 void EventSystem::Process() {
     const auto& events = Input::pointerEvents();
@@ -175,7 +181,9 @@ void EventSystem::Process() {
         const Vector2 delta = ev.position - state.position;
         state.position = ev.position;
         switch (ev.type) {
-            case InputEvent::Type::PointerMove: pointerMove(delta); break;
+            case InputEvent::Type::PointerMove:
+                pointerMove(delta);
+                break;
             case InputEvent::Type::PointerDown:
                 if (delta != Vector2(0.f)) pointerMove(delta);
                 pointerDown();
@@ -184,7 +192,8 @@ void EventSystem::Process() {
                 if (delta != Vector2(0.f)) pointerMove(delta);
                 pointerUp();
                 break;
-            default: break;
+            default:
+                break;
         }
     }
     state.seenChanges = UI::changes();

@@ -26,7 +26,9 @@ void Graphic::setTint(const Color& c) {
     UI::MarkChanged();
 }
 
-RectTransform* Graphic::rectTransform() const { return dynamic_cast<RectTransform*>(transform()); }
+RectTransform* Graphic::rectTransform() const {
+    return dynamic_cast<RectTransform*>(transform());
+}
 
 Canvas* Graphic::canvas() const {
     Canvas* found = nullptr;
@@ -35,24 +37,29 @@ Canvas* Graphic::canvas() const {
     return found;
 }
 
-const std::shared_ptr<Texture>& Graphic::mainTexture() const { return Texture::White(); }
+const std::shared_ptr<Texture>& Graphic::mainTexture() const {
+    return Texture::White();
+}
 
 void Graphic::SetVerticesDirty() {
     verticesDirty_ = true;
     UI::MarkChanged();
 }
 
-void Graphic::OnEnable() { SetVerticesDirty(); }
-void Graphic::OnDisable() { UI::MarkChanged(); }
+void Graphic::OnEnable() {
+    SetVerticesDirty();
+}
+void Graphic::OnDisable() {
+    UI::MarkChanged();
+}
 
 void Graphic::OnPopulateMesh(VertexHelper& vh) {
     const RectTransform* rt = rectTransform();
     const Rect r = rt ? rt->rect() : Rect{};
     const Color32 c = Color32::From(color_);
-    const UIVertex quad[4] = {UIVertex::Make({r.xMin(), r.yMin()}, c, {0.f, 0.f}),
-                              UIVertex::Make({r.xMin(), r.yMax()}, c, {0.f, 1.f}),
-                              UIVertex::Make({r.xMax(), r.yMax()}, c, {1.f, 1.f}),
-                              UIVertex::Make({r.xMax(), r.yMin()}, c, {1.f, 0.f})};
+    const UIVertex quad[4] = {
+        UIVertex::Make({r.xMin(), r.yMin()}, c, {0.f, 0.f}), UIVertex::Make({r.xMin(), r.yMax()}, c, {0.f, 1.f}),
+        UIVertex::Make({r.xMax(), r.yMax()}, c, {1.f, 1.f}), UIVertex::Make({r.xMax(), r.yMin()}, c, {1.f, 0.f})};
     vh.AddUIVertexQuad(quad);
 }
 

@@ -88,22 +88,25 @@ void Image::OnPopulateMesh(VertexHelper& vh) {
     const Color32 c = Color32::From(color());
     const Vector4 uv = sprite_ ? sprite_->uv() : Vector4(0.f, 0.f, 1.f, 1.f);
     switch (type_) {
-        case Type::Simple: simple(vh, aspectFit(r), uv, c); break;
+        case Type::Simple:
+            simple(vh, aspectFit(r), uv, c);
+            break;
         case Type::Sliced:
             if (sprite_ && sprite_->hasBorder())
                 sliced(vh, r, c);
             else
                 simple(vh, r, uv, c);
             break;
-        case Type::Filled: filled(vh, aspectFit(r), uv, c); break;
+        case Type::Filled:
+            filled(vh, aspectFit(r), uv, c);
+            break;
     }
 }
 
 void Image::simple(VertexHelper& vh, const Rect& r, const Vector4& uv, Color32 c) const {
-    const UIVertex q[4] = {UIVertex::Make({r.xMin(), r.yMin()}, c, {uv.x, uv.y}),
-                           UIVertex::Make({r.xMin(), r.yMax()}, c, {uv.x, uv.w}),
-                           UIVertex::Make({r.xMax(), r.yMax()}, c, {uv.z, uv.w}),
-                           UIVertex::Make({r.xMax(), r.yMin()}, c, {uv.z, uv.y})};
+    const UIVertex q[4] = {
+        UIVertex::Make({r.xMin(), r.yMin()}, c, {uv.x, uv.y}), UIVertex::Make({r.xMin(), r.yMax()}, c, {uv.x, uv.w}),
+        UIVertex::Make({r.xMax(), r.yMax()}, c, {uv.z, uv.w}), UIVertex::Make({r.xMax(), r.yMin()}, c, {uv.z, uv.y})};
     vh.AddUIVertexQuad(q);
 }
 
@@ -186,8 +189,8 @@ void Image::filled(VertexHelper& vh, const Rect& r, const Vector4& uv, Color32 c
     };
     // Angles to visit: the start, every corner inside the sweep, the end.
     std::vector<float> angles{start};
-    const float cornerAng[4] = {std::atan2(half.y, half.x), std::atan2(half.y, -half.x),
-                                std::atan2(-half.y, -half.x), std::atan2(-half.y, half.x)};
+    const float cornerAng[4] = {std::atan2(half.y, half.x), std::atan2(half.y, -half.x), std::atan2(-half.y, -half.x),
+                                std::atan2(-half.y, half.x)};
     std::vector<float> inner;
     for (float ca : cornerAng) {
         // Distance along the sweep direction from the start to this corner, in [0, 2pi).

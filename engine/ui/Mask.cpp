@@ -9,7 +9,11 @@ void Mask::setShowMaskGraphic(bool s) {
     showMaskGraphic_ = s;
     UI::MarkChanged();
 }
-void Mask::OnEnable() { UI::MarkChanged(); }
-void Mask::OnDisable() { UI::MarkChanged(); }
+void Mask::OnEnable() {
+    UI::MarkChanged();
+}
+void Mask::OnDisable() {
+    UI::MarkChanged();
+}
 
 }  // namespace engine

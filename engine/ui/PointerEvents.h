@@ -10,9 +10,9 @@ namespace engine {
 class GameObject;
 
 struct PointerEventData {
-    Vector2 position{0.f};       // screen pixels, y up
-    Vector2 pressPosition{0.f};  // where the pointer went down
-    Vector2 delta{0.f};          // movement since the previous event
+    Vector2 position{0.f};               // screen pixels, y up
+    Vector2 pressPosition{0.f};          // where the pointer went down
+    Vector2 delta{0.f};                  // movement since the previous event
     GameObject* pointerEnter = nullptr;  // the raycast target under the pointer
     GameObject* pointerPress = nullptr;  // the object that took the press
     GameObject* pointerDrag = nullptr;   // the object being dragged

@@ -57,8 +57,12 @@ void RectTransform::Awake() {
     adoptPose();
 }
 
-void RectTransform::OnEnable() { changed(); }
-void RectTransform::OnDisable() { UI::MarkChanged(); }
+void RectTransform::OnEnable() {
+    changed();
+}
+void RectTransform::OnDisable() {
+    UI::MarkChanged();
+}
 
 void RectTransform::setAnchorMin(Vector2 v) {
     if (v == anchorMin_) return;

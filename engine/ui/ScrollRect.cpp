@@ -11,7 +11,9 @@ RectTransform* ScrollRect::viewport() const {
     return dynamic_cast<RectTransform*>(transform());
 }
 
-void ScrollRect::OnEnable() { UI::AddScrollRect(this); }
+void ScrollRect::OnEnable() {
+    UI::AddScrollRect(this);
+}
 void ScrollRect::OnDisable() {
     UI::RemoveScrollRect(this);
     dragging_ = false;
@@ -93,7 +95,9 @@ void ScrollRect::OnDrag(PointerEventData& e) {
     moveTo(dragStartContent_ + (local - dragStartLocal_));
 }
 
-void ScrollRect::OnEndDrag(PointerEventData&) { dragging_ = false; }
+void ScrollRect::OnEndDrag(PointerEventData&) {
+    dragging_ = false;
+}
 
 void ScrollRect::Tick(float dt) {
     RectTransform* c = content_.get();

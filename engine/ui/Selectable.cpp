@@ -10,7 +10,9 @@ void Selectable::setInteractable(bool v) {
     UpdateVisualState();
 }
 
-bool Selectable::IsInteractable() const { return interactable_ && groupsAllow_; }
+bool Selectable::IsInteractable() const {
+    return interactable_ && groupsAllow_;
+}
 
 Graphic* Selectable::targetGraphic() const {
     if (Graphic* g = targetGraphic_.get()) return g;
@@ -41,10 +43,18 @@ void Selectable::UpdateVisualState() {
     if (!g || transition != Transition::ColorTint) return;
     Color c = colors_.normalColor;
     switch (shownState_) {
-        case State::Normal: c = colors_.normalColor; break;
-        case State::Highlighted: c = colors_.highlightedColor; break;
-        case State::Pressed: c = colors_.pressedColor; break;
-        case State::Disabled: c = colors_.disabledColor; break;
+        case State::Normal:
+            c = colors_.normalColor;
+            break;
+        case State::Highlighted:
+            c = colors_.highlightedColor;
+            break;
+        case State::Pressed:
+            c = colors_.pressedColor;
+            break;
+        case State::Disabled:
+            c = colors_.disabledColor;
+            break;
     }
     g->setTint(c * colors_.colorMultiplier);
 }
@@ -67,7 +77,9 @@ void Selectable::OnPointerUp(PointerEventData&) {
     UpdateVisualState();
 }
 
-void Selectable::OnEnable() { UpdateVisualState(); }
+void Selectable::OnEnable() {
+    UpdateVisualState();
+}
 
 void Selectable::OnDisable() {
     pointerDown_ = false;

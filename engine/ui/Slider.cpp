@@ -22,8 +22,12 @@ void Slider::setWholeNumbers(bool w) {
     set(value_, true);
     updateVisuals();
 }
-void Slider::setValue(float v) { set(v, true); }
-void Slider::SetValueWithoutNotify(float v) { set(v, false); }
+void Slider::setValue(float v) {
+    set(v, true);
+}
+void Slider::SetValueWithoutNotify(float v) {
+    set(v, false);
+}
 
 void Slider::set(float v, bool notify) {
     const float lo = std::min(minValue_, maxValue_), hi = std::max(minValue_, maxValue_);
@@ -39,7 +43,9 @@ float Slider::normalizedValue() const {
     if (minValue_ == maxValue_) return 0.f;
     return Mathf::InverseLerp(minValue_, maxValue_, value_);
 }
-void Slider::setNormalizedValue(float n) { setValue(Mathf::LerpUnclamped(minValue_, maxValue_, Mathf::Clamp01(n))); }
+void Slider::setNormalizedValue(float n) {
+    setValue(Mathf::LerpUnclamped(minValue_, maxValue_, Mathf::Clamp01(n)));
+}
 
 void Slider::setDirection(Direction d) {
     direction_ = d;

@@ -17,7 +17,9 @@ Matrix4 TRS(const Vector3& p, const engine::Quaternion& q = Quat::identity, cons
     return MeshBuilder::TRS(p, q, s);
 }
 
-float ease(float a, float b, float t) { return Mathf::SmoothStep(a, b, t); }
+float ease(float a, float b, float t) {
+    return Mathf::SmoothStep(a, b, t);
+}
 
 // Held out over the water after the cast.
 constexpr float kOutPitch = 22.f;
@@ -28,16 +30,17 @@ void addForearm(Mesh& m, const Vector3& wrist, const Vector3& dir, float len) {
     const Color skin = ArtKit::Rgb(206, 148, 110), sleeve = ArtKit::Rgb(48, 86, 128), cuff = ArtKit::Rgb(36, 40, 46);
     ArtKit::AddSolid(m, MeshBuilder::Cylinder(0.026f, 0.03f, 0.07f, 7), TRS(wrist + dir * 0.035f, q), skin, 0.04f, 1u);
     ArtKit::AddSolid(m, MeshBuilder::Cylinder(0.04f, 0.04f, 0.04f, 7), TRS(wrist + dir * 0.08f, q), cuff, 0.04f, 2u);
-    ArtKit::AddSolid(m, MeshBuilder::Cylinder(0.043f, 0.055f, len, 7), TRS(wrist + dir * (0.1f + len * 0.5f), q), sleeve, 0.06f,
-                     3u);
+    ArtKit::AddSolid(m, MeshBuilder::Cylinder(0.043f, 0.055f, len, 7), TRS(wrist + dir * (0.1f + len * 0.5f), q),
+                     sleeve, 0.06f, 3u);
 }
 
 // A fist closed round the rod (or the reel knob) at `at`.
 void addFist(Mesh& m, const Vector3& at, const Vector3& scale) {
     const Color skin = ArtKit::Rgb(206, 148, 110);
-    ArtKit::AddFaceted(m, ArtKit::Rock(0.045f, 5u, 7, 5), TRS(at, Quat::identity, scale), [&](const Vector3& c, const Vector3& n) {
-        return ArtKit::Shade(skin, (n.y > 0.3f ? 1.04f : 0.94f) * ArtKit::Jitter(c, 0.04f, 6u));
-    });
+    ArtKit::AddFaceted(m, ArtKit::Rock(0.045f, 5u, 7, 5), TRS(at, Quat::identity, scale),
+                       [&](const Vector3& c, const Vector3& n) {
+                           return ArtKit::Shade(skin, (n.y > 0.3f ? 1.04f : 0.94f) * ArtKit::Jitter(c, 0.04f, 6u));
+                       });
 }
 
 }  // namespace

@@ -23,9 +23,13 @@ std::uint32_t mix32(std::uint32_t x) {
     return x;
 }
 
-float smooth(float t) { return t * t * (3.f - 2.f * t); }
+float smooth(float t) {
+    return t * t * (3.f - 2.f * t);
+}
 
-std::uint32_t quantize(float v) { return static_cast<std::uint32_t>(static_cast<std::int32_t>(std::lround(v * 1000.f))); }
+std::uint32_t quantize(float v) {
+    return static_cast<std::uint32_t>(static_cast<std::int32_t>(std::lround(v * 1000.f)));
+}
 
 std::map<std::string, std::shared_ptr<Mesh>>& cache() {
     static std::map<std::string, std::shared_ptr<Mesh>> c;
@@ -113,11 +117,9 @@ void ArtKit::AddFaceted(Mesh& dst, const Mesh& src, const Matrix4& m, const Face
     dst.MarkChanged();
 }
 
-void ArtKit::AddSolid(Mesh& dst, const Mesh& src, const Matrix4& m, const Color& c, float jitter,
-                      std::uint32_t seed) {
-    AddFaceted(dst, src, m, [&](const Vector3& centre, const Vector3&) {
-        return Shade(c, Jitter(centre, jitter, seed));
-    });
+void ArtKit::AddSolid(Mesh& dst, const Mesh& src, const Matrix4& m, const Color& c, float jitter, std::uint32_t seed) {
+    AddFaceted(dst, src, m,
+               [&](const Vector3& centre, const Vector3&) { return Shade(c, Jitter(centre, jitter, seed)); });
 }
 
 Mesh ArtKit::Loft(const std::vector<std::vector<Vector3>>& rings) {

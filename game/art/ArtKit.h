@@ -96,8 +96,7 @@ public:
 
     // A child object with a MeshRenderer drawing `mesh` with `material`.
     static engine::GameObject* MeshObject(const std::string& name, std::shared_ptr<Mesh> mesh,
-                                          std::shared_ptr<engine::Material> material,
-                                          engine::GameObject* parent);
+                                          std::shared_ptr<engine::Material> material, engine::GameObject* parent);
 };
 
 }  // namespace game::art

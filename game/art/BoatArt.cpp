@@ -19,14 +19,22 @@ Matrix4 TRS(const Vector3& p, const engine::Quaternion& q = Quat::identity, cons
 constexpr float kStern = -1.7f, kBow = 2.1f, kThick = 0.04f, kFloor = 0.22f, kSeat = 0.47f;
 
 // The hull's lines along its length (t = 0 at the transom, 1 at the stem).
-float halfBeam(float t) { return 0.05f + 0.68f * std::pow(std::sin(Mathf::PI * (0.42f + 0.58f * t)), 0.8f); }
+float halfBeam(float t) {
+    return 0.05f + 0.68f * std::pow(std::sin(Mathf::PI * (0.42f + 0.58f * t)), 0.8f);
+}
 // The boat floats high: its floorboards lie above the highest wave crests, so no water shows
 // inside it.
-float sheer(float t) { return 0.56f + 0.2f * t * t * t; }  // gunwale height
+float sheer(float t) {
+    return 0.56f + 0.2f * t * t * t;
+}  // gunwale height
 // The keel runs level, then sweeps up into the stem over the last third.
-float keel(float t) { return -0.06f + 0.42f * std::pow(std::max(0.f, t - 0.7f) / 0.3f, 2.f); }
+float keel(float t) {
+    return -0.06f + 0.42f * std::pow(std::max(0.f, t - 0.7f) / 0.3f, 2.f);
+}
 
-float zAt(float t) { return Mathf::Lerp(kStern, kBow, t); }
+float zAt(float t) {
+    return Mathf::Lerp(kStern, kBow, t);
+}
 
 // Half a cross-section from the gunwale down to the keel (x ≥ 0), as fractions of the beam and
 // depth: a round-bilged planked hull.
@@ -42,7 +50,8 @@ std::vector<Vector3> sectionRing(float t) {
     for (int i = 0; i < kHalf; ++i) ring.push_back({b * kSectionX[i], k + (g - k) * kSectionY[i], z});
     for (int i = kHalf - 2; i >= 0; --i) ring.push_back({-b * kSectionX[i], k + (g - k) * kSectionY[i], z});
     // ...then the inner skin back from port to starboard, one plank's thickness in.
-    for (int i = 0; i < kHalf; ++i) ring.push_back({-bi * kSectionX[i], k + kThick + (g - k - kThick) * kSectionY[i], z});
+    for (int i = 0; i < kHalf; ++i)
+        ring.push_back({-bi * kSectionX[i], k + kThick + (g - k - kThick) * kSectionY[i], z});
     for (int i = kHalf - 2; i >= 0; --i)
         ring.push_back({bi * kSectionX[i], k + kThick + (g - k - kThick) * kSectionY[i], z});
     return ring;
@@ -90,12 +99,14 @@ void addOar(Mesh& m, const Vector3& lock, float side) {
     const engine::Quaternion q = Quat::LookRotation(dir);
     const Color wood = ArtKit::Rgb(206, 168, 110);
     const Matrix4 at = TRS(lock, q);
-    ArtKit::AddSolid(m, MeshBuilder::Cylinder(0.024f, 0.024f, 2.3f, 6), at * TRS({0.f, 0.f, 0.55f}, Quat::AngleAxis(90.f, Vec3::right)),
-                     wood, 0.04f, 31u);
-    ArtKit::AddSolid(m, MeshBuilder::Box({0.16f, 0.014f, 0.5f}), at * TRS({0.f, 0.f, 1.85f}, Quat::AngleAxis(side * 70.f, Vec3::forward)),
-                     ArtKit::Rgb(232, 96, 52), 0.04f, 32u);
-    ArtKit::AddSolid(m, MeshBuilder::Cylinder(0.03f, 0.03f, 0.22f, 6), at * TRS({0.f, 0.f, -0.66f}, Quat::AngleAxis(90.f, Vec3::right)),
-                     ArtKit::Rgb(120, 82, 50), 0.04f, 33u);
+    ArtKit::AddSolid(m, MeshBuilder::Cylinder(0.024f, 0.024f, 2.3f, 6),
+                     at * TRS({0.f, 0.f, 0.55f}, Quat::AngleAxis(90.f, Vec3::right)), wood, 0.04f, 31u);
+    ArtKit::AddSolid(m, MeshBuilder::Box({0.16f, 0.014f, 0.5f}),
+                     at * TRS({0.f, 0.f, 1.85f}, Quat::AngleAxis(side * 70.f, Vec3::forward)), ArtKit::Rgb(232, 96, 52),
+                     0.04f, 32u);
+    ArtKit::AddSolid(m, MeshBuilder::Cylinder(0.03f, 0.03f, 0.22f, 6),
+                     at * TRS({0.f, 0.f, -0.66f}, Quat::AngleAxis(90.f, Vec3::right)), ArtKit::Rgb(120, 82, 50), 0.04f,
+                     33u);
     // The rowlock it sits in.
     ArtKit::AddSolid(m, ArtKit::FlatRing(0.028f, 0.045f, 0.05f, 6), TRS(lock - Vector3{0.f, 0.03f, 0.f}),
                      ArtKit::Rgb(70, 72, 76), 0.04f, 34u);
@@ -120,8 +131,8 @@ Mesh BoatArt::BuildBoatMesh() {
         const float w = innerHalfWidth(z, y) * 2.f;
         const float depth = z < -1.f ? 0.5f : 0.26f;
         ArtKit::AddSolid(m, MeshBuilder::Box({w, 0.04f, depth}), TRS({0.f, y, z}), seat, 0.04f, 11u);
-        ArtKit::AddSolid(m, MeshBuilder::Box({0.06f, y - kFloor, 0.06f}), TRS({0.f, (y + kFloor) * 0.5f, z}), dark, 0.04f,
-                         12u);
+        ArtKit::AddSolid(m, MeshBuilder::Box({0.06f, y - kFloor, 0.06f}), TRS({0.f, (y + kFloor) * 0.5f, z}), dark,
+                         0.04f, 12u);
     }
     // Floorboards across the bottom, fitted to the hull's taper.
     for (float z = -1.5f; z < 1.55f; z += 0.3f) {
@@ -135,8 +146,8 @@ Mesh BoatArt::BuildBoatMesh() {
         std::vector<Vector2> outline;
         const std::vector<Vector3> ring = sectionRing(0.f);
         for (int i = 0; i < 2 * kHalf - 1; ++i) outline.push_back({ring[i].x, ring[i].y});
-        ArtKit::AddSolid(m, MeshBuilder::Extrude(outline, 0.05f), TRS({0.f, 0.f, kStern + 0.025f}), ArtKit::Rgb(170, 120, 74),
-                         0.04f, 14u);
+        ArtKit::AddSolid(m, MeshBuilder::Extrude(outline, 0.05f), TRS({0.f, 0.f, kStern + 0.025f}),
+                         ArtKit::Rgb(170, 120, 74), 0.04f, 14u);
     }
     // Ribs rising up the inside of the hull.
     for (float z = -1.45f; z < 1.7f; z += 0.42f) {
@@ -146,9 +157,10 @@ Mesh BoatArt::BuildBoatMesh() {
             const float x0 = innerHalfWidth(z, y0) - 0.02f, x1 = innerHalfWidth(z, y1) - 0.02f;
             const Vector3 a{side * x0, y0, z}, b{side * x1, y1, z};
             const Vector3 d = b - a;
-            ArtKit::AddSolid(m, MeshBuilder::Box({0.03f, glm::length(d), 0.05f}),
-                             TRS((a + b) * 0.5f, Quat::AngleAxis(std::atan2(-d.x, d.y) * Mathf::Rad2Deg, Vec3::forward)),
-                             dark, 0.04f, 15u);
+            ArtKit::AddSolid(
+                m, MeshBuilder::Box({0.03f, glm::length(d), 0.05f}),
+                TRS((a + b) * 0.5f, Quat::AngleAxis(std::atan2(-d.x, d.y) * Mathf::Rad2Deg, Vec3::forward)), dark,
+                0.04f, 15u);
         }
     }
     // Oars in their rowlocks by the rowing thwart.
@@ -157,15 +169,17 @@ Mesh BoatArt::BuildBoatMesh() {
         addOar(m, {side * (halfBeam(t) - 0.01f), sheer(t) + 0.06f, 0.55f}, side);
     }
     // A tackle box and a coil of rope in the bottom, a ring bolt on the stem.
-    ArtKit::AddSolid(m, MeshBuilder::Box({0.36f, 0.16f, 0.22f}), TRS({-0.3f, kFloor + 0.095f, -0.55f}, Quat::AngleAxis(12.f, Vec3::up)),
-                     ArtKit::Rgb(52, 120, 70), 0.04f, 21u);
-    ArtKit::AddSolid(m, MeshBuilder::Box({0.37f, 0.03f, 0.23f}), TRS({-0.3f, kFloor + 0.19f, -0.55f}, Quat::AngleAxis(12.f, Vec3::up)),
-                     ArtKit::Rgb(40, 96, 56), 0.04f, 22u);
+    ArtKit::AddSolid(m, MeshBuilder::Box({0.36f, 0.16f, 0.22f}),
+                     TRS({-0.3f, kFloor + 0.095f, -0.55f}, Quat::AngleAxis(12.f, Vec3::up)), ArtKit::Rgb(52, 120, 70),
+                     0.04f, 21u);
+    ArtKit::AddSolid(m, MeshBuilder::Box({0.37f, 0.03f, 0.23f}),
+                     TRS({-0.3f, kFloor + 0.19f, -0.55f}, Quat::AngleAxis(12.f, Vec3::up)), ArtKit::Rgb(40, 96, 56),
+                     0.04f, 22u);
     ArtKit::AddSolid(m, ArtKit::FlatRing(0.1f, 0.17f, 0.06f, 9), TRS({0.05f, kFloor + 0.015f, 1.35f}),
                      ArtKit::Rgb(214, 196, 150), 0.06f, 23u);
     ArtKit::AddSolid(m, ArtKit::FlatRing(0.03f, 0.045f, 0.015f, 6),
-                     TRS({0.f, sheer(1.f) - 0.1f, kBow - 0.03f}, Quat::AngleAxis(90.f, Vec3::right)), ArtKit::Rgb(70, 72, 76), 0.04f,
-                     24u);
+                     TRS({0.f, sheer(1.f) - 0.1f, kBow - 0.03f}, Quat::AngleAxis(90.f, Vec3::right)),
+                     ArtKit::Rgb(70, 72, 76), 0.04f, 24u);
     m.name = "Boat";
     m.MarkChanged();
     return m;

@@ -2,8 +2,8 @@
 // thwarts, floorboards, oars shipped in their rowlocks and a few things lying in the bottom —
 // seen from the stern seat, where the player sits.
 //
-// Model space: the boat floats with the waterline at y = 0 (riding high, floorboards at 0.22 m), the bow points along +z and the stern
-// seat is at z ≈ -1.2. The boat is about 3.8 m long and 1.45 m across.
+// Model space: the boat floats with the waterline at y = 0 (riding high, floorboards at 0.22 m), the bow points along
+// +z and the stern seat is at z ≈ -1.2. The boat is about 3.8 m long and 1.45 m across.
 #pragma once
 
 #include <memory>

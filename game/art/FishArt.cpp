@@ -31,55 +31,353 @@ struct Species {
     Tail tail;
     Color back, side, belly, fin, mark;
     Pattern pattern;
-    float eyeU;    // eye position along the body
-    float eyeSize; // eye radius over the local half height
+    float eyeU;     // eye position along the body
+    float eyeSize;  // eye radius over the local half height
 };
 
-Color C(int r, int g, int b) { return Color::FromBytes(r, g, b); }
+Color C(int r, int g, int b) {
+    return Color::FromBytes(r, g, b);
+}
 
 // The catalogue's twenty species in fish id order, with their real looks.
 const Species kSpecies[FishArt::kSpeciesCount] = {
-    {"ruffe", 0.30f, 0.28f, 0.13f, 0.60f, 0.30f, 0.40f, 0.0f, 0.55f, 0.17f, 0.f, Tail::Fork, C(92, 88, 50),
-     C(176, 156, 84), C(228, 218, 172), C(158, 138, 86), C(62, 52, 30), Pattern::DarkSpots, 0.86f, 0.34f},
-    {"sabrefish", 0.40f, 0.20f, 0.08f, 0.62f, 0.35f, 0.70f, 0.0f, 0.32f, 0.18f, 0.f, Tail::DeepFork, C(72, 94, 108),
-     C(196, 206, 212), C(240, 240, 236), C(178, 154, 140), C(150, 160, 170), Pattern::Plain, 0.88f, 0.30f},
-    {"bream", 0.50f, 0.44f, 0.11f, 0.55f, 0.18f, 0.50f, 0.0f, 0.62f, 0.18f, 0.f, Tail::DeepFork, C(74, 66, 42),
-     C(188, 156, 84), C(226, 206, 150), C(72, 70, 66), C(0, 0, 0), Pattern::Plain, 0.87f, 0.24f},
-    {"pike", 0.90f, 0.15f, 0.12f, 0.45f, 0.45f, 0.85f, 0.6f, 0.50f, 0.12f, 0.f, Tail::Fork, C(52, 74, 38),
-     C(104, 128, 58), C(228, 226, 190), C(146, 112, 62), C(222, 212, 132), Pattern::LightSpots, 0.86f, 0.34f},
-    {"eel", 0.95f, 0.065f, 0.055f, 0.70f, 0.30f, 0.30f, 0.0f, 0.50f, 0.04f, 0.f, Tail::Fringe, C(58, 54, 30),
-     C(108, 94, 44), C(214, 192, 92), C(84, 72, 40), C(0, 0, 0), Pattern::Plain, 0.95f, 0.40f},
-    {"catfish", 1.10f, 0.15f, 0.19f, 0.55f, 0.30f, 0.00f, 0.5f, 0.45f, 0.10f, 0.f, Tail::Round, C(48, 54, 48),
-     C(88, 94, 78), C(204, 198, 182), C(58, 60, 54), C(30, 32, 28), Pattern::Mottled, 0.93f, 0.18f},
-    {"trout", 0.70f, 0.23f, 0.13f, 0.55f, 0.40f, 0.55f, 0.0f, 0.52f, 0.15f, 0.f, Tail::Square, C(70, 96, 70),
-     C(192, 196, 186), C(238, 236, 226), C(146, 144, 124), C(36, 36, 32), Pattern::DarkSpots, 0.87f, 0.30f},
-    {"garfish", 0.85f, 0.075f, 0.06f, 0.50f, 0.50f, 0.60f, 0.0f, 0.50f, 0.10f, 0.22f, Tail::Fork, C(36, 100, 112),
-     C(182, 204, 204), C(242, 242, 238), C(70, 110, 112), C(0, 0, 0), Pattern::Plain, 0.90f, 0.42f},
-    {"sturgeon", 1.30f, 0.13f, 0.13f, 0.55f, 0.30f, 1.00f, 0.3f, 0.55f, 0.16f, 0.f, Tail::Shark, C(86, 80, 70),
-     C(132, 126, 110), C(222, 216, 200), C(102, 96, 86), C(226, 216, 190), Pattern::Plain, 0.84f, 0.16f},
-    {"grouper", 1.00f, 0.33f, 0.20f, 0.55f, 0.45f, 0.10f, 0.0f, 0.52f, 0.14f, 0.f, Tail::Round, C(92, 66, 44),
-     C(146, 104, 66), C(204, 172, 130), C(112, 80, 54), C(214, 194, 152), Pattern::Mottled, 0.87f, 0.17f},
-    {"ling", 1.10f, 0.12f, 0.09f, 0.60f, 0.35f, 0.35f, 0.0f, 0.52f, 0.08f, 0.f, Tail::Round, C(80, 86, 54),
-     C(142, 132, 86), C(222, 216, 190), C(90, 90, 60), C(58, 60, 38), Pattern::Mottled, 0.90f, 0.26f},
-    {"triggerfish", 0.55f, 0.55f, 0.14f, 0.50f, 0.25f, 0.85f, 0.0f, 0.55f, 0.16f, 0.f, Tail::Lunate, C(28, 118, 132),
-     C(216, 190, 60), C(242, 216, 100), C(48, 118, 200), C(36, 104, 222), Pattern::Stripes, 0.76f, 0.20f},
-    {"icefish", 0.60f, 0.14f, 0.12f, 0.55f, 0.40f, 1.00f, 0.8f, 0.50f, 0.12f, 0.f, Tail::Square, C(160, 168, 176),
-     C(212, 216, 220), C(242, 242, 242), C(22, 22, 28), C(136, 142, 150), Pattern::Bars, 0.78f, 0.30f},
-    {"footballfish", 0.55f, 0.78f, 0.62f, 0.50f, 0.20f, 0.00f, 0.0f, 0.50f, 0.12f, 0.f, Tail::Round, C(44, 34, 30),
-     C(60, 46, 40), C(82, 62, 52), C(54, 40, 34), C(104, 86, 72), Pattern::LightSpots, 0.80f, 0.10f},
-    {"tripodfish", 0.70f, 0.13f, 0.09f, 0.70f, 0.25f, 0.35f, 0.0f, 0.50f, 0.10f, 0.f, Tail::Square, C(118, 108, 94),
-     C(170, 160, 140), C(202, 192, 172), C(48, 44, 44), C(0, 0, 0), Pattern::Plain, 0.90f, 0.22f},
-    {"reefshark", 1.40f, 0.17f, 0.15f, 0.60f, 0.30f, 0.60f, 0.2f, 0.55f, 0.20f, 0.f, Tail::Shark, C(112, 118, 124),
-     C(160, 166, 172), C(242, 242, 242), C(112, 118, 124), C(18, 18, 20), Pattern::Plain, 0.86f, 0.10f},
-    {"sawshark", 1.30f, 0.09f, 0.11f, 0.65f, 0.35f, 0.50f, 0.7f, 0.50f, 0.16f, 0.25f, Tail::Shark, C(158, 128, 78),
-     C(186, 160, 110), C(242, 236, 222), C(150, 120, 74), C(108, 78, 48), Pattern::Mottled, 0.90f, 0.18f},
-    {"roosterfish", 1.10f, 0.30f, 0.13f, 0.60f, 0.35f, 0.50f, 0.0f, 0.55f, 0.18f, 0.f, Tail::DeepFork,
-     C(88, 108, 132), C(202, 206, 212), C(236, 236, 236), C(122, 130, 142), C(38, 42, 54), Pattern::Stripes, 0.87f,
+    {"ruffe",
+     0.30f,
+     0.28f,
+     0.13f,
+     0.60f,
+     0.30f,
+     0.40f,
+     0.0f,
+     0.55f,
+     0.17f,
+     0.f,
+     Tail::Fork,
+     C(92, 88, 50),
+     C(176, 156, 84),
+     C(228, 218, 172),
+     C(158, 138, 86),
+     C(62, 52, 30),
+     Pattern::DarkSpots,
+     0.86f,
+     0.34f},
+    {"sabrefish",
+     0.40f,
+     0.20f,
+     0.08f,
+     0.62f,
+     0.35f,
+     0.70f,
+     0.0f,
+     0.32f,
+     0.18f,
+     0.f,
+     Tail::DeepFork,
+     C(72, 94, 108),
+     C(196, 206, 212),
+     C(240, 240, 236),
+     C(178, 154, 140),
+     C(150, 160, 170),
+     Pattern::Plain,
+     0.88f,
+     0.30f},
+    {"bream",       0.50f,          0.44f,          0.11f,           0.55f,
+     0.18f,         0.50f,          0.0f,           0.62f,           0.18f,
+     0.f,           Tail::DeepFork, C(74, 66, 42),  C(188, 156, 84), C(226, 206, 150),
+     C(72, 70, 66), C(0, 0, 0),     Pattern::Plain, 0.87f,           0.24f},
+    {"pike",
+     0.90f,
+     0.15f,
+     0.12f,
+     0.45f,
+     0.45f,
+     0.85f,
+     0.6f,
+     0.50f,
+     0.12f,
+     0.f,
+     Tail::Fork,
+     C(52, 74, 38),
+     C(104, 128, 58),
+     C(228, 226, 190),
+     C(146, 112, 62),
+     C(222, 212, 132),
+     Pattern::LightSpots,
+     0.86f,
+     0.34f},
+    {"eel",      0.95f,          0.065f, 0.055f,       0.70f,         0.30f,          0.30f,           0.0f,
+     0.50f,      0.04f,          0.f,    Tail::Fringe, C(58, 54, 30), C(108, 94, 44), C(214, 192, 92), C(84, 72, 40),
+     C(0, 0, 0), Pattern::Plain, 0.95f,  0.40f},
+    {"catfish",     1.10f,         0.15f,
+     0.19f,         0.55f,         0.30f,
+     0.00f,         0.5f,          0.45f,
+     0.10f,         0.f,           Tail::Round,
+     C(48, 54, 48), C(88, 94, 78), C(204, 198, 182),
+     C(58, 60, 54), C(30, 32, 28), Pattern::Mottled,
+     0.93f,         0.18f},
+    {"trout",
+     0.70f,
+     0.23f,
+     0.13f,
+     0.55f,
+     0.40f,
+     0.55f,
+     0.0f,
+     0.52f,
+     0.15f,
+     0.f,
+     Tail::Square,
+     C(70, 96, 70),
+     C(192, 196, 186),
+     C(238, 236, 226),
+     C(146, 144, 124),
+     C(36, 36, 32),
+     Pattern::DarkSpots,
+     0.87f,
+     0.30f},
+    {"garfish",
+     0.85f,
+     0.075f,
+     0.06f,
+     0.50f,
+     0.50f,
+     0.60f,
+     0.0f,
+     0.50f,
+     0.10f,
+     0.22f,
+     Tail::Fork,
+     C(36, 100, 112),
+     C(182, 204, 204),
+     C(242, 242, 238),
+     C(70, 110, 112),
+     C(0, 0, 0),
+     Pattern::Plain,
+     0.90f,
+     0.42f},
+    {"sturgeon",
+     1.30f,
+     0.13f,
+     0.13f,
+     0.55f,
+     0.30f,
+     1.00f,
+     0.3f,
+     0.55f,
+     0.16f,
+     0.f,
+     Tail::Shark,
+     C(86, 80, 70),
+     C(132, 126, 110),
+     C(222, 216, 200),
+     C(102, 96, 86),
+     C(226, 216, 190),
+     Pattern::Plain,
+     0.84f,
+     0.16f},
+    {"grouper",
+     1.00f,
+     0.33f,
+     0.20f,
+     0.55f,
+     0.45f,
+     0.10f,
+     0.0f,
+     0.52f,
+     0.14f,
+     0.f,
+     Tail::Round,
+     C(92, 66, 44),
+     C(146, 104, 66),
+     C(204, 172, 130),
+     C(112, 80, 54),
+     C(214, 194, 152),
+     Pattern::Mottled,
+     0.87f,
+     0.17f},
+    {"ling",
+     1.10f,
+     0.12f,
+     0.09f,
+     0.60f,
+     0.35f,
+     0.35f,
+     0.0f,
+     0.52f,
+     0.08f,
+     0.f,
+     Tail::Round,
+     C(80, 86, 54),
+     C(142, 132, 86),
+     C(222, 216, 190),
+     C(90, 90, 60),
+     C(58, 60, 38),
+     Pattern::Mottled,
+     0.90f,
+     0.26f},
+    {"triggerfish",
+     0.55f,
+     0.55f,
+     0.14f,
+     0.50f,
+     0.25f,
+     0.85f,
+     0.0f,
+     0.55f,
+     0.16f,
+     0.f,
+     Tail::Lunate,
+     C(28, 118, 132),
+     C(216, 190, 60),
+     C(242, 216, 100),
+     C(48, 118, 200),
+     C(36, 104, 222),
+     Pattern::Stripes,
+     0.76f,
      0.20f},
-    {"gulpereel", 1.00f, 0.06f, 0.05f, 0.85f, 0.10f, 0.00f, 0.0f, 0.50f, 0.03f, 0.20f, Tail::Whip, C(22, 22, 28),
-     C(32, 30, 38), C(46, 40, 52), C(26, 26, 32), C(0, 0, 0), Pattern::Plain, 0.96f, 0.30f},
-    {"halibut", 1.50f, 0.50f, 0.07f, 0.55f, 0.20f, 0.55f, 0.0f, 0.50f, 0.13f, 0.f, Tail::Lunate, C(92, 80, 54),
-     C(112, 96, 64), C(242, 240, 234), C(96, 84, 58), C(60, 50, 34), Pattern::Mottled, 0.84f, 0.16f},
+    {"icefish",
+     0.60f,
+     0.14f,
+     0.12f,
+     0.55f,
+     0.40f,
+     1.00f,
+     0.8f,
+     0.50f,
+     0.12f,
+     0.f,
+     Tail::Square,
+     C(160, 168, 176),
+     C(212, 216, 220),
+     C(242, 242, 242),
+     C(22, 22, 28),
+     C(136, 142, 150),
+     Pattern::Bars,
+     0.78f,
+     0.30f},
+    {"footballfish",
+     0.55f,
+     0.78f,
+     0.62f,
+     0.50f,
+     0.20f,
+     0.00f,
+     0.0f,
+     0.50f,
+     0.12f,
+     0.f,
+     Tail::Round,
+     C(44, 34, 30),
+     C(60, 46, 40),
+     C(82, 62, 52),
+     C(54, 40, 34),
+     C(104, 86, 72),
+     Pattern::LightSpots,
+     0.80f,
+     0.10f},
+    {"tripodfish",
+     0.70f,
+     0.13f,
+     0.09f,
+     0.70f,
+     0.25f,
+     0.35f,
+     0.0f,
+     0.50f,
+     0.10f,
+     0.f,
+     Tail::Square,
+     C(118, 108, 94),
+     C(170, 160, 140),
+     C(202, 192, 172),
+     C(48, 44, 44),
+     C(0, 0, 0),
+     Pattern::Plain,
+     0.90f,
+     0.22f},
+    {"reefshark",
+     1.40f,
+     0.17f,
+     0.15f,
+     0.60f,
+     0.30f,
+     0.60f,
+     0.2f,
+     0.55f,
+     0.20f,
+     0.f,
+     Tail::Shark,
+     C(112, 118, 124),
+     C(160, 166, 172),
+     C(242, 242, 242),
+     C(112, 118, 124),
+     C(18, 18, 20),
+     Pattern::Plain,
+     0.86f,
+     0.10f},
+    {"sawshark",
+     1.30f,
+     0.09f,
+     0.11f,
+     0.65f,
+     0.35f,
+     0.50f,
+     0.7f,
+     0.50f,
+     0.16f,
+     0.25f,
+     Tail::Shark,
+     C(158, 128, 78),
+     C(186, 160, 110),
+     C(242, 236, 222),
+     C(150, 120, 74),
+     C(108, 78, 48),
+     Pattern::Mottled,
+     0.90f,
+     0.18f},
+    {"roosterfish",
+     1.10f,
+     0.30f,
+     0.13f,
+     0.60f,
+     0.35f,
+     0.50f,
+     0.0f,
+     0.55f,
+     0.18f,
+     0.f,
+     Tail::DeepFork,
+     C(88, 108, 132),
+     C(202, 206, 212),
+     C(236, 236, 236),
+     C(122, 130, 142),
+     C(38, 42, 54),
+     Pattern::Stripes,
+     0.87f,
+     0.20f},
+    {"gulpereel",   1.00f,         0.06f,      0.05f,          0.85f,      0.10f,         0.00f,
+     0.0f,          0.50f,         0.03f,      0.20f,          Tail::Whip, C(22, 22, 28), C(32, 30, 38),
+     C(46, 40, 52), C(26, 26, 32), C(0, 0, 0), Pattern::Plain, 0.96f,      0.30f},
+    {"halibut",
+     1.50f,
+     0.50f,
+     0.07f,
+     0.55f,
+     0.20f,
+     0.55f,
+     0.0f,
+     0.50f,
+     0.13f,
+     0.f,
+     Tail::Lunate,
+     C(92, 80, 54),
+     C(112, 96, 64),
+     C(242, 240, 234),
+     C(96, 84, 58),
+     C(60, 50, 34),
+     Pattern::Mottled,
+     0.84f,
+     0.16f},
 };
 
 Matrix4 TRS(const Vector3& p, const engine::Quaternion& q = Quat::identity, const Vector3& s = Vec3::one) {
@@ -134,7 +432,8 @@ Color paintBody(const Body& b, int id, const Vector3& c, const Vector3& n) {
     Color col = v > 0.f ? ArtKit::Mix(sp.side, sp.back, Mathf::SmoothStep(0.f, 1.f, (v - 0.05f) / 0.6f))
                         : ArtKit::Mix(sp.side, sp.belly, Mathf::SmoothStep(0.f, 1.f, (-v - 0.1f) / 0.55f));
     switch (sp.pattern) {
-        case Pattern::Plain: break;
+        case Pattern::Plain:
+            break;
         case Pattern::DarkSpots:
             if (v > -0.35f && h < 0.24f) col = sp.mark;
             break;
@@ -160,9 +459,9 @@ Color paintBody(const Body& b, int id, const Vector3& c, const Vector3& n) {
     }
     if (id == 6 && std::fabs(v) < 0.28f) col = ArtKit::Mix(col, C(222, 104, 118), 0.7f);  // rainbow band
     if (id == 15 && u > 0.68f && u < 0.78f && std::fabs(v) < 0.5f && std::sin(u * 240.f) > 0.3f)
-        col = ArtKit::Shade(col, 0.7f);  // gill slits
+        col = ArtKit::Shade(col, 0.7f);                                        // gill slits
     if (id == 13 && u > 0.9f && v < 0.35f && v > -0.45f) col = C(70, 14, 20);  // the gaping mouth
-    if (id == 19) col = n.x > 0.f ? col : sp.belly;  // blind side white, eyed side brown
+    if (id == 19) col = n.x > 0.f ? col : sp.belly;                            // blind side white, eyed side brown
     return ArtKit::Shade(col, 1.f + 0.05f * (2.f * ArtKit::Hash01(faceKey(c), 91u) - 1.f));
 }
 
@@ -241,21 +540,26 @@ std::vector<Vector2> tailOutline(const Body& b) {
         case Tail::Fork:
             return {{zr, top0}, {-L, yc + T}, {-L + 0.42f * tl, yc}, {-L, yc - T}, {zr, bot0}};
         case Tail::DeepFork:
-            return {{zr, top0}, {zr - 0.55f * tl, yc + 0.75f * T}, {-L, yc + 1.15f * T}, {-L + 0.75f * tl, yc},
-                    {-L, yc - 1.15f * T}, {zr - 0.55f * tl, yc - 0.75f * T}, {zr, bot0}};
-        case Tail::Round:
             return {{zr, top0},
-                    {zr - 0.45f * tl, yc + 0.8f * T},
-                    {-L + 0.12f * tl, yc + 0.55f * T},
-                    {-L, yc},
-                    {-L + 0.12f * tl, yc - 0.55f * T},
-                    {zr - 0.45f * tl, yc - 0.8f * T},
+                    {zr - 0.55f * tl, yc + 0.75f * T},
+                    {-L, yc + 1.15f * T},
+                    {-L + 0.75f * tl, yc},
+                    {-L, yc - 1.15f * T},
+                    {zr - 0.55f * tl, yc - 0.75f * T},
+                    {zr, bot0}};
+        case Tail::Round:
+            return {{zr, top0}, {zr - 0.45f * tl, yc + 0.8f * T},  {-L + 0.12f * tl, yc + 0.55f * T},
+                    {-L, yc},   {-L + 0.12f * tl, yc - 0.55f * T}, {zr - 0.45f * tl, yc - 0.8f * T},
                     {zr, bot0}};
         case Tail::Square:
             return {{zr, top0}, {-L, yc + 0.95f * T}, {-L + 0.1f * tl, yc}, {-L, yc - 0.95f * T}, {zr, bot0}};
         case Tail::Lunate:
-            return {{zr, top0},          {-L, yc + 1.1f * T},          {-L + 0.4f * tl, yc + 0.45f * T},
-                    {-L + 0.55f * tl, yc}, {-L + 0.4f * tl, yc - 0.45f * T}, {-L, yc - 1.1f * T},
+            return {{zr, top0},
+                    {-L, yc + 1.1f * T},
+                    {-L + 0.4f * tl, yc + 0.45f * T},
+                    {-L + 0.55f * tl, yc},
+                    {-L + 0.4f * tl, yc - 0.45f * T},
+                    {-L, yc - 1.1f * T},
                     {zr, bot0}};
         case Tail::Shark:
             return {{zr, top0},
@@ -266,7 +570,8 @@ std::vector<Vector2> tailOutline(const Body& b) {
                     {zr - 0.2f * tl, bot0 - 0.1f * T},
                     {zr, bot0}};
         case Tail::Fringe:
-        case Tail::Whip: break;
+        case Tail::Whip:
+            break;
     }
     return {};
 }
@@ -300,8 +605,11 @@ FacePaint finPaint(const Color& fin, const Color& tip, float tipFrom, std::funct
 // `outward` (in the y-z plane of the fin it is +y), swept back along -z.
 void addPairedFin(Mesh& fish, const Body& b, float u, float yAt, float len, float down, float thickness,
                   const Color& fin, const Color& tip, float tipFrom) {
-    const std::vector<Vector2> outline{{0.f, -0.05f * len},    {-0.15f * len, 0.5f * len}, {-0.65f * len, 0.85f * len},
-                                       {-0.85f * len, 0.55f * len}, {-0.4f * len, -0.05f * len}};
+    const std::vector<Vector2> outline{{0.f, -0.05f * len},
+                                       {-0.15f * len, 0.5f * len},
+                                       {-0.65f * len, 0.85f * len},
+                                       {-0.85f * len, 0.55f * len},
+                                       {-0.4f * len, -0.05f * len}};
     Mesh plate = ArtKit::Plate(outline, thickness);
     Mesh painted;
     ArtKit::AddFaceted(painted, plate, Matrix4(1.f),
@@ -340,9 +648,7 @@ void addEyes(Mesh& fish, const Body& b, int id) {
     for (const Vector3& p : at) {
         const float side = p.x >= 0.f ? 1.f : -1.f;
         ArtKit::AddFaceted(fish, eye, TRS(p, Quat::identity, {0.6f, 1.f, 1.f}),
-                           [&](const Vector3&, const Vector3& n) {
-                               return n.x * side > 0.6f ? C(12, 12, 14) : iris;
-                           });
+                           [&](const Vector3&, const Vector3& n) { return n.x * side > 0.6f ? C(12, 12, 14) : iris; });
     }
 }
 
@@ -365,7 +671,8 @@ void addFeatures(Mesh& fish, const Body& b, int id) {
         }
         case 7: {  // garfish: a needle beak
             const Mesh beak = MeshBuilder::Cylinder(b.halfW(0.97f) * 0.8f, 0.f, -b.zNose + 0.03f * L, 5);
-            ArtKit::AddSolid(fish, beak, TRS({0.f, 0.f, (b.zNose - 0.03f * L) * 0.5f}, Quat::AngleAxis(90.f, Vec3::right)),
+            ArtKit::AddSolid(fish, beak,
+                             TRS({0.f, 0.f, (b.zNose - 0.03f * L) * 0.5f}, Quat::AngleAxis(90.f, Vec3::right)),
                              ArtKit::Shade(sp.back, 0.9f), 0.05f, 5u);
             break;
         }
@@ -375,9 +682,10 @@ void addFeatures(Mesh& fish, const Body& b, int id) {
                 const float u = 0.18f + 0.64f * static_cast<float>(k) / 10.f;
                 ArtKit::AddSolid(fish, scute, TRS({0.f, b.top(u), b.z(u)}), sp.mark, 0.05f, 9u);
                 for (float s : {1.f, -1.f}) {
-                    ArtKit::AddSolid(fish, scute,
-                                     TRS({s * b.halfW(u) * 0.95f, 0.f, b.z(u)}, Quat::AngleAxis(-s * 90.f, Vec3::forward)),
-                                     sp.mark, 0.05f, 9u);
+                    ArtKit::AddSolid(
+                        fish, scute,
+                        TRS({s * b.halfW(u) * 0.95f, 0.f, b.z(u)}, Quat::AngleAxis(-s * 90.f, Vec3::forward)), sp.mark,
+                        0.05f, 9u);
                     ArtKit::AddSolid(fish, scute,
                                      TRS({s * b.halfW(u) * 0.7f, b.bottom(u) * 0.7f, b.z(u)},
                                          Quat::AngleAxis(-s * 135.f, Vec3::forward)),
@@ -395,7 +703,8 @@ void addFeatures(Mesh& fish, const Body& b, int id) {
             break;
         }
         case 10:  // ling: a single chin barbel
-            addRay(fish, {0.f, b.bottom(0.95f) * 0.8f, b.z(0.95f)}, {0.f, -0.8f, 0.3f}, 0.06f * L, 0.005f * L, sp.belly);
+            addRay(fish, {0.f, b.bottom(0.95f) * 0.8f, b.z(0.95f)}, {0.f, -0.8f, 0.3f}, 0.06f * L, 0.005f * L,
+                   sp.belly);
             break;
         case 11: {  // triggerfish: the locking spine in front of the dorsal fin
             const float u = 0.66f;
@@ -411,13 +720,16 @@ void addFeatures(Mesh& fish, const Body& b, int id) {
             const Vector3 dir = Vec3::Normalized({0.f, 0.85f, 0.45f});
             const float len = 0.32f * L;
             addRay(fish, root, dir, len, 0.012f * L, sp.fin);
-            ArtKit::AddSolid(fish, MeshBuilder::Sphere(0.045f * L, 8, 6), TRS(root + dir * len), C(250, 244, 170), 0.03f, 6u);
+            ArtKit::AddSolid(fish, MeshBuilder::Sphere(0.045f * L, 8, 6), TRS(root + dir * len), C(250, 244, 170),
+                             0.03f, 6u);
             const Mesh tooth = MeshBuilder::Cone(0.012f * L, 0.06f * L, 4);
             for (int k = -3; k <= 3; ++k) {
                 const float x = static_cast<float>(k) / 3.f * b.halfW(0.9f) * 0.8f;
-                ArtKit::AddSolid(fish, tooth, TRS({x, b.top(0.93f) * 0.3f, b.z(0.93f)}, Quat::AngleAxis(180.f, Vec3::forward)),
+                ArtKit::AddSolid(fish, tooth,
+                                 TRS({x, b.top(0.93f) * 0.3f, b.z(0.93f)}, Quat::AngleAxis(180.f, Vec3::forward)),
                                  C(236, 230, 210), 0.03f, 8u);
-                ArtKit::AddSolid(fish, tooth, TRS({x, b.bottom(0.93f) * 0.3f, b.z(0.93f)}), C(236, 230, 210), 0.03f, 8u);
+                ArtKit::AddSolid(fish, tooth, TRS({x, b.bottom(0.93f) * 0.3f, b.z(0.93f)}), C(236, 230, 210), 0.03f,
+                                 8u);
             }
             break;
         }
@@ -446,8 +758,9 @@ void addFeatures(Mesh& fish, const Body& b, int id) {
                 saw.push_back({z0 + span * tt, -w - (k % 2 == 1 ? 0.012f * L : 0.f)});
             }
             // Laid flat: its outline's y becomes the saw's width along x.
-            ArtKit::AddSolid(fish, ArtKit::Plate(saw, 0.008f * L), TRS(Vec3::zero, Quat::AngleAxis(90.f, Vec3::forward)),
-                             ArtKit::Shade(sp.back, 1.05f), 0.05f, 12u);
+            ArtKit::AddSolid(fish, ArtKit::Plate(saw, 0.008f * L),
+                             TRS(Vec3::zero, Quat::AngleAxis(90.f, Vec3::forward)), ArtKit::Shade(sp.back, 1.05f),
+                             0.05f, 12u);
             for (float s : {1.f, -1.f})
                 addRay(fish, {s * 0.012f * L, -0.004f * L, b.zNose * 0.5f}, {s * 0.2f, -0.6f, -0.75f}, 0.09f * L,
                        0.003f * L, sp.belly);
@@ -460,8 +773,8 @@ void addFeatures(Mesh& fish, const Body& b, int id) {
                 const std::vector<Vector2> spine{{b.z(u) + 0.008f * L, b.top(u) * 0.7f},
                                                  {b.z(u) - 0.06f * L, b.top(u) + tall},
                                                  {b.z(u) - 0.012f * L, b.top(u) * 0.7f}};
-                ArtKit::AddSolid(fish, ArtKit::Plate(spine, t * 0.8f), Matrix4(1.f), ArtKit::Shade(sp.mark, 1.3f), 0.05f,
-                                 13u);
+                ArtKit::AddSolid(fish, ArtKit::Plate(spine, t * 0.8f), Matrix4(1.f), ArtKit::Shade(sp.mark, 1.3f),
+                                 0.05f, 13u);
             }
             break;
         }
@@ -472,7 +785,8 @@ void addFeatures(Mesh& fish, const Body& b, int id) {
                 const float tt = static_cast<float>(k) / 6.f;
                 const float zz = Mathf::Lerp(z0, 0.f, tt);
                 const float w = Mathf::Lerp(0.07f * L, 0.02f * L, tt);
-                const float d = 0.16f * L * std::pow(std::sin(Mathf::PI * Mathf::Lerp(0.15f, 0.9f, tt)), 0.7f) + 0.01f * L;
+                const float d =
+                    0.16f * L * std::pow(std::sin(Mathf::PI * Mathf::Lerp(0.15f, 0.9f, tt)), 0.7f) + 0.01f * L;
                 std::vector<Vector3> ring;
                 for (int j = 0; j < 8; ++j) {
                     const float a = Mathf::PI * static_cast<float>(j) / 7.f;
@@ -485,13 +799,16 @@ void addFeatures(Mesh& fish, const Body& b, int id) {
                 return n.y > 0.8f ? C(120, 40, 60) : ArtKit::Shade(sp.side, ArtKit::Jitter(c, 0.08f, 3u));
             });
             const std::vector<Vector2> upper{{z0, 0.06f * L}, {0.f, 0.015f * L}, {0.f, -0.015f * L}, {z0, -0.06f * L}};
-            ArtKit::AddFaceted(fish, ArtKit::Plate(upper, 0.012f * L),
-                               TRS({0.f, 0.012f * L, 0.f}, Quat::AngleAxis(90.f, Vec3::forward)),
-                               [&](const Vector3&, const Vector3& n) { return n.y < -0.8f ? C(120, 40, 60) : sp.back; });
-            ArtKit::AddSolid(fish, MeshBuilder::Sphere(0.02f * L, 6, 4), TRS({0.f, 0.f, -L}), C(255, 120, 150), 0.02f, 1u);
+            ArtKit::AddFaceted(
+                fish, ArtKit::Plate(upper, 0.012f * L),
+                TRS({0.f, 0.012f * L, 0.f}, Quat::AngleAxis(90.f, Vec3::forward)),
+                [&](const Vector3&, const Vector3& n) { return n.y < -0.8f ? C(120, 40, 60) : sp.back; });
+            ArtKit::AddSolid(fish, MeshBuilder::Sphere(0.02f * L, 6, 4), TRS({0.f, 0.f, -L}), C(255, 120, 150), 0.02f,
+                             1u);
             break;
         }
-        default: break;
+        default:
+            break;
     }
 }
 
@@ -504,8 +821,7 @@ void addFins(Mesh& fish, const Body& b, int id) {
     const float tipFrom = id == 15 ? 0.62f : 0.8f;
     auto plate = [&](const std::vector<Vector2>& outline, float height, bool below, float baseY) {
         const Mesh m = ArtKit::Plate(outline, t);
-        ArtKit::AddFaceted(fish, m, Matrix4(1.f),
-                           finPaint(fin, tipC, tipFrom, [=](const Vector3& c) {
+        ArtKit::AddFaceted(fish, m, Matrix4(1.f), finPaint(fin, tipC, tipFrom, [=](const Vector3& c) {
                                return height > 0.f ? (below ? baseY - c.y : c.y - baseY) / height : 0.f;
                            }));
     };
@@ -522,20 +838,28 @@ void addFins(Mesh& fish, const Body& b, int id) {
 
     switch (id) {
         case 0:  // ruffe: one long spiny dorsal
-            dorsal(0.25f, 0.72f, 0.38f, FinStyle::Spiky); anal(0.2f, 0.35f, 0.25f, FinStyle::Swept);
-            paired(0.72f, 0.16f, 30.f, false); paired(0.6f, 0.12f, 60.f, true);
+            dorsal(0.25f, 0.72f, 0.38f, FinStyle::Spiky);
+            anal(0.2f, 0.35f, 0.25f, FinStyle::Swept);
+            paired(0.72f, 0.16f, 30.f, false);
+            paired(0.6f, 0.12f, 60.f, true);
             break;
         case 1:  // sabrefish: small dorsal far back, long anal, sabre pectorals
-            dorsal(0.22f, 0.34f, 0.3f, FinStyle::Swept); anal(0.05f, 0.38f, 0.22f, FinStyle::Even);
-            paired(0.74f, 0.22f, 25.f, false); paired(0.5f, 0.1f, 60.f, true);
+            dorsal(0.22f, 0.34f, 0.3f, FinStyle::Swept);
+            anal(0.05f, 0.38f, 0.22f, FinStyle::Even);
+            paired(0.74f, 0.22f, 25.f, false);
+            paired(0.5f, 0.1f, 60.f, true);
             break;
         case 2:  // bream: tall pointed dorsal, long anal
-            dorsal(0.45f, 0.6f, 0.32f, FinStyle::Swept); anal(0.08f, 0.45f, 0.18f, FinStyle::Even);
-            paired(0.75f, 0.14f, 35.f, false); paired(0.55f, 0.12f, 60.f, true);
+            dorsal(0.45f, 0.6f, 0.32f, FinStyle::Swept);
+            anal(0.08f, 0.45f, 0.18f, FinStyle::Even);
+            paired(0.75f, 0.14f, 35.f, false);
+            paired(0.55f, 0.12f, 60.f, true);
             break;
         case 3:  // pike: dorsal and anal set far back by the tail
-            dorsal(0.08f, 0.22f, 0.45f, FinStyle::Round); anal(0.06f, 0.2f, 0.4f, FinStyle::Round);
-            paired(0.76f, 0.1f, 35.f, false); paired(0.45f, 0.08f, 60.f, true);
+            dorsal(0.08f, 0.22f, 0.45f, FinStyle::Round);
+            anal(0.06f, 0.2f, 0.4f, FinStyle::Round);
+            paired(0.76f, 0.1f, 35.f, false);
+            paired(0.45f, 0.08f, 60.f, true);
             break;
         case 4: {  // eel: one fringe round the tail
             const Mesh m = ArtKit::Plate(fringeOutline(b, 0.62f, 0.45f, 0.35f * H), t * 0.7f);
@@ -544,77 +868,102 @@ void addFins(Mesh& fish, const Body& b, int id) {
             break;
         }
         case 5:  // catfish: tiny dorsal, a very long low anal
-            dorsal(0.62f, 0.7f, 0.25f, FinStyle::Round); anal(0.02f, 0.55f, 0.22f, FinStyle::Even);
-            paired(0.82f, 0.1f, 30.f, false); paired(0.55f, 0.07f, 60.f, true);
+            dorsal(0.62f, 0.7f, 0.25f, FinStyle::Round);
+            anal(0.02f, 0.55f, 0.22f, FinStyle::Even);
+            paired(0.82f, 0.1f, 30.f, false);
+            paired(0.55f, 0.07f, 60.f, true);
             break;
         case 6:  // trout: dorsal, the small adipose fin, anal
-            dorsal(0.45f, 0.62f, 0.3f, FinStyle::Swept); dorsal(0.12f, 0.18f, 0.12f, FinStyle::Round);
+            dorsal(0.45f, 0.62f, 0.3f, FinStyle::Swept);
+            dorsal(0.12f, 0.18f, 0.12f, FinStyle::Round);
             anal(0.14f, 0.28f, 0.22f, FinStyle::Swept);
-            paired(0.75f, 0.12f, 30.f, false); paired(0.5f, 0.1f, 60.f, true);
+            paired(0.75f, 0.12f, 30.f, false);
+            paired(0.5f, 0.1f, 60.f, true);
             break;
         case 7:  // garfish: dorsal and anal opposite, near the tail
-            dorsal(0.06f, 0.24f, 0.6f, FinStyle::Even); anal(0.06f, 0.22f, 0.55f, FinStyle::Even);
-            paired(0.8f, 0.08f, 30.f, false); paired(0.45f, 0.06f, 60.f, true);
+            dorsal(0.06f, 0.24f, 0.6f, FinStyle::Even);
+            anal(0.06f, 0.22f, 0.55f, FinStyle::Even);
+            paired(0.8f, 0.08f, 30.f, false);
+            paired(0.45f, 0.06f, 60.f, true);
             break;
         case 8:  // sturgeon: a lone dorsal far back
-            dorsal(0.1f, 0.2f, 0.45f, FinStyle::Swept); anal(0.08f, 0.16f, 0.35f, FinStyle::Swept);
-            paired(0.76f, 0.12f, 15.f, false); paired(0.42f, 0.08f, 50.f, true);
+            dorsal(0.1f, 0.2f, 0.45f, FinStyle::Swept);
+            anal(0.08f, 0.16f, 0.35f, FinStyle::Swept);
+            paired(0.76f, 0.12f, 15.f, false);
+            paired(0.42f, 0.08f, 50.f, true);
             break;
         case 9:  // grouper: long spiny dorsal, rounded soft rays behind it
-            dorsal(0.2f, 0.72f, 0.3f, FinStyle::Spiky); anal(0.12f, 0.3f, 0.3f, FinStyle::Round);
-            paired(0.72f, 0.14f, 35.f, false); paired(0.62f, 0.12f, 60.f, true);
+            dorsal(0.2f, 0.72f, 0.3f, FinStyle::Spiky);
+            anal(0.12f, 0.3f, 0.3f, FinStyle::Round);
+            paired(0.72f, 0.14f, 35.f, false);
+            paired(0.62f, 0.12f, 60.f, true);
             break;
         case 10:  // ling: a short first dorsal, a long second, a long anal
-            dorsal(0.62f, 0.72f, 0.3f, FinStyle::Round); dorsal(0.06f, 0.58f, 0.28f, FinStyle::Even);
+            dorsal(0.62f, 0.72f, 0.3f, FinStyle::Round);
+            dorsal(0.06f, 0.58f, 0.28f, FinStyle::Even);
             anal(0.06f, 0.52f, 0.25f, FinStyle::Even);
-            paired(0.8f, 0.1f, 30.f, false); paired(0.74f, 0.06f, 60.f, true);
+            paired(0.8f, 0.1f, 30.f, false);
+            paired(0.74f, 0.06f, 60.f, true);
             break;
         case 11:  // triggerfish: matching soft dorsal and anal sweeping back
-            dorsal(0.12f, 0.55f, 0.2f, FinStyle::Swept); anal(0.12f, 0.55f, 0.2f, FinStyle::Swept);
+            dorsal(0.12f, 0.55f, 0.2f, FinStyle::Swept);
+            anal(0.12f, 0.55f, 0.2f, FinStyle::Swept);
             paired(0.7f, 0.1f, 30.f, false);
             break;
         case 12:  // icefish: big black fins
-            dorsal(0.58f, 0.72f, 0.55f, FinStyle::Round); dorsal(0.12f, 0.55f, 0.45f, FinStyle::Even);
+            dorsal(0.58f, 0.72f, 0.55f, FinStyle::Round);
+            dorsal(0.12f, 0.55f, 0.45f, FinStyle::Even);
             anal(0.12f, 0.5f, 0.42f, FinStyle::Even);
-            paired(0.72f, 0.26f, 20.f, false); paired(0.66f, 0.22f, 55.f, true);
+            paired(0.72f, 0.26f, 20.f, false);
+            paired(0.66f, 0.22f, 55.f, true);
             break;
         case 13:  // footballfish: stubby fins
-            dorsal(0.15f, 0.3f, 0.12f, FinStyle::Round); anal(0.12f, 0.25f, 0.1f, FinStyle::Round);
+            dorsal(0.15f, 0.3f, 0.12f, FinStyle::Round);
+            anal(0.12f, 0.25f, 0.1f, FinStyle::Round);
             paired(0.55f, 0.1f, 20.f, false);
             break;
         case 14:  // tripod fish
-            dorsal(0.45f, 0.6f, 0.45f, FinStyle::Round); anal(0.08f, 0.4f, 0.3f, FinStyle::Even);
+            dorsal(0.45f, 0.6f, 0.45f, FinStyle::Round);
+            anal(0.08f, 0.4f, 0.3f, FinStyle::Even);
             paired(0.78f, 0.1f, 30.f, false);
             break;
         case 15:  // reef shark: the big first dorsal, a small second, swept pectorals
-            dorsal(0.44f, 0.6f, 0.75f, FinStyle::Swept); dorsal(0.12f, 0.18f, 0.25f, FinStyle::Swept);
+            dorsal(0.44f, 0.6f, 0.75f, FinStyle::Swept);
+            dorsal(0.12f, 0.18f, 0.25f, FinStyle::Swept);
             anal(0.1f, 0.16f, 0.22f, FinStyle::Swept);
-            paired(0.7f, 0.3f, 25.f, false); paired(0.34f, 0.1f, 45.f, true);
+            paired(0.7f, 0.3f, 25.f, false);
+            paired(0.34f, 0.1f, 45.f, true);
             break;
         case 16:  // sawshark: two small dorsals, wide flat pectorals
-            dorsal(0.45f, 0.54f, 0.45f, FinStyle::Swept); dorsal(0.2f, 0.28f, 0.4f, FinStyle::Swept);
-            paired(0.74f, 0.2f, 10.f, false); paired(0.38f, 0.1f, 30.f, true);
+            dorsal(0.45f, 0.54f, 0.45f, FinStyle::Swept);
+            dorsal(0.2f, 0.28f, 0.4f, FinStyle::Swept);
+            paired(0.74f, 0.2f, 10.f, false);
+            paired(0.38f, 0.1f, 30.f, true);
             break;
         case 17:  // roosterfish: the comb is a feature; a low second dorsal and the anal
-            dorsal(0.1f, 0.42f, 0.22f, FinStyle::Even); anal(0.1f, 0.3f, 0.24f, FinStyle::Swept);
-            paired(0.74f, 0.16f, 30.f, false); paired(0.56f, 0.1f, 60.f, true);
+            dorsal(0.1f, 0.42f, 0.22f, FinStyle::Even);
+            anal(0.1f, 0.3f, 0.24f, FinStyle::Swept);
+            paired(0.74f, 0.16f, 30.f, false);
+            paired(0.56f, 0.1f, 60.f, true);
             break;
         case 18:  // gulper eel: a low fringe along the back
-            dorsal(0.05f, 0.7f, 0.4f, FinStyle::Even); anal(0.05f, 0.5f, 0.35f, FinStyle::Even);
+            dorsal(0.05f, 0.7f, 0.4f, FinStyle::Even);
+            anal(0.05f, 0.5f, 0.35f, FinStyle::Even);
             break;
         case 19:  // halibut: the fringe fins all round the flat body
-            dorsal(0.06f, 0.9f, 0.12f, FinStyle::Even); anal(0.06f, 0.74f, 0.12f, FinStyle::Even);
+            dorsal(0.06f, 0.9f, 0.12f, FinStyle::Even);
+            anal(0.06f, 0.74f, 0.12f, FinStyle::Even);
             paired(0.72f, 0.1f, 40.f, false);
             break;
-        default: break;
+        default:
+            break;
     }
     const std::vector<Vector2> tail = tailOutline(b);
     if (!tail.empty()) {
         const float yc = (b.top(0.05f) + b.bottom(0.05f)) * 0.5f;
         const float zr = b.tailRootZ();
         const Mesh m = ArtKit::Plate(tail, t);
-        ArtKit::AddFaceted(fish, m, Matrix4(1.f),
-                           finPaint(fin, tipC, tipFrom, [=](const Vector3& c) {
+        ArtKit::AddFaceted(fish, m, Matrix4(1.f), finPaint(fin, tipC, tipFrom, [=](const Vector3& c) {
                                const float reach = (zr - c.z) / std::max(zr + b.L, 1e-4f);
                                return std::max(reach, std::fabs(c.y - yc) / std::max(b.H, 1e-4f));
                            }));
@@ -623,9 +972,13 @@ void addFins(Mesh& fish, const Body& b, int id) {
 
 }  // namespace
 
-float FishArt::Length(int id) { return id >= 0 && id < kSpeciesCount ? kSpecies[id].length : 0.f; }
+float FishArt::Length(int id) {
+    return id >= 0 && id < kSpeciesCount ? kSpecies[id].length : 0.f;
+}
 
-const char* FishArt::Key(int id) { return id >= 0 && id < kSpeciesCount ? kSpecies[id].key : ""; }
+const char* FishArt::Key(int id) {
+    return id >= 0 && id < kSpeciesCount ? kSpecies[id].key : "";
+}
 
 Mesh FishArt::BuildFishMesh(int id) {
     Mesh fish;

@@ -70,7 +70,8 @@ std::vector<float> fishThrash() {
 
 std::vector<float> swipe() {
     auto s = Synth::Noise(NoiseColor::White, 0.34f, 1.f, 77u);
-    sweepLowPass(s, [](float t) { return t < 0.45f ? 300.f + 4200.f * t / 0.45f : 4500.f - 3800.f * (t - 0.45f) / 0.55f; });
+    sweepLowPass(
+        s, [](float t) { return t < 0.45f ? 300.f + 4200.f * t / 0.45f : 4500.f - 3800.f * (t - 0.45f) / 0.55f; });
     Synth::ApplyEnvelope(s, {0.14f, 0.05f, 0.8f, 0.15f});
     Synth::Normalize(s, 0.7f);
     return s;
@@ -103,7 +104,8 @@ std::vector<float> sad() {
     auto second = Synth::Tone(Wave::Square, 330.f, 290.f, 0.55f);
     Synth::LowPass(second, 900.f);
     Synth::Layer(out, shaped(second, {0.01f, 0.1f, 0.55f, 0.35f}), 0.6f, 0.32f);
-    Synth::Layer(out, shaped(Synth::Tone(Wave::Triangle, 330.f, 290.f, 0.55f), {0.01f, 0.1f, 0.55f, 0.35f}), 0.5f, 0.32f);
+    Synth::Layer(out, shaped(Synth::Tone(Wave::Triangle, 330.f, 290.f, 0.55f), {0.01f, 0.1f, 0.55f, 0.35f}), 0.5f,
+                 0.32f);
     Synth::Normalize(out, 0.75f);
     return out;
 }
@@ -126,8 +128,7 @@ std::vector<float> reelLoop() {
     out.resize(frames);
     // A faint gear hum, a whole number of cycles long so it also joins up at the wrap.
     const float hum = 120.f;
-    for (std::size_t i = 0; i < frames; ++i)
-        out[i] += 0.04f * std::sin(kTwoPi * hum * static_cast<float>(i) / kRate);
+    for (std::size_t i = 0; i < frames; ++i) out[i] += 0.04f * std::sin(kTwoPi * hum * static_cast<float>(i) / kRate);
     Synth::Normalize(out, 0.7f);
     return out;
 }
@@ -136,24 +137,36 @@ std::vector<float> reelLoop() {
 
 const char* GameSounds::Name(SoundKind kind) {
     switch (kind) {
-        case SoundKind::Splash: return "splash";
-        case SoundKind::Fish: return "fish";
-        case SoundKind::Swipe: return "swipe";
-        case SoundKind::Joy: return "joy";
-        case SoundKind::Sad: return "sad";
-        case SoundKind::Reel: return "reel";
+        case SoundKind::Splash:
+            return "splash";
+        case SoundKind::Fish:
+            return "fish";
+        case SoundKind::Swipe:
+            return "swipe";
+        case SoundKind::Joy:
+            return "joy";
+        case SoundKind::Sad:
+            return "sad";
+        case SoundKind::Reel:
+            return "reel";
     }
     return "";
 }
 
 std::vector<float> GameSounds::BuildSamples(SoundKind kind) {
     switch (kind) {
-        case SoundKind::Splash: return splash();
-        case SoundKind::Fish: return fishThrash();
-        case SoundKind::Swipe: return swipe();
-        case SoundKind::Joy: return joy();
-        case SoundKind::Sad: return sad();
-        case SoundKind::Reel: return reelLoop();
+        case SoundKind::Splash:
+            return splash();
+        case SoundKind::Fish:
+            return fishThrash();
+        case SoundKind::Swipe:
+            return swipe();
+        case SoundKind::Joy:
+            return joy();
+        case SoundKind::Sad:
+            return sad();
+        case SoundKind::Reel:
+            return reelLoop();
     }
     return {};
 }

@@ -16,7 +16,9 @@ namespace {
 
 enum Loc { kLake = 0, kWinter = 1, kForest = 2, kSea = 3 };
 
-int loc(int location) { return ((location % 4) + 4) % 4; }
+int loc(int location) {
+    return ((location % 4) + 4) % 4;
+}
 
 Matrix4 TRS(const Vector3& p, const engine::Quaternion& q = Quat::identity, const Vector3& s = Vec3::one) {
     return MeshBuilder::TRS(p, q, s);
@@ -34,9 +36,12 @@ struct LakeShape {
 
 LakeShape lakeShape(int l) {
     switch (l) {
-        case kWinter: return {56.f, 12.f, 55.f, 201u};
-        case kForest: return {52.f, 9.f, 26.f, 301u};
-        default: return {58.f, 11.f, 28.f, 101u};
+        case kWinter:
+            return {56.f, 12.f, 55.f, 201u};
+        case kForest:
+            return {52.f, 9.f, 26.f, 301u};
+        default:
+            return {58.f, 11.f, 28.f, 101u};
     }
 }
 
@@ -54,7 +59,7 @@ struct Island {
 
 // The sea's islands: the lighthouse rock ahead and to the right, larger green islands around.
 const Island kIslands[] = {
-    {40.f, 92.f, 17.f, 6.f, 11u},    {-72.f, 128.f, 34.f, 13.f, 12u}, {-150.f, 30.f, 26.f, 9.f, 13u},
+    {40.f, 92.f, 17.f, 6.f, 11u},    {-72.f, 128.f, 34.f, 13.f, 12u},  {-150.f, 30.f, 26.f, 9.f, 13u},
     {130.f, 210.f, 48.f, 22.f, 14u}, {-40.f, -160.f, 42.f, 16.f, 15u}, {160.f, -40.f, 30.f, 10.f, 16u},
     {-10.f, 300.f, 70.f, 30.f, 17u},
 };
@@ -115,30 +120,48 @@ Color paintGround(int l, const Vector3& c, const Vector3& n) {
     Color col;
     switch (l) {
         case kWinter:
-            if (y < -0.25f) col = ArtKit::Rgb(120, 136, 150);
-            else if (y < 0.7f) col = ArtKit::Rgb(196, 204, 214);
-            else if (steep > 0.3f) col = ArtKit::Mix(ArtKit::Rgb(104, 106, 116), ArtKit::Rgb(130, 130, 140), v);
-            else col = ArtKit::Mix(ArtKit::Rgb(232, 238, 248), ArtKit::Rgb(250, 252, 255), v);
+            if (y < -0.25f)
+                col = ArtKit::Rgb(120, 136, 150);
+            else if (y < 0.7f)
+                col = ArtKit::Rgb(196, 204, 214);
+            else if (steep > 0.3f)
+                col = ArtKit::Mix(ArtKit::Rgb(104, 106, 116), ArtKit::Rgb(130, 130, 140), v);
+            else
+                col = ArtKit::Mix(ArtKit::Rgb(232, 238, 248), ArtKit::Rgb(250, 252, 255), v);
             break;
         case kForest:
-            if (y < -0.25f) col = ArtKit::Rgb(52, 62, 46);
-            else if (y < 0.6f) col = ArtKit::Rgb(126, 112, 82);
-            else if (steep > 0.28f) col = ArtKit::Mix(ArtKit::Rgb(104, 104, 98), ArtKit::Rgb(124, 122, 112), v);
-            else col = ArtKit::Mix(ArtKit::Rgb(54, 92, 46), ArtKit::Rgb(96, 88, 56), v * v);
+            if (y < -0.25f)
+                col = ArtKit::Rgb(52, 62, 46);
+            else if (y < 0.6f)
+                col = ArtKit::Rgb(126, 112, 82);
+            else if (steep > 0.28f)
+                col = ArtKit::Mix(ArtKit::Rgb(104, 104, 98), ArtKit::Rgb(124, 122, 112), v);
+            else
+                col = ArtKit::Mix(ArtKit::Rgb(54, 92, 46), ArtKit::Rgb(96, 88, 56), v * v);
             break;
         case kSea:
-            if (y < -3.f) col = ArtKit::Rgb(34, 70, 92);
-            else if (y < -0.3f) col = ArtKit::Rgb(150, 150, 120);
-            else if (y < 0.9f) col = ArtKit::Rgb(216, 198, 150);
-            else if (steep > 0.3f) col = ArtKit::Mix(ArtKit::Rgb(120, 116, 110), ArtKit::Rgb(146, 140, 130), v);
-            else col = ArtKit::Mix(ArtKit::Rgb(96, 146, 66), ArtKit::Rgb(132, 160, 76), v);
+            if (y < -3.f)
+                col = ArtKit::Rgb(34, 70, 92);
+            else if (y < -0.3f)
+                col = ArtKit::Rgb(150, 150, 120);
+            else if (y < 0.9f)
+                col = ArtKit::Rgb(216, 198, 150);
+            else if (steep > 0.3f)
+                col = ArtKit::Mix(ArtKit::Rgb(120, 116, 110), ArtKit::Rgb(146, 140, 130), v);
+            else
+                col = ArtKit::Mix(ArtKit::Rgb(96, 146, 66), ArtKit::Rgb(132, 160, 76), v);
             break;
         default:
-            if (y < -0.25f) col = ArtKit::Mix(ArtKit::Rgb(92, 96, 66), ArtKit::Rgb(70, 80, 58), Mathf::Clamp01(-y / 3.f));
-            else if (y < 0.55f) col = ArtKit::Rgb(204, 186, 134);
-            else if (steep > 0.3f) col = ArtKit::Mix(ArtKit::Rgb(128, 116, 96), ArtKit::Rgb(150, 138, 112), v);
-            else if (y > 24.f) col = ArtKit::Mix(ArtKit::Rgb(70, 116, 56), ArtKit::Rgb(90, 124, 60), v);
-            else col = ArtKit::Mix(ArtKit::Rgb(92, 148, 60), ArtKit::Rgb(136, 168, 70), v);
+            if (y < -0.25f)
+                col = ArtKit::Mix(ArtKit::Rgb(92, 96, 66), ArtKit::Rgb(70, 80, 58), Mathf::Clamp01(-y / 3.f));
+            else if (y < 0.55f)
+                col = ArtKit::Rgb(204, 186, 134);
+            else if (steep > 0.3f)
+                col = ArtKit::Mix(ArtKit::Rgb(128, 116, 96), ArtKit::Rgb(150, 138, 112), v);
+            else if (y > 24.f)
+                col = ArtKit::Mix(ArtKit::Rgb(70, 116, 56), ArtKit::Rgb(90, 124, 60), v);
+            else
+                col = ArtKit::Mix(ArtKit::Rgb(92, 148, 60), ArtKit::Rgb(136, 168, 70), v);
             break;
     }
     return ArtKit::Shade(col, ArtKit::Jitter(c, 0.04f, 2u));
@@ -306,13 +329,15 @@ Mesh LandscapeArt::BuildShoreMesh(int location) {
     auto height = [l](float x, float z) { return GroundHeight(l, x, z); };
     if (l != kSea) {
         // Rings follow the shoreline so the water's edge always gets the finest detail.
-        const std::vector<float> f{0.f,  0.35f, 0.65f, 0.82f, 0.92f, 0.97f, 1.f,  1.03f, 1.07f, 1.12f, 1.19f, 1.28f,
-                                   1.4f, 1.56f, 1.78f, 2.05f, 2.4f,  2.85f, 3.4f, 4.1f,  5.f,   6.2f};
-        addPolarGround(grid, 0.f, 0.f, [l](float theta) { return shoreRadius(l, theta); }, f, 96, height);
+        const std::vector<float> f{0.f,   0.35f, 0.65f, 0.82f, 0.92f, 0.97f, 1.f,   1.03f, 1.07f, 1.12f, 1.19f,
+                                   1.28f, 1.4f,  1.56f, 1.78f, 2.05f, 2.4f,  2.85f, 3.4f,  4.1f,  5.f,   6.2f};
+        addPolarGround(
+            grid, 0.f, 0.f, [l](float theta) { return shoreRadius(l, theta); }, f, 96, height);
     } else {
         const std::vector<float> f{0.f, 0.3f, 0.55f, 0.75f, 0.9f, 1.f, 1.1f, 1.25f, 1.4f};
         for (const Island& is : kIslands)
-            addPolarGround(grid, is.x, is.z, [&is](float) { return is.radius * 1.18f; }, f, 20, height);
+            addPolarGround(
+                grid, is.x, is.z, [&is](float) { return is.radius * 1.18f; }, f, 20, height);
         // The open sea floor, deep enough to read as deep water through the surface.
         const float s = 600.f;
         const auto b = static_cast<std::uint32_t>(grid.vertices.size());
@@ -321,7 +346,8 @@ Mesh LandscapeArt::BuildShoreMesh(int location) {
         grid.triangles.insert(grid.triangles.end(), {b, b + 2, b + 1, b, b + 3, b + 2});
     }
     Mesh out;
-    ArtKit::AddFaceted(out, grid, Matrix4(1.f), [l](const Vector3& c, const Vector3& n) { return paintGround(l, c, n); });
+    ArtKit::AddFaceted(out, grid, Matrix4(1.f),
+                       [l](const Vector3& c, const Vector3& n) { return paintGround(l, c, n); });
     out.name = std::string("Shore ") + Name(l);
     return out;
 }
@@ -330,10 +356,18 @@ Mesh LandscapeArt::BuildPropsMesh(int location) {
     const int l = loc(location);
     Mesh m;
     switch (l) {
-        case kWinter: winterProps(m); break;
-        case kForest: forestProps(m); break;
-        case kSea: seaProps(m); break;
-        default: lakeProps(m); break;
+        case kWinter:
+            winterProps(m);
+            break;
+        case kForest:
+            forestProps(m);
+            break;
+        case kSea:
+            seaProps(m);
+            break;
+        default:
+            lakeProps(m);
+            break;
     }
     m.name = std::string("Props ") + Name(l);
     m.MarkChanged();
@@ -343,12 +377,13 @@ Mesh LandscapeArt::BuildPropsMesh(int location) {
 Mesh LandscapeArt::BuildCloudsMesh(int location) {
     const int l = loc(location);
     Mesh m;
-    const Color tint = l == kWinter ? ArtKit::Rgb(236, 240, 246) : (l == kForest ? ArtKit::Rgb(255, 240, 222) : Color::white());
+    const Color tint =
+        l == kWinter ? ArtKit::Rgb(236, 240, 246) : (l == kForest ? ArtKit::Rgb(255, 240, 222) : Color::white());
     const int count = l == kSea ? 14 : 10;
     for (int i = 0; i < count; ++i) {
         const auto k = static_cast<std::uint32_t>(i);
-        const float theta = ArtKit::HashRange(-1.6f, 1.6f, 51u + static_cast<std::uint32_t>(l), k) +
-                            (i % 4 == 3 ? Mathf::PI : 0.f);
+        const float theta =
+            ArtKit::HashRange(-1.6f, 1.6f, 51u + static_cast<std::uint32_t>(l), k) + (i % 4 == 3 ? Mathf::PI : 0.f);
         const float r = ArtKit::HashRange(260.f, 420.f, 52u, k);
         const Vector3 p{std::sin(theta) * r, ArtKit::HashRange(70.f, 130.f, 53u, k), std::cos(theta) * r};
         const Vector3 face = Vec3::Normalized(Vector3{-p.x, 0.f, -p.z});

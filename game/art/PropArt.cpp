@@ -79,8 +79,8 @@ void PropArt::AddReeds(Mesh& dst, const Matrix4& at, std::uint32_t seed) {
         const float a = ArtKit::HashRange(0.f, 6.283f, seed, 10u + k), d = ArtKit::HashRange(0.f, 1.6f, seed, 20u + k);
         const float h = ArtKit::HashRange(1.6f, 2.8f, seed, 30u + k);
         const Vector3 p{std::sin(a) * d, -0.3f, std::cos(a) * d};
-        const Quaternion lean = Quat::Euler(ArtKit::HashRange(-9.f, 9.f, seed, 40u + k), 0.f,
-                                            ArtKit::HashRange(-9.f, 9.f, seed, 50u + k));
+        const Quaternion lean =
+            Quat::Euler(ArtKit::HashRange(-9.f, 9.f, seed, 40u + k), 0.f, ArtKit::HashRange(-9.f, 9.f, seed, 50u + k));
         const Color c = ArtKit::Mix(ArtKit::Rgb(92, 130, 52), ArtKit::Rgb(150, 160, 74), ArtKit::Hash01(seed, 60u + k));
         ArtKit::AddSolid(dst, MeshBuilder::Cone(0.06f, h, 3), at * TRS(p, lean) * TRS({0.f, h * 0.5f, 0.f}), c, 0.05f,
                          seed);
@@ -96,8 +96,8 @@ void PropArt::AddLilyPad(Mesh& dst, const Matrix4& at, std::uint32_t seed) {
     ArtKit::AddSolid(dst, MeshBuilder::Cylinder(r, r, 0.03f, 7), at * TRS({0.f, 0.06f, 0.f}), ArtKit::Rgb(70, 128, 54),
                      0.06f, seed);
     if (ArtKit::Hash01(seed, 2u) < 0.35f)
-        ArtKit::AddSolid(dst, MeshBuilder::Cone(0.1f, 0.12f, 5), at * TRS({0.f, 0.13f, 0.f}), ArtKit::Rgb(246, 214, 230),
-                         0.04f, seed);
+        ArtKit::AddSolid(dst, MeshBuilder::Cone(0.1f, 0.12f, 5), at * TRS({0.f, 0.13f, 0.f}),
+                         ArtKit::Rgb(246, 214, 230), 0.04f, seed);
 }
 
 void PropArt::AddRock(Mesh& dst, const Matrix4& at, float radius, const Color& color, std::uint32_t seed) {
@@ -128,8 +128,8 @@ void PropArt::AddPier(Mesh& dst, const Matrix4& at, float length) {
                              kWoodDark, 0.05f, 6u);
     }
     // A mooring post and a bench at the far end.
-    ArtKit::AddSolid(dst, MeshBuilder::Cylinder(0.12f, 0.12f, 1.0f, 6), at * TRS({kWidth * 0.5f, kDeck + 0.4f, length - 0.3f}),
-                     kWoodDark, 0.05f, 7u);
+    ArtKit::AddSolid(dst, MeshBuilder::Cylinder(0.12f, 0.12f, 1.0f, 6),
+                     at * TRS({kWidth * 0.5f, kDeck + 0.4f, length - 0.3f}), kWoodDark, 0.05f, 7u);
     ArtKit::AddSolid(dst, MeshBuilder::Box({1.4f, 0.07f, 0.4f}), at * TRS({-0.4f, kDeck + 0.45f, length - 1.2f}), kWood,
                      0.04f, 8u);
     for (float x : {-1.0f, 0.2f})
@@ -146,15 +146,15 @@ void PropArt::AddCabin(Mesh& dst, const Matrix4& at) {
         const float y = (static_cast<float>(i) + 0.5f) * kLog + 0.3f;
         const Color c = ArtKit::Shade(ArtKit::Rgb(132, 92, 56), i % 2 == 0 ? 1.f : 0.86f);
         for (float s : {-1.f, 1.f}) {
-            ArtKit::AddSolid(dst, MeshBuilder::Box({kW + 0.5f, kLog * 0.95f, kLog}), at * TRS({0.f, y, s * kD * 0.5f}), c,
-                             0.04f, static_cast<std::uint32_t>(i));
+            ArtKit::AddSolid(dst, MeshBuilder::Box({kW + 0.5f, kLog * 0.95f, kLog}), at * TRS({0.f, y, s * kD * 0.5f}),
+                             c, 0.04f, static_cast<std::uint32_t>(i));
             ArtKit::AddSolid(dst, MeshBuilder::Box({kLog, kLog * 0.95f, kD + 0.5f}), at * TRS({s * kW * 0.5f, y, 0.f}),
                              ArtKit::Shade(c, 0.95f), 0.04f, static_cast<std::uint32_t>(i) + 50u);
         }
     }
     // Stone footing.
-    ArtKit::AddSolid(dst, MeshBuilder::Box({kW + 0.3f, 0.4f, kD + 0.3f}), at * TRS({0.f, 0.1f, 0.f}), ArtKit::Rgb(120, 118, 112),
-                     0.05f, 3u);
+    ArtKit::AddSolid(dst, MeshBuilder::Box({kW + 0.3f, 0.4f, kD + 0.3f}), at * TRS({0.f, 0.1f, 0.f}),
+                     ArtKit::Rgb(120, 118, 112), 0.05f, 3u);
     // Roof: two slanted boards and the gable triangles.
     const float roofY = wallH + 0.3f, pitch = 32.f;
     const float half = kD * 0.5f + 0.5f, slope = half / std::cos(pitch * Mathf::Deg2Rad);
@@ -162,14 +162,14 @@ void PropArt::AddCabin(Mesh& dst, const Matrix4& at) {
     for (float s : {-1.f, 1.f}) {
         const float rise = std::tan(pitch * Mathf::Deg2Rad) * half * 0.5f;
         ArtKit::AddSolid(dst, MeshBuilder::Box({kW + 1.0f, 0.18f, slope}),
-                         at * TRS({0.f, roofY + rise, s * half * 0.5f}, Quat::AngleAxis(s * pitch, Vec3::right)), roof, 0.06f,
-                         11u);
+                         at * TRS({0.f, roofY + rise, s * half * 0.5f}, Quat::AngleAxis(s * pitch, Vec3::right)), roof,
+                         0.06f, 11u);
     }
     const float peak = std::tan(pitch * Mathf::Deg2Rad) * (kD * 0.5f);
     const std::vector<Vector2> gable{{-kD * 0.5f, 0.f}, {kD * 0.5f, 0.f}, {0.f, peak}};
     for (float s : {-1.f, 1.f})
-        ArtKit::AddSolid(dst, ArtKit::Plate(gable, 0.25f), at * TRS({s * kW * 0.5f, roofY, 0.f}), ArtKit::Rgb(120, 84, 52),
-                         0.04f, 12u);
+        ArtKit::AddSolid(dst, ArtKit::Plate(gable, 0.25f), at * TRS({s * kW * 0.5f, roofY, 0.f}),
+                         ArtKit::Rgb(120, 84, 52), 0.04f, 12u);
     // Door and two warm windows on the front, a chimney on the roof.
     ArtKit::AddSolid(dst, MeshBuilder::Box({1.0f, 1.9f, 0.12f}), at * TRS({0.9f, 1.25f, kD * 0.5f + 0.16f}),
                      ArtKit::Rgb(70, 46, 30), 0.03f, 13u);
@@ -216,18 +216,18 @@ void PropArt::AddLighthouse(Mesh& dst, const Matrix4& at) {
     ArtKit::AddSolid(dst, MeshBuilder::Cylinder(1.05f, 1.05f, 1.7f, 8), at * TRS({0.f, kHeight + 1.15f, 0.f}),
                      ArtKit::Rgb(255, 236, 150), 0.02f, 6u);
     ArtKit::AddSolid(dst, MeshBuilder::Cone(1.4f, 1.4f, 8), at * TRS({0.f, kHeight + 2.7f, 0.f}), red, 0.03f, 7u);
-    ArtKit::AddSolid(dst, MeshBuilder::Sphere(0.22f, 6, 4), at * TRS({0.f, kHeight + 3.5f, 0.f}), ArtKit::Rgb(50, 52, 56),
-                     0.03f, 8u);
+    ArtKit::AddSolid(dst, MeshBuilder::Sphere(0.22f, 6, 4), at * TRS({0.f, kHeight + 3.5f, 0.f}),
+                     ArtKit::Rgb(50, 52, 56), 0.03f, 8u);
     ArtKit::AddSolid(dst, MeshBuilder::Box({0.9f, 1.8f, 0.2f}), at * TRS({0.f, 0.9f, -2.25f}), ArtKit::Rgb(60, 72, 92),
                      0.03f, 9u);
     // The keeper's hut.
     const Matrix4 hut = at * TRS({3.6f, 0.f, -1.5f}, Quat::AngleAxis(20.f, Vec3::up));
     ArtKit::AddSolid(dst, MeshBuilder::Box({3.4f, 2.4f, 2.6f}), hut * TRS({0.f, 1.2f, 0.f}), white, 0.04f, 10u);
     const std::vector<Vector2> roofOutline{{-1.6f, 0.f}, {1.6f, 0.f}, {0.f, 1.3f}};
-    ArtKit::AddSolid(dst, ArtKit::Plate(roofOutline, 3.8f), hut * TRS({0.f, 2.4f, 0.f}, Quat::AngleAxis(90.f, Vec3::up)),
-                     red, 0.05f, 11u);
-    ArtKit::AddSolid(dst, MeshBuilder::Box({0.8f, 0.7f, 0.1f}), hut * TRS({0.5f, 1.4f, 1.33f}), ArtKit::Rgb(90, 130, 170),
-                     0.02f, 12u);
+    ArtKit::AddSolid(dst, ArtKit::Plate(roofOutline, 3.8f),
+                     hut * TRS({0.f, 2.4f, 0.f}, Quat::AngleAxis(90.f, Vec3::up)), red, 0.05f, 11u);
+    ArtKit::AddSolid(dst, MeshBuilder::Box({0.8f, 0.7f, 0.1f}), hut * TRS({0.5f, 1.4f, 1.33f}),
+                     ArtKit::Rgb(90, 130, 170), 0.02f, 12u);
 }
 
 void PropArt::AddIceFloe(Mesh& dst, const Matrix4& at, float size, std::uint32_t seed) {

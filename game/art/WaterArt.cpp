@@ -46,7 +46,8 @@ Mesh WaterArt::BuildWaterMesh(bool ice) {
         out.MarkChanged();
         return out;
     }
-    const Color clear = ArtKit::Rgb(236, 246, 255), snowy = ArtKit::Rgb(255, 255, 255), dark = ArtKit::Rgb(200, 222, 240);
+    const Color clear = ArtKit::Rgb(236, 246, 255), snowy = ArtKit::Rgb(255, 255, 255),
+                dark = ArtKit::Rgb(200, 222, 240);
     ArtKit::AddFaceted(out, grid, Matrix4(1.f), [&](const Vector3& c, const Vector3&) {
         const float patch = ArtKit::Fbm(c.x * 0.05f, c.z * 0.05f, 77u, 3);
         const Color base = patch > 0.6f ? snowy : (patch < 0.38f ? dark : clear);

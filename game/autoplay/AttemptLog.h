@@ -33,9 +33,9 @@ public:
     // A tournament as its end-of-game menu told it, with the leaderboard and the profile after it.
     struct Game {
         int number = 0;
-        int level = 1;       // the mission, from 1
-        std::string place;   // "1/5"
-        std::string reward;  // as shown
+        int level = 1;                        // the mission, from 1
+        std::string place;                    // "1/5"
+        std::string reward;                   // as shown
         std::vector<Competitor> competitors;  // the player first, then the bots
         int playerLevel = 1;
         int playerExp = 0;

@@ -8,6 +8,10 @@
 #include "engine/core/Engine.h"
 #include "engine/input/Input.h"
 #include "engine/input/Screen.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/UI.h"
 #include "game/autoplay/KeptElement.h"
 #include "game/core/LocationsData.h"
 #include "game/core/PlayerData.h"
@@ -17,10 +21,6 @@
 #include "game/scenes/GameScene.h"
 #include "game/tournament/PlayerTableController.h"
 #include "game/ui/MenuController.h"
-#include "engine/ui/Button.h"
-#include "engine/ui/Image.h"
-#include "engine/ui/RectTransform.h"
-#include "engine/ui/UI.h"
 
 using engine::Vector2;
 using engine::Vector3;

@@ -109,8 +109,8 @@ private:
     double lastProgress_ = 0.0;
     int lastFinished_ = 0;
 
-    int level_ = 1;           // the mission to choose in the menu, from 1
-    bool leaving_ = false;    // every attempt or game is played: on the way back to the menu
+    int level_ = 1;               // the mission to choose in the menu, from 1
+    bool leaving_ = false;        // every attempt or game is played: on the way back to the menu
     double screenSeenAt_ = -1.0;  // when the current menu screen or advert was first seen
     std::string screen_;          // which one
     std::string locked_;          // what the menu showed locked, for the report

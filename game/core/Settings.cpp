@@ -68,7 +68,9 @@ Settings& Settings::storage() {
     return s;
 }
 
-const Settings& Settings::current() { return storage(); }
+const Settings& Settings::current() {
+    return storage();
+}
 
 void Settings::Use(const Settings& s) {
     storage() = s;

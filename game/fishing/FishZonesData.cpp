@@ -1,8 +1,9 @@
+#include "game/fishing/FishZonesData.h"
+
 #include <cmath>
 #include <set>
 
 #include "game/core/JsonCheck.h"
-#include "game/fishing/FishZonesData.h"
 
 using json = JsonCheck::json;
 using Flag = FishData::FishFlag;

@@ -165,8 +165,12 @@ void GameController::EndGame() {
     if (place <= 1 && poppupController && poppupController->poppup) poppupController->poppup->Show(kVictoryMessage);
 }
 
-void GameController::TestWin() { FinishGame(1); }
-void GameController::TestLose() { FinishGame(5); }
+void GameController::TestWin() {
+    FinishGame(1);
+}
+void GameController::TestLose() {
+    FinishGame(5);
+}
 
 void GameController::FinishGame(int place) {
     if (gameMenu && gameMenu->PlaceText)

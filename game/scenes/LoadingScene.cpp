@@ -6,7 +6,9 @@
 #include "game/ui/Loading.h"
 #include "game/ui/UiBuild.h"
 
-void LoadingScene::Register() { engine::SceneManager::RegisterScene(kName, &LoadingScene::Build); }
+void LoadingScene::Register() {
+    engine::SceneManager::RegisterScene(kName, &LoadingScene::Build);
+}
 
 void LoadingScene::Build(engine::Scene&) {
     using P = UiBuild::Place;

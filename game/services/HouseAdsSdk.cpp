@@ -22,13 +22,8 @@ constexpr std::array<HouseAdvert, 3> kAdverts{{
 }};
 
 // Anchor of a banner at each position, in the order of Settings::BannerPosition.
-constexpr std::array<engine::Vector2, 7> kBannerAnchors{{{0.f, 1.f},
-                                                         {0.5f, 1.f},
-                                                         {1.f, 1.f},
-                                                         {0.5f, 0.5f},
-                                                         {0.f, 0.f},
-                                                         {0.5f, 0.f},
-                                                         {1.f, 0.f}}};
+constexpr std::array<engine::Vector2, 7> kBannerAnchors{
+    {{0.f, 1.f}, {0.5f, 1.f}, {1.f, 1.f}, {0.5f, 0.5f}, {0.f, 0.f}, {0.5f, 0.f}, {1.f, 0.f}}};
 
 }  // namespace
 
@@ -43,12 +38,15 @@ void HouseAdsSdk::Awake() {
     if (!adCanvasGO) BuildAdCanvas();
 }
 
-void HouseAdsSdk::SetSdkKey(const std::string& key) { key_ = key; }
+void HouseAdsSdk::SetSdkKey(const std::string& key) {
+    key_ = key;
+}
 
 void HouseAdsSdk::InitializeSdk() {
     if (initialized_ || initializing_) return;
     if (key_.empty()) {
-        engine::Debug::LogError("HouseAdsSdk: no SDK key was set; set ads.sdkKey in data/settings.json. Adverts stay off");
+        engine::Debug::LogError(
+            "HouseAdsSdk: no SDK key was set; set ads.sdkKey in data/settings.json. Adverts stay off");
         return;
     }
     initializing_ = true;
@@ -115,7 +113,8 @@ void HouseAdsSdk::Show(Kind kind, const std::string& adUnit) {
     if (closeButton) closeButton->gameObject()->SetActive(kind == Kind::Rewarded);
     if (adCanvasGO) adCanvasGO->SetActive(true);
     if (kind == Kind::Rewarded) OnRewardedDisplayed.Invoke(adUnit);
-    countdown_ = StartRoutine(Countdown(kind, adUnit, kind == Kind::Interstitial ? interstitialSeconds : rewardedSeconds));
+    countdown_ =
+        StartRoutine(Countdown(kind, adUnit, kind == Kind::Interstitial ? interstitialSeconds : rewardedSeconds));
 }
 
 engine::Routine HouseAdsSdk::Countdown(Kind kind, std::string adUnit, float seconds) {
@@ -162,8 +161,8 @@ void HouseAdsSdk::CreateBanner(const std::string& adUnit, BannerPosition positio
     const engine::Vector2 offset{(0.5f - anchor.x) * 1000.f, (0.5f - anchor.y) * 130.f};
     engine::GameObject* canvas = UiBuild::Canvas("HouseBannerCanvas", 900, gameObject());
     UiBuild::Panel("Banner", canvas, P::At(anchor, offset, {1000.f, 130.f}), UiBuild::kPanelLight, 20);
-    UiBuild::Label("BannerText", canvas, P::At(anchor, offset, {960.f, 110.f}),
-                   "TIGHT LINES - new locations to fish!", 40, UiBuild::kAccent);
+    UiBuild::Label("BannerText", canvas, P::At(anchor, offset, {960.f, 110.f}), "TIGHT LINES - new locations to fish!",
+                   40, UiBuild::kAccent);
     canvas->SetActive(false);
     bannerGO = canvas;
 }
@@ -185,12 +184,12 @@ void HouseAdsSdk::BuildAdCanvas() {
     engine::GameObject* canvas = UiBuild::Canvas("HouseAdCanvas", 1000, gameObject());
     UiBuild::Panel("Backdrop", canvas, P::Fill(), engine::Color::FromBytes(12, 40, 70), 0);
     UiBuild::Label("AdTag", canvas, P::At({0.f, 1.f}, {110.f, -50.f}, {180.f, 50.f}), "AD", 34, UiBuild::kMuted);
-    engine::Image* card = UiBuild::Panel("Card", canvas, P::At({0.5f, 0.5f}, {0.f, 0.f}, {1400.f, 700.f}),
-                                         UiBuild::kPanel, 48);
+    engine::Image* card =
+        UiBuild::Panel("Card", canvas, P::At({0.5f, 0.5f}, {0.f, 0.f}, {1400.f, 700.f}), UiBuild::kPanel, 48);
     titleText = UiBuild::Label("AdTitle", card->gameObject(), P::At({0.5f, 1.f}, {0.f, -140.f}, {1300.f, 120.f}), "",
                                90, UiBuild::kAccent);
-    messageText = UiBuild::Label("AdMessage", card->gameObject(), P::At({0.5f, 0.5f}, {0.f, -20.f}, {1300.f, 260.f}),
-                                 "", 48);
+    messageText =
+        UiBuild::Label("AdMessage", card->gameObject(), P::At({0.5f, 0.5f}, {0.f, -20.f}, {1300.f, 260.f}), "", 48);
     countdownText = UiBuild::Label("CountdownText", canvas, P::At({1.f, 1.f}, {-260.f, -60.f}, {420.f, 70.f}), "", 40);
     closeButton = UiBuild::Button("CloseButton", canvas, P::At({1.f, 1.f}, {-120.f, -160.f}, {200.f, 90.f}), "CLOSE",
                                   UiBuild::kPanelLight, 34, UiBuild::kText);

@@ -16,10 +16,10 @@ public:
 
     engine::Event<> OnSdkInitialized;
 
-    engine::Event<const std::string&> OnInterstitialLoaded;                   // ad unit
-    engine::Event<const std::string&, int> OnInterstitialLoadFailed;          // ad unit, error code
-    engine::Event<const std::string&, int> OnInterstitialFailedToDisplay;     // ad unit, error code
-    engine::Event<const std::string&> OnInterstitialHidden;                   // ad unit
+    engine::Event<const std::string&> OnInterstitialLoaded;                // ad unit
+    engine::Event<const std::string&, int> OnInterstitialLoadFailed;       // ad unit, error code
+    engine::Event<const std::string&, int> OnInterstitialFailedToDisplay;  // ad unit, error code
+    engine::Event<const std::string&> OnInterstitialHidden;                // ad unit
 
     engine::Event<const std::string&> OnRewardedLoaded;
     engine::Event<const std::string&, int> OnRewardedLoadFailed;

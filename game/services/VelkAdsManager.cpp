@@ -10,7 +10,9 @@ constexpr float kLoadRetrySeconds = 3.f;
 constexpr float kBannerDelaySeconds = 2.f;
 // The key of the service, handed over at initialisation only (never kept in a field that a
 // debug view could show).
-std::string SdkKey() { return Settings::current().ads.sdkKey; }
+std::string SdkKey() {
+    return Settings::current().ads.sdkKey;
+}
 }  // namespace
 
 VelkAdsManager::VelkAdsManager() {
@@ -50,9 +52,11 @@ void VelkAdsManager::Awake() {
     if (adCanvasGO) {
         engine::Transform* c = adCanvasGO->transform();
         if (!fakeAdevertText)
-            if (engine::Transform* t = c->Find("FakeMessageText")) fakeAdevertText = t->gameObject()->GetComponent<engine::Text>();
+            if (engine::Transform* t = c->Find("FakeMessageText"))
+                fakeAdevertText = t->gameObject()->GetComponent<engine::Text>();
         if (!fakeAdevertButton)
-            if (engine::Transform* t = c->Find("CloseButton")) fakeAdevertButton = t->gameObject()->GetComponent<engine::Button>();
+            if (engine::Transform* t = c->Find("CloseButton"))
+                fakeAdevertButton = t->gameObject()->GetComponent<engine::Button>();
     }
     if (fakeAdevertButton) fakeAdevertButton->onClick.AddListener(this, &VelkAdsManager::CloseFakeAd);
     CloseFakeAd();
@@ -119,7 +123,9 @@ void VelkAdsManager::OnInterstitialLoadFailed(const std::string&, int) {
     Invoke("LoadMaxInterstitial", kLoadRetrySeconds);
 }
 
-void VelkAdsManager::OnInterstitialFailedToDisplay(const std::string&, int) { LoadMaxInterstitial(); }
+void VelkAdsManager::OnInterstitialFailedToDisplay(const std::string&, int) {
+    LoadMaxInterstitial();
+}
 
 void VelkAdsManager::OnInterstitialHidden(const std::string&) {
     InterstitialCompleted.Invoke();
@@ -130,9 +136,13 @@ void VelkAdsManager::OnInterstitialHidden(const std::string&) {
 
 void VelkAdsManager::OnRewardedLoaded(const std::string&) {}
 
-void VelkAdsManager::OnRewardedLoadFailed(const std::string&, int) { Invoke("LoadMaxRewardedAd", kLoadRetrySeconds); }
+void VelkAdsManager::OnRewardedLoadFailed(const std::string&, int) {
+    Invoke("LoadMaxRewardedAd", kLoadRetrySeconds);
+}
 
-void VelkAdsManager::OnRewardedFailedToDisplay(const std::string&, int) { LoadMaxRewardedAd(); }
+void VelkAdsManager::OnRewardedFailedToDisplay(const std::string&, int) {
+    LoadMaxRewardedAd();
+}
 
 void VelkAdsManager::OnRewardedDisplayed(const std::string&) {}
 
@@ -148,12 +158,18 @@ void VelkAdsManager::OnRewardedReceivedReward(const std::string&, const std::str
 
 // ---- readiness ----
 
-bool VelkAdsManager::IsAvailableRewardedAds() const { return sdk && sdk->IsRewardedAdReady(maxRewardedId); }
+bool VelkAdsManager::IsAvailableRewardedAds() const {
+    return sdk && sdk->IsRewardedAdReady(maxRewardedId);
+}
 bool VelkAdsManager::IsAvailableInterstitialAds() const {
     return sdk && sdk->IsInterstitialReady(maxInterstitialId);
 }
-bool VelkAdsManager::IsAvailableRewarded() { return Instance && Instance->IsAvailableRewardedAds(); }
-bool VelkAdsManager::IsAvailableInterstitial() { return Instance && Instance->IsAvailableInterstitialAds(); }
+bool VelkAdsManager::IsAvailableRewarded() {
+    return Instance && Instance->IsAvailableRewardedAds();
+}
+bool VelkAdsManager::IsAvailableInterstitial() {
+    return Instance && Instance->IsAvailableInterstitialAds();
+}
 
 // ---- showing ----
 

@@ -21,7 +21,9 @@ float BotController::Draw(float min, float max) const {
 }
 
 // 12 to 15 s with the default base of 13.
-int BotController::NextInterval() const { return timeBetweenStep + engine::Random::Range(-1, 3); }
+int BotController::NextInterval() const {
+    return timeBetweenStep + engine::Random::Range(-1, 3);
+}
 
 void BotController::Awake() {
     nextStepTimes.resize(static_cast<std::size_t>(std::max(botCount, 0)));
@@ -37,7 +39,8 @@ void BotController::StartBots() {
     engine::Debug::Log("difficult " + std::to_string(difficult));
     fishChances.assign(FishData::kFishCount, 0.f);
     if (FishData* fd = FishData::instance)
-        for (int i = 0; i < FishData::kFishCount; ++i) fishChances[static_cast<std::size_t>(i)] = fd->chanceToFish(difficult, i);
+        for (int i = 0; i < FishData::kFishCount; ++i)
+            fishChances[static_cast<std::size_t>(i)] = fd->chanceToFish(difficult, i);
     else
         engine::Debug::LogError("BotController: no fish catalogue; the bots catch nothing");
     StartRoutine(BotSteps());

@@ -44,9 +44,13 @@ void PlayerTableController::AddPlayerWeight(int playerId, float w) {
     SetHierarhy();
 }
 
-int PlayerTableController::GetCurrentPlayerPlace(int id) const { return TournamentRules::Place(weights, id); }
+int PlayerTableController::GetCurrentPlayerPlace(int id) const {
+    return TournamentRules::Place(weights, id);
+}
 
-float PlayerTableController::weight(int id) const { return ValidId(id) ? weights[static_cast<std::size_t>(id)] : 0.f; }
+float PlayerTableController::weight(int id) const {
+    return ValidId(id) ? weights[static_cast<std::size_t>(id)] : 0.f;
+}
 
 void PlayerTableController::SetHierarhy() {
     for (std::size_t i = 0; i < weights.size(); ++i) placeM[i] = GetCurrentPlayerPlace(static_cast<int>(i)) - 1;
@@ -82,16 +86,24 @@ PlayerTableController* PlayerTableController::Build(engine::GameObject* parent, 
     UiBuild::Label("Title", p, P::At({0.5f, 1.f}, {0.f, -titleHeight * 0.5f - 6.f}, {layout.width - 40.f, titleHeight}),
                    title, 34, UiBuild::kMuted);
     // The rows are the container's only children: their order is the order shown.
-    engine::RectTransform* list = UiBuild::Rect(
-        "Rows", p, {{0.f, 1.f}, {1.f, 1.f}, {0.f, -titleHeight}, {-24.f, layout.rowHeight * static_cast<float>(rows)}, {0.5f, 1.f}});
+    engine::RectTransform* list = UiBuild::Rect("Rows", p,
+                                                {{0.f, 1.f},
+                                                 {1.f, 1.f},
+                                                 {0.f, -titleHeight},
+                                                 {-24.f, layout.rowHeight * static_cast<float>(rows)},
+                                                 {0.5f, 1.f}});
 
     auto* table = p->AddComponent<PlayerTableController>();
     table->stackRowsBy = layout.rowHeight;
     for (int i = 0; i < rows; ++i) {
-        engine::Image* row = UiBuild::Panel("Row" + std::to_string(i), list->gameObject(),
-                                            {{0.f, 1.f}, {1.f, 1.f}, {0.f, -layout.rowHeight * static_cast<float>(i)},
-                                             {0.f, layout.rowHeight - 8.f}, {0.5f, 1.f}},
-                                            i == 0 ? UiBuild::kPanelLight : engine::Color::FromBytes(30, 48, 74, 200), 18);
+        engine::Image* row =
+            UiBuild::Panel("Row" + std::to_string(i), list->gameObject(),
+                           {{0.f, 1.f},
+                            {1.f, 1.f},
+                            {0.f, -layout.rowHeight * static_cast<float>(i)},
+                            {0.f, layout.rowHeight - 8.f},
+                            {0.5f, 1.f}},
+                           i == 0 ? UiBuild::kPanelLight : engine::Color::FromBytes(30, 48, 74, 200), 18);
         row->setRaycastTarget(false);
         UiBuild::Label("Name", row->gameObject(), {{0.f, 0.f}, {0.7f, 1.f}, {20.f, 0.f}, {-20.f, 0.f}, {0.5f, 0.5f}},
                        "", 32, UiBuild::kText, engine::TextAnchor::MiddleLeft);

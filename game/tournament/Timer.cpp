@@ -46,8 +46,8 @@ engine::Routine Timer::TimerTick() {
 
 Timer* Timer::Build(engine::GameObject* parent) {
     using P = UiBuild::Place;
-    engine::Image* badge = UiBuild::Panel("TimerBadge", parent, P::At({0.5f, 1.f}, {0.f, -70.f}, {260.f, 96.f}),
-                                          UiBuild::kPanel, 30);
+    engine::Image* badge =
+        UiBuild::Panel("TimerBadge", parent, P::At({0.5f, 1.f}, {0.f, -70.f}, {260.f, 96.f}), UiBuild::kPanel, 30);
     badge->setRaycastTarget(false);
     auto* timer = badge->gameObject()->AddComponent<Timer>();
     timer->timerText = UiBuild::Label("TimerText", badge->gameObject(), P::Fill(6.f), "3:00", 56);

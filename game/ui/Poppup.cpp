@@ -33,8 +33,8 @@ engine::Routine Poppup::AutoHide() {
 
 Poppup* Poppup::Build(engine::GameObject* canvas) {
     using P = UiBuild::Place;
-    engine::Image* window = UiBuild::Panel("PoppupWindow", canvas, P::At({0.5f, 1.f}, {0.f, -250.f}, {1100.f, 220.f}),
-                                           UiBuild::kPanel, 32);
+    engine::Image* window =
+        UiBuild::Panel("PoppupWindow", canvas, P::At({0.5f, 1.f}, {0.f, -250.f}, {1100.f, 220.f}), UiBuild::kPanel, 32);
     window->setRaycastTarget(false);
     engine::Text* text = UiBuild::Label("MessageText", window->gameObject(), P::Fill(30.f), "", 46);
     window->gameObject()->SetActive(false);

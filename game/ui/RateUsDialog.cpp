@@ -20,9 +20,13 @@ void RateUsDialog::Request() {
     if (RateUsDialog* d = instance) d->Show();
 }
 
-bool RateUsDialog::neverAsk() { return engine::Prefs::GetInt(kNeverAskKey, 0) == 1; }
+bool RateUsDialog::neverAsk() {
+    return engine::Prefs::GetInt(kNeverAskKey, 0) == 1;
+}
 
-std::string RateUsDialog::StoreAddress() { return "market://details?id=" + engine::Application::identifier(); }
+std::string RateUsDialog::StoreAddress() {
+    return "market://details?id=" + engine::Application::identifier();
+}
 
 void RateUsDialog::Show() {
     if (neverAsk() || !dialogGO) return;
@@ -35,7 +39,9 @@ void RateUsDialog::OnRateClick() {
     Close();
 }
 
-void RateUsDialog::OnLaterClick() { Close(); }
+void RateUsDialog::OnLaterClick() {
+    Close();
+}
 
 void RateUsDialog::OnNeverClick() {
     RememberNeverAsk();
@@ -56,15 +62,17 @@ RateUsDialog* RateUsDialog::Build(engine::GameObject* canvas) {
     using P = UiBuild::Place;
     engine::Image* shade = UiBuild::Panel("RateUsDialog", canvas, P::Fill(), UiBuild::kShade, 0);
     engine::GameObject* s = shade->gameObject();
-    engine::Image* card = UiBuild::Panel("Card", s, P::At({0.5f, 0.5f}, {0.f, 0.f}, {1000.f, 560.f}), UiBuild::kPanel, 40);
+    engine::Image* card =
+        UiBuild::Panel("Card", s, P::At({0.5f, 0.5f}, {0.f, 0.f}, {1000.f, 560.f}), UiBuild::kPanel, 40);
     engine::GameObject* c = card->gameObject();
     UiBuild::Label("Title", c, P::At({0.5f, 1.f}, {0.f, -90.f}, {900.f, 90.f}), "ENJOYING TIGHT LINES?", 62,
                    UiBuild::kAccent);
     UiBuild::Label("Question", c, P::At({0.5f, 0.5f}, {0.f, 40.f}, {880.f, 160.f}),
                    "A few stars in the store help us a lot.\nWould you rate the game?", 40);
-    engine::Button* rate = UiBuild::Button("RateButton", c, P::At({0.5f, 0.f}, {0.f, 200.f}, {520.f, 110.f}), "Rate us");
-    engine::Button* later = UiBuild::Button("LaterButton", c, P::At({0.5f, 0.f}, {-220.f, 70.f}, {360.f, 90.f}), "Later",
-                                            UiBuild::kPanelLight, 34, UiBuild::kText);
+    engine::Button* rate =
+        UiBuild::Button("RateButton", c, P::At({0.5f, 0.f}, {0.f, 200.f}, {520.f, 110.f}), "Rate us");
+    engine::Button* later = UiBuild::Button("LaterButton", c, P::At({0.5f, 0.f}, {-220.f, 70.f}, {360.f, 90.f}),
+                                            "Later", UiBuild::kPanelLight, 34, UiBuild::kText);
     engine::Button* never = UiBuild::Button("NeverButton", c, P::At({0.5f, 0.f}, {220.f, 70.f}, {360.f, 90.f}), "Never",
                                             UiBuild::kPanelLight, 34, UiBuild::kMuted);
 

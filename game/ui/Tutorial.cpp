@@ -5,7 +5,9 @@
 #include "game/fishing/TimeScaleController.h"
 #include "game/ui/UiBuild.h"
 
-void Tutorial::Start() { ShowTutorial(false); }
+void Tutorial::Start() {
+    ShowTutorial(false);
+}
 
 void Tutorial::ShowTutorial(bool isForced) {
     k = 0;

@@ -20,14 +20,18 @@ public:
         const char* body;
     };
     static constexpr std::array<PageText, 4> kPages{{
-        {"AIM", "Turn to the water you want to fish: drag the joystick, or use the arrow keys.\n"
-                "Press START to begin the throw."},
-        {"THROW", "A needle runs along the bar. Press THROW while it is inside the target:\n"
-                  "a perfect throw brings a heavier fish."},
-        {"KEEP THE LINE TIGHT", "When a fish bites, hold the fishing button to reel and let go to give line.\n"
-                                "Keep the needle in the green band: too tight snaps the line, too slack loses the fish."},
-        {"SWIPE", "On its way in the fish fights three times: swipe the way the arrow shows.\n"
-                  "The last swipe, upwards, lands it."},
+        {"AIM",
+         "Turn to the water you want to fish: drag the joystick, or use the arrow keys.\n"
+         "Press START to begin the throw."},
+        {"THROW",
+         "A needle runs along the bar. Press THROW while it is inside the target:\n"
+         "a perfect throw brings a heavier fish."},
+        {"KEEP THE LINE TIGHT",
+         "When a fish bites, hold the fishing button to reel and let go to give line.\n"
+         "Keep the needle in the green band: too tight snaps the line, too slack loses the fish."},
+        {"SWIPE",
+         "On its way in the fish fights three times: swipe the way the arrow shows.\n"
+         "The last swipe, upwards, lands it."},
     }};
 
     engine::Ref<engine::GameObject> TutorialPanel;

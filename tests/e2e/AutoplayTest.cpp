@@ -85,8 +85,8 @@ protected:
     // Lets the built-in player play its session from the menu (a release build: nothing unlocked
     // for free) and stay there when it is done; returns its JSON report.
     // `watch` sees every frame.
-    json PlayFromMenu(game::GameOptions o, std::uint64_t seed, int maxGameMinutes,
-                      const std::function<void()>& watch = [] {}) {
+    json PlayFromMenu(
+        game::GameOptions o, std::uint64_t seed, int maxGameMinutes, const std::function<void()>& watch = [] {}) {
         o.autoplay = true;
         o.report = "json";
         Start(o, seed, false);
@@ -187,7 +187,8 @@ TEST_F(AutoplayFromMenu, AWonTournamentPaysAndOpensTheNextMission) {
     ASSERT_EQ(g["place"], "1/5") << g.dump();
     EXPECT_EQ(g["level"], 1);
     ASSERT_EQ(g["competitors"].size(), 5u);
-    for (const auto& c : g["competitors"]) EXPECT_LE(c["weight"].get<double>(), g["competitors"][0]["weight"].get<double>());
+    for (const auto& c : g["competitors"])
+        EXPECT_LE(c["weight"].get<double>(), g["competitors"][0]["weight"].get<double>());
     const int reward = std::stoi(g["reward"].get<std::string>());
     EXPECT_GT(reward, 0);
     EXPECT_EQ(g["money"], 5000 + reward);
@@ -297,9 +298,10 @@ TEST(AutoplayProgram, ATournamentFromTheMenuRepeatsWithItsSeed) {
     std::string reports[2];
     for (std::string& report : reports) {
         const std::string dir = TempDir("tournament-seed");
-        const ProgramRun r = Program("--headless --autoplay --mode tournament --location 0 --level 1 --seed 8 "
-                                     "--report json --no-dev --data-dir '" +
-                                     dir + "'");
+        const ProgramRun r = Program(
+            "--headless --autoplay --mode tournament --location 0 --level 1 --seed 8 "
+            "--report json --no-dev --data-dir '" +
+            dir + "'");
         ASSERT_EQ(r.exitCode, 0);
         report = r.out;
         const json j = json::parse(report);

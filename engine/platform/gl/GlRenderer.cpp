@@ -1,10 +1,9 @@
 #include "engine/platform/gl/GlRenderer.h"
 
-#include <algorithm>
-#include <cstring>
-
 #include <stb/stb_easy_font.h>
 
+#include <algorithm>
+#include <cstring>
 #include <glm/gtc/matrix_transform.hpp>
 #include <glm/gtc/type_ptr.hpp>
 
@@ -12,6 +11,7 @@
 #include "engine/core/Transform.h"
 #include "engine/platform/gl/GlShaders.h"
 #include "engine/render/Camera.h"
+#include "engine/render/Font.h"
 #include "engine/render/Light.h"
 #include "engine/render/LineRenderer.h"
 #include "engine/render/Mesh.h"
@@ -19,7 +19,6 @@
 #include "engine/render/ParticleSystem.h"
 #include "engine/render/RenderSettings.h"
 #include "engine/render/Renderer.h"
-#include "engine/render/Font.h"
 #include "engine/render/TextMesh.h"
 #include "engine/render/Texture.h"
 #include "engine/ui/UI.h"
@@ -34,7 +33,9 @@ struct MeshVertex {
     std::uint8_t r, g, b, a;
 };
 
-std::uint8_t toByte(float v) { return static_cast<std::uint8_t>(Mathf::Clamp01(v) * 255.f + 0.5f); }
+std::uint8_t toByte(float v) {
+    return static_cast<std::uint8_t>(Mathf::Clamp01(v) * 255.f + 0.5f);
+}
 
 // Driver logs end in newlines; the message must stay one line.
 std::string trimmed(const char* log) {
@@ -87,7 +88,8 @@ void halve(const std::uint8_t* src, int w, int h, int channels, std::vector<std:
         for (int x = 0; x < dw; ++x) {
             const int x0 = std::min(2 * x, w - 1) * channels, x1 = std::min(2 * x + 1, w - 1) * channels;
             for (int c = 0; c < channels; ++c)
-                out[x * channels + c] = static_cast<std::uint8_t>((r0[x0 + c] + r0[x1 + c] + r1[x0 + c] + r1[x1 + c] + 2) >> 2);
+                out[x * channels + c] =
+                    static_cast<std::uint8_t>((r0[x0 + c] + r0[x1 + c] + r1[x0 + c] + r1[x1 + c] + 2) >> 2);
         }
     }
 }
@@ -205,7 +207,8 @@ bool GlRenderer::Init(std::string* error) {
     glEnableVertexAttribArray(0);
     glVertexAttribPointer(0, 3, GL_FLOAT, GL_FALSE, sizeof(Vertex), reinterpret_cast<void*>(offsetof(Vertex, x)));
     glEnableVertexAttribArray(1);
-    glVertexAttribPointer(1, 4, GL_UNSIGNED_BYTE, GL_TRUE, sizeof(Vertex), reinterpret_cast<void*>(offsetof(Vertex, r)));
+    glVertexAttribPointer(1, 4, GL_UNSIGNED_BYTE, GL_TRUE, sizeof(Vertex),
+                          reinterpret_cast<void*>(offsetof(Vertex, r)));
     glEnableVertexAttribArray(2);
     glVertexAttribPointer(2, 2, GL_FLOAT, GL_FALSE, sizeof(Vertex), reinterpret_cast<void*>(offsetof(Vertex, u)));
 
@@ -223,7 +226,8 @@ bool GlRenderer::Init(std::string* error) {
     glVertexAttribPointer(1, 4, GL_UNSIGNED_BYTE, GL_TRUE, sizeof(UIDrawVertex),
                           reinterpret_cast<void*>(offsetof(UIDrawVertex, color)));
     glEnableVertexAttribArray(2);
-    glVertexAttribPointer(2, 2, GL_FLOAT, GL_FALSE, sizeof(UIDrawVertex), reinterpret_cast<void*>(offsetof(UIDrawVertex, uv)));
+    glVertexAttribPointer(2, 2, GL_FLOAT, GL_FALSE, sizeof(UIDrawVertex),
+                          reinterpret_cast<void*>(offsetof(UIDrawVertex, uv)));
     glBindVertexArray(0);
     buildSkyGrid();
 
@@ -369,11 +373,14 @@ GlRenderer::GpuMesh& GlRenderer::upload(const Mesh& mesh, bool facets) {
         glBindBuffer(GL_ARRAY_BUFFER, g.vbo);
         glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, g.ibo);
         glEnableVertexAttribArray(0);
-        glVertexAttribPointer(0, 3, GL_FLOAT, GL_FALSE, sizeof(MeshVertex), reinterpret_cast<void*>(offsetof(MeshVertex, px)));
+        glVertexAttribPointer(0, 3, GL_FLOAT, GL_FALSE, sizeof(MeshVertex),
+                              reinterpret_cast<void*>(offsetof(MeshVertex, px)));
         glEnableVertexAttribArray(1);
-        glVertexAttribPointer(1, 3, GL_FLOAT, GL_FALSE, sizeof(MeshVertex), reinterpret_cast<void*>(offsetof(MeshVertex, nx)));
+        glVertexAttribPointer(1, 3, GL_FLOAT, GL_FALSE, sizeof(MeshVertex),
+                              reinterpret_cast<void*>(offsetof(MeshVertex, nx)));
         glEnableVertexAttribArray(2);
-        glVertexAttribPointer(2, 4, GL_UNSIGNED_BYTE, GL_TRUE, sizeof(MeshVertex), reinterpret_cast<void*>(offsetof(MeshVertex, r)));
+        glVertexAttribPointer(2, 4, GL_UNSIGNED_BYTE, GL_TRUE, sizeof(MeshVertex),
+                              reinterpret_cast<void*>(offsetof(MeshVertex, r)));
     } else {
         glBindVertexArray(g.vao);
         glBindBuffer(GL_ARRAY_BUFFER, g.vbo);
@@ -382,7 +389,8 @@ GlRenderer::GpuMesh& GlRenderer::upload(const Mesh& mesh, bool facets) {
     auto vertex = [&](std::size_t i, const Vector3& normal) {
         const Vector3& p = mesh.vertices[i];
         const Color c = i < mesh.colors.size() ? mesh.colors[i] : Color::white();
-        return MeshVertex{p.x, p.y, p.z, normal.x, normal.y, normal.z, toByte(c.r), toByte(c.g), toByte(c.b), toByte(c.a)};
+        return MeshVertex{p.x,      p.y,         p.z,         normal.x,    normal.y,
+                          normal.z, toByte(c.r), toByte(c.g), toByte(c.b), toByte(c.a)};
     };
     std::vector<MeshVertex> verts;
     indexScratch_.clear();
@@ -435,11 +443,13 @@ GlRenderer::GpuMesh& GlRenderer::upload(const Mesh& mesh, bool facets) {
         }
     } else {
         verts.reserve(n);
-        for (std::size_t i = 0; i < n; ++i) verts.push_back(vertex(i, i < mesh.normals.size() ? mesh.normals[i] : Vector3{0.f}));
+        for (std::size_t i = 0; i < n; ++i)
+            verts.push_back(vertex(i, i < mesh.normals.size() ? mesh.normals[i] : Vector3{0.f}));
         // Indices out of range would read past the buffer on some drivers: drop those triangles.
         indexScratch_.reserve(tri.size());
         for (std::size_t i = 0; i + 2 < tri.size(); i += 3)
-            if (tri[i] < n && tri[i + 1] < n && tri[i + 2] < n) indexScratch_.insert(indexScratch_.end(), {tri[i], tri[i + 1], tri[i + 2]});
+            if (tri[i] < n && tri[i + 1] < n && tri[i + 2] < n)
+                indexScratch_.insert(indexScratch_.end(), {tri[i], tri[i + 1], tri[i + 2]});
     }
     g.flat = shared;
     // Most meshes fit 16-bit indices: half the index memory.
@@ -492,7 +502,8 @@ void GlRenderer::evictUnused() {
 
 void GlRenderer::setFogUniform(Program& p, bool enabled) {
     const float mode = (!enabled || !RenderSettings::fog) ? -1.f : static_cast<float>(RenderSettings::fogMode);
-    glUniform4f(p["uFog"], RenderSettings::fogStartDistance, RenderSettings::fogEndDistance, RenderSettings::fogDensity, mode);
+    glUniform4f(p["uFog"], RenderSettings::fogStartDistance, RenderSettings::fogEndDistance, RenderSettings::fogDensity,
+                mode);
 }
 
 void GlRenderer::drawSky(const Matrix4& viewProj, const Vector3& camPos, const Vector3& camForward) {
@@ -727,14 +738,15 @@ GLuint GlRenderer::texture(const Texture& t) {
             glTexImage2D(GL_TEXTURE_2D, 0, alphaOnly ? GL_R8 : GL_RGBA8, t.width(), t.height(), 0,
                          alphaOnly ? GL_RED : GL_RGBA, GL_UNSIGNED_BYTE, data);
         else
-            glTexSubImage2D(GL_TEXTURE_2D, 0, 0, 0, t.width(), t.height(), alphaOnly ? GL_RED : GL_RGBA, GL_UNSIGNED_BYTE, data);
+            glTexSubImage2D(GL_TEXTURE_2D, 0, 0, 0, t.width(), t.height(), alphaOnly ? GL_RED : GL_RGBA,
+                            GL_UNSIGNED_BYTE, data);
     } else {
         // Mipmaps keep glyphs and rounded corners smooth when drawn smaller than baked.
         uploadMipChain(data, t.width(), t.height(), alphaOnly, respecify, texScratch_);
     }
     if (respecify) {
-        const GLint swizzle[4] = {alphaOnly ? GL_ONE : GL_RED, alphaOnly ? GL_ONE : GL_GREEN, alphaOnly ? GL_ONE : GL_BLUE,
-                                  alphaOnly ? GL_RED : GL_ALPHA};
+        const GLint swizzle[4] = {alphaOnly ? GL_ONE : GL_RED, alphaOnly ? GL_ONE : GL_GREEN,
+                                  alphaOnly ? GL_ONE : GL_BLUE, alphaOnly ? GL_RED : GL_ALPHA};
         glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_SWIZZLE_R, swizzle[0]);
         glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_SWIZZLE_G, swizzle[1]);
         glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_SWIZZLE_B, swizzle[2]);
@@ -809,7 +821,8 @@ void GlRenderer::drawUI(int width, int height) {
             if (!scissor) glEnable(GL_SCISSOR_TEST);
             scissor = true;
             const int x0 = static_cast<int>(std::floor(c.clipRect.x)), y0 = static_cast<int>(std::floor(c.clipRect.y));
-            const int x1 = static_cast<int>(std::ceil(c.clipRect.xMax())), y1 = static_cast<int>(std::ceil(c.clipRect.yMax()));
+            const int x1 = static_cast<int>(std::ceil(c.clipRect.xMax())),
+                      y1 = static_cast<int>(std::ceil(c.clipRect.yMax()));
             glScissor(x0, y0, std::max(x1 - x0, 0), std::max(y1 - y0, 0));
         } else if (scissor) {
             glDisable(GL_SCISSOR_TEST);
@@ -883,7 +896,8 @@ void GlRenderer::drawLinesParticlesAndLabels(const Matrix4& viewProj, const Vect
     for (const auto& [pp, depth] : particles_) {
         const Particle& p = *pp;
         const Vector3 r = camRight * (p.size * 0.5f), u = camUp * (p.size * 0.5f);
-        quad(scratch_, p.position - r - u, p.position + r - u, p.position + r + u, p.position - r + u, p.color, p.color);
+        quad(scratch_, p.position - r - u, p.position + r - u, p.position + r + u, p.position - r + u, p.color,
+             p.color);
     }
     flushWorld(scratch_, discTex_, viewProj, camPos);
     glDepthMask(GL_TRUE);

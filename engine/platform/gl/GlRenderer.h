@@ -4,12 +4,12 @@
 // for every call from Init to Shutdown.
 #pragma once
 
+#include <GLES3/gl3.h>
+
 #include <cstdint>
 #include <string>
 #include <unordered_map>
 #include <vector>
-
-#include <GLES3/gl3.h>
 
 #include "engine/math/Math.h"
 

@@ -61,7 +61,9 @@ out float vFog;
 #else
 out vec4 vColor;
 #endif
-)" R"(FOG_FUNCTION)" R"(
+)"
+                                           R"(FOG_FUNCTION)"
+                                           R"(
 void main() {
     vec4 w = uModel * vec4(aPos, 1.0);
     vec3 toCam = uCamPos - w.xyz;
@@ -130,7 +132,10 @@ out vec3 vNormal;
 out vec3 vToCam;        // linear across a triangle, so exact when interpolated
 out float vClear;       // 1 - fog: how much of the glint shows
 out vec3 vBehind;       // the sky behind this point minus the clear colour
-)" R"(FOG_FUNCTION)" R"(SKY_FUNCTION)" R"(
+)"
+                                            R"(FOG_FUNCTION)"
+                                            R"(SKY_FUNCTION)"
+                                            R"(
 void main() {
     vec4 w = uModel * vec4(aPos, 1.0);
     float k = 6.2831853 / max(uWave.z, 0.01);
@@ -202,7 +207,9 @@ uniform mat4 uInvViewProj;
 uniform vec3 uCamPos;
 out vec4 vColor;
 out vec3 vRay;
-)" R"(SKY_FUNCTION)" R"(
+)"
+                                          R"(SKY_FUNCTION)"
+                                          R"(
 void main() {
     vec4 far = uInvViewProj * vec4(aNdc, 1.0, 1.0);
     // The un-divided far point minus the camera is linear across the screen: the fragments may
@@ -244,7 +251,9 @@ out vec2 vUv;
 #ifdef FOG
 uniform vec3 uCamPos;
 out float vFog;
-)" R"(FOG_FUNCTION)" R"(
+)"
+                                                R"(FOG_FUNCTION)"
+                                                R"(
 #endif
 void main() {
     vColor = aColor;

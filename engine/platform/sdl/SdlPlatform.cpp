@@ -1,14 +1,12 @@
 #include "engine/platform/sdl/SdlPlatform.h"
 
 #include <SDL.h>
-
+#include <stb/stb_image_write.h>
 #include <sys/stat.h>
 
 #include <algorithm>
 #include <cstdio>
 #include <cstdlib>
-
-#include <stb/stb_image_write.h>
 
 #include "engine/audio/AudioMixer.h"
 #include "engine/core/Debug.h"
@@ -20,7 +18,9 @@
 namespace engine {
 
 SdlPlatform::SdlPlatform() = default;
-SdlPlatform::~SdlPlatform() { Close(); }
+SdlPlatform::~SdlPlatform() {
+    Close();
+}
 
 namespace {
 

@@ -1,11 +1,10 @@
 #include <gtest/gtest.h>
+#include <stb/stb_image.h>
 
 #include <cstdio>
 #include <cstdlib>
 #include <memory>
 #include <string>
-
-#include <stb/stb_image.h>
 
 #include "engine/platform/ShowcaseDirector.h"
 
@@ -26,7 +25,9 @@ struct Pixels {
     }
 };
 
-bool XvfbAvailable() { return std::system("command -v xvfb-run >/dev/null 2>&1") == 0; }
+bool XvfbAvailable() {
+    return std::system("command -v xvfb-run >/dev/null 2>&1") == 0;
+}
 
 std::string ReadFile(const std::string& path) {
     std::string text;
@@ -53,9 +54,10 @@ TEST(ShowcasePicture, SkyWaterAndTheClickedButtonAreWhereTheyBelong) {
     const std::string png = ::testing::TempDir() + "tl_showcase.png";
     const std::string dataDir = ::testing::TempDir() + "tl_showcase_data";
     std::remove(png.c_str());
-    const std::string cmd = "mkdir -p '" + dataDir + "' && xvfb-run -a -s '-screen 0 1280x720x24' '" TL_BUILD_DIR
-                            "/tightlines' --no-dev --data-dir '" + dataDir + "' --scene showcase --screenshot '" + png +
-                            "' --screenshot-after 1.5 --frames 5000 > '" + png + ".log' 2>&1";
+    const std::string cmd =
+        "mkdir -p '" + dataDir +
+        "' && xvfb-run -a -s '-screen 0 1280x720x24' '" TL_BUILD_DIR "/tightlines' --no-dev --data-dir '" + dataDir +
+        "' --scene showcase --screenshot '" + png + "' --screenshot-after 1.5 --frames 5000 > '" + png + ".log' 2>&1";
     const int rc = std::system(cmd.c_str());
     Pixels img;
     img.data.reset(stbi_load(png.c_str(), &img.w, &img.h, nullptr, 4));
@@ -93,9 +95,10 @@ TEST(ShowcasePicture, SkyWaterAndTheClickedButtonAreWhereTheyBelong) {
 TEST(ShowcasePicture, NoDisplayIsOneLineAndAHeadlessRun) {
     const std::string dataDir = ::testing::TempDir() + "tl_nodisplay_data";
     const std::string log = ::testing::TempDir() + "tl_nodisplay.log";
-    const std::string cmd = "mkdir -p '" + dataDir + "' && env -u DISPLAY -u WAYLAND_DISPLAY -u SDL_VIDEODRIVER "
-                            "XDG_RUNTIME_DIR= '" TL_BUILD_DIR "/tightlines' --no-dev --data-dir '" + dataDir +
-                            "' --scene showcase --frames 3 > '" + log + "' 2>&1";
+    const std::string cmd = "mkdir -p '" + dataDir +
+                            "' && env -u DISPLAY -u WAYLAND_DISPLAY -u SDL_VIDEODRIVER "
+                            "XDG_RUNTIME_DIR= '" TL_BUILD_DIR "/tightlines' --no-dev --data-dir '" +
+                            dataDir + "' --scene showcase --frames 3 > '" + log + "' 2>&1";
     EXPECT_EQ(std::system(cmd.c_str()), 0);
     const std::string text = ReadFile(log);
     EXPECT_EQ(Count(text, "no display to open a window on"), 1u) << text;

@@ -17,8 +17,9 @@ TEST(FontKerning, RemembersEachPairInEitherOrderOfAsking) {
     // Pairs a kerned font moves apart from their reverses, the ends of the printable range, and
     // letters past it (the table's neighbours and the map's).
     const std::vector<std::pair<char32_t, char32_t>> pairs = {
-        {U'T', U'o'}, {U'o', U'T'}, {U'A', U'V'}, {U'V', U'A'}, {U'L', U'T'}, {U'T', U'L'}, {U' ', U'~'},
-        {U'~', U' '}, {U'Y', U'\u00F6'}, {U'\u00F6', U'Y'}, {U'\u00C4', U'V'}, {U'\u0416', U'\u0416'}, {U'\x1F', U'A'},
+        {U'T', U'o'},      {U'o', U'T'},           {U'A', U'V'},    {U'V', U'A'},      {U'L', U'T'},
+        {U'T', U'L'},      {U' ', U'~'},           {U'~', U' '},    {U'Y', U'\u00F6'}, {U'\u00F6', U'Y'},
+        {U'\u00C4', U'V'}, {U'\u0416', U'\u0416'}, {U'\x1F', U'A'},
     };
     std::vector<float> first;
     for (const auto& [l, r] : pairs) first.push_back(forward->Kerning(l, r));

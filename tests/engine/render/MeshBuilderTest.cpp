@@ -38,7 +38,8 @@ float SignedVolume(const Mesh& m) {
     float v = 0.f;
     for (std::size_t i = 0; i + 2 < m.triangles.size(); i += 3)
         v += glm::dot(m.vertices[m.triangles[i]],
-                      glm::cross(m.vertices[m.triangles[i + 1]], m.vertices[m.triangles[i + 2]])) / 6.f;
+                      glm::cross(m.vertices[m.triangles[i + 1]], m.vertices[m.triangles[i + 2]])) /
+             6.f;
     return v;
 }
 
@@ -55,18 +56,27 @@ TEST(MeshBuilder, ClosedShapesAreClosedOutwardWoundAndHaveTheirVolume) {
     };
     const float pi = Mathf::PI;
     const Case cases[] = {
-        {"box", [] { return MeshBuilder::Box({2, 3, 4}); }, 24, 12, 24.f, 1e-4f},
+        {"box",
+         [] {
+             return MeshBuilder::Box({2, 3, 4});
+         },
+         24, 12, 24.f, 1e-4f},
         {"sphere", [] { return MeshBuilder::Sphere(1.f, 24, 16); }, 16 * 25 * 2, 24 * 2 * 15 - 0, 4.f / 3.f * pi, 0.1f},
         {"cylinder", [] { return MeshBuilder::Cylinder(1.f, 1.f, 2.f, 32); }, 3 * 33 * 2, 32 * 4, 2.f * pi, 0.05f},
         {"cone", [] { return MeshBuilder::Cone(1.f, 3.f, 32); }, 2 * 33 * 2, 32 * 2, pi, 0.05f},
-        {"extruded concave outline", [&] { return MeshBuilder::Extrude(lShape, 0.5f); }, 6 * 2 + 6 * 4, 4 * 2 + 12, 2.f, 1e-4f},
-        {"extruded clockwise outline", [&] { return MeshBuilder::Extrude(lClockwise, 0.5f); }, 6 * 2 + 6 * 4, 4 * 2 + 12, 2.f, 1e-4f},
-        {"flat-shaded sphere", [] { return MeshBuilder::FlatShaded(MeshBuilder::Sphere(1.f, 8, 6)); }, 3 * 8 * 2 * 5, 8 * 2 * 5, 3.4f, 0.5f},
-        {"mirrored box", [] {
+        {"extruded concave outline", [&] { return MeshBuilder::Extrude(lShape, 0.5f); }, 6 * 2 + 6 * 4, 4 * 2 + 12, 2.f,
+         1e-4f},
+        {"extruded clockwise outline", [&] { return MeshBuilder::Extrude(lClockwise, 0.5f); }, 6 * 2 + 6 * 4,
+         4 * 2 + 12, 2.f, 1e-4f},
+        {"flat-shaded sphere", [] { return MeshBuilder::FlatShaded(MeshBuilder::Sphere(1.f, 8, 6)); }, 3 * 8 * 2 * 5,
+         8 * 2 * 5, 3.4f, 0.5f},
+        {"mirrored box",
+         [] {
              Mesh m = MeshBuilder::Box({1, 1, 1});
              MeshBuilder::Transform(m, MeshBuilder::TRS({1, 0, 0}, Quat::identity, {-2, 1, 1}));
              return m;
-         }, 24, 12, 2.f, 1e-4f},
+         },
+         24, 12, 2.f, 1e-4f},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -81,8 +91,9 @@ TEST(MeshBuilder, ClosedShapesAreClosedOutwardWoundAndHaveTheirVolume) {
 }
 
 TEST(MeshBuilder, GridFollowsTheHeightFunctionAndFacesUp) {
-    const Mesh g = MeshBuilder::Grid(10.f, 4.f, 5, 2, [](float x, float z) { return x * 0.1f + z; },
-                                     [](const Vector3& p) { return p.y > 0 ? Color::green() : Color::red(); });
+    const Mesh g = MeshBuilder::Grid(
+        10.f, 4.f, 5, 2, [](float x, float z) { return x * 0.1f + z; },
+        [](const Vector3& p) { return p.y > 0 ? Color::green() : Color::red(); });
     EXPECT_EQ(g.vertexCount(), 6 * 3);
     EXPECT_EQ(g.triangleCount(), 5 * 2 * 2);
     for (std::size_t i = 0; i < g.vertices.size(); ++i) {

@@ -19,7 +19,7 @@ TEST_F(UiTest, TheTopmostTargetUnderThePointerTakesTheHit) {
     Image* label = image("Label", front->gameObject(), {0.5f, 0.5f}, {0.f, 0.f}, {100.f, 100.f});
     label->setRaycastTarget(false);
     frames();
-    EXPECT_EQ(UI::Raycast(kCentre), front->gameObject());               // later sibling on top
+    EXPECT_EQ(UI::Raycast(kCentre), front->gameObject());                       // later sibling on top
     EXPECT_EQ(UI::Raycast(kCentre + Vector2(150.f, 0.f)), back->gameObject());  // outside the front
     EXPECT_EQ(UI::Raycast({5.f, 5.f}), nullptr);
 
@@ -70,9 +70,9 @@ TEST_F(UiTest, AClickNeedsDownAndUpOnTheSameButtonWithoutADrag) {
         int clicks, presses, releases;
         bool scrolled;
     };
-    for (const Case& c : {Case{"tap", {0.f, 0.f}, 1, 1, 1, false},
-                          Case{"small wobble under the threshold", {0.f, 6.f}, 1, 1, 1, false},
-                          Case{"drag", {0.f, 60.f}, 0, 1, 1, true}}) {
+    for (const Case& c :
+         {Case{"tap", {0.f, 0.f}, 1, 1, 1, false}, Case{"small wobble under the threshold", {0.f, 6.f}, 1, 1, 1, false},
+          Case{"drag", {0.f, 60.f}, 0, 1, 1, true}}) {
         SCOPED_TRACE(c.what);
         content->setAnchoredPosition({0.f, 0.f});
         frames();
@@ -171,8 +171,12 @@ TEST_F(UiTest, ButtonsTintTheirGraphicByState) {
     EXPECT_EQ(img->color(), Color(0.2f, 0.4f, 0.6f, 1.f));  // the tint never touches the colour
 }
 
-class Recorder : public Behaviour, public IPointerDownHandler, public IPointerUpHandler, public IBeginDragHandler,
-                 public IDragHandler, public IEndDragHandler {
+class Recorder : public Behaviour,
+                 public IPointerDownHandler,
+                 public IPointerUpHandler,
+                 public IBeginDragHandler,
+                 public IDragHandler,
+                 public IEndDragHandler {
 public:
     std::vector<std::string> log;
     void OnPointerDown(PointerEventData&) override { log.push_back("down"); }

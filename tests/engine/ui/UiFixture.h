@@ -41,8 +41,7 @@ protected:
 
     // A child rectangle: anchors both at `anchor`, placed at `pos` from them, `size` big (canvas
     // units, 1920 × 1080 reference).
-    static RectTransform* rect(const std::string& name, GameObject* parent, Vector2 anchor, Vector2 pos,
-                               Vector2 size) {
+    static RectTransform* rect(const std::string& name, GameObject* parent, Vector2 anchor, Vector2 pos, Vector2 size) {
         GameObject* go = GameObject::Create(name, parent);
         auto* rt = go->AddComponent<RectTransform>();
         rt->setAnchors(anchor, anchor);

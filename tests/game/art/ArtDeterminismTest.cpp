@@ -21,14 +21,17 @@ using namespace game::art;
 // vertices, and building it leaves the game's random sequence where it was.
 TEST(ArtDeterminism, EveryModelBuildsTheSameTwiceWithoutTouchingTheGamesRandom) {
     std::vector<std::pair<std::string, std::function<engine::Mesh()>>> builds;
-    for (int i = 0; i < FishArt::kSpeciesCount; ++i) builds.push_back({FishArt::Key(i), [i] { return FishArt::BuildFishMesh(i); }});
+    for (int i = 0; i < FishArt::kSpeciesCount; ++i)
+        builds.push_back({FishArt::Key(i), [i] { return FishArt::BuildFishMesh(i); }});
     for (int i = 0; i < RodArt::kRodCount; ++i)
         builds.push_back({"rod " + std::to_string(i), [i] { return RodArt::BuildRodMesh(i); }});
     for (int i = 0; i < BobberArt::kBobberCount; ++i)
         builds.push_back({"bobber " + std::to_string(i), [i] { return BobberArt::BuildBobberMesh(i); }});
     for (int l = 0; l < LandscapeArt::kLocationCount; ++l) {
-        builds.push_back({std::string("shore ") + LandscapeArt::Name(l), [l] { return LandscapeArt::BuildShoreMesh(l); }});
-        builds.push_back({std::string("props ") + LandscapeArt::Name(l), [l] { return LandscapeArt::BuildPropsMesh(l); }});
+        builds.push_back(
+            {std::string("shore ") + LandscapeArt::Name(l), [l] { return LandscapeArt::BuildShoreMesh(l); }});
+        builds.push_back(
+            {std::string("props ") + LandscapeArt::Name(l), [l] { return LandscapeArt::BuildPropsMesh(l); }});
     }
     builds.push_back({"boat", [] { return BoatArt::BuildBoatMesh(); }});
     builds.push_back({"marker", [] { return MarkerArt::BuildMarkerMesh(); }});

@@ -23,10 +23,10 @@
 #include "game/art/RodArt.h"
 #endif
 #if __has_include("game/art/BoatArt.h")
+#include "game/art/AnglerArt.h"
 #include "game/art/BoatArt.h"
 #include "game/art/BobberArt.h"
 #include "game/art/MarkerArt.h"
-#include "game/art/AnglerArt.h"
 #endif
 
 using namespace engine;
@@ -91,7 +91,8 @@ void buildPreview(Scene&) {
     }
 #endif
 #if __has_include("game/art/BoatArt.h")
-    if (g_what == "boat" || g_what == "lake" || g_what == "sea" || g_what == "forest" || g_what == "winter") BoatArt::BuildBoat();
+    if (g_what == "boat" || g_what == "lake" || g_what == "sea" || g_what == "forest" || g_what == "winter")
+        BoatArt::BuildBoat();
     if (g_what == "bobbers") {
         for (int i = 0; i < 3; ++i) {
             GameObject* b = BobberArt::BuildBobber(i);

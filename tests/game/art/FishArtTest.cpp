@@ -33,10 +33,8 @@ TEST(FishArt, TellingSpeciesHaveTheirShape) {
         float minWidthOverHeight;
     };
     const Case cases[] = {
-        {3, "pike is long", 4.5f, 9.f, 0.f},
-        {2, "bream is tall", 0.f, 2.6f, 0.f},
-        {4, "eel is thin", 10.f, 100.f, 0.f},
-        {19, "halibut is flat", 5.f, 100.f, 3.f},
+        {3, "pike is long", 4.5f, 9.f, 0.f},           {2, "bream is tall", 0.f, 2.6f, 0.f},
+        {4, "eel is thin", 10.f, 100.f, 0.f},          {19, "halibut is flat", 5.f, 100.f, 3.f},
         {13, "footballfish is round", 0.f, 1.6f, 0.f},
     };
     for (const Case& c : cases) {

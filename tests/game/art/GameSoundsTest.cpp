@@ -13,8 +13,9 @@ TEST(GameSounds, EverySoundIsAudibleShortAndUnclipped) {
         SoundKind kind;
         float minSeconds, maxSeconds;
     };
-    const Case cases[] = {{SoundKind::Splash, 0.3f, 1.5f}, {SoundKind::Fish, 0.3f, 1.5f}, {SoundKind::Swipe, 0.15f, 0.8f},
-                          {SoundKind::Joy, 0.3f, 1.5f},    {SoundKind::Sad, 0.4f, 1.5f},  {SoundKind::Reel, 0.2f, 2.f}};
+    const Case cases[] = {{SoundKind::Splash, 0.3f, 1.5f}, {SoundKind::Fish, 0.3f, 1.5f},
+                          {SoundKind::Swipe, 0.15f, 0.8f}, {SoundKind::Joy, 0.3f, 1.5f},
+                          {SoundKind::Sad, 0.4f, 1.5f},    {SoundKind::Reel, 0.2f, 2.f}};
     for (const Case& c : cases) {
         SCOPED_TRACE(GameSounds::Name(c.kind));
         const auto clip = GameSounds::MakeSound(c.kind);

@@ -28,7 +28,8 @@ TEST(LandscapeArt, EachLocationFitsTheTriangleBudget) {
     others += biggestFish;
     for (int l = 0; l < LandscapeArt::kLocationCount; ++l) {
         SCOPED_TRACE(LandscapeArt::Name(l));
-        const int land = LandscapeArt::BuildShoreMesh(l).triangleCount() + LandscapeArt::BuildPropsMesh(l).triangleCount() +
+        const int land = LandscapeArt::BuildShoreMesh(l).triangleCount() +
+                         LandscapeArt::BuildPropsMesh(l).triangleCount() +
                          LandscapeArt::BuildCloudsMesh(l).triangleCount();
         EXPECT_GT(land, 2000);
         EXPECT_LE(land, 25000);
@@ -42,7 +43,8 @@ TEST(LandscapeArt, OpenWaterSurroundsTheBoatAndLandRisesBeyond) {
         for (int k = 0; k < 72; ++k) {
             const float a = 6.2831853f * static_cast<float>(k) / 72.f;
             // Everywhere the aiming ray can reach (35 m) and a little more is water.
-            for (float r : {0.f, 20.f, 45.f}) EXPECT_LT(LandscapeArt::GroundHeight(l, std::sin(a) * r, std::cos(a) * r), 0.f);
+            for (float r : {0.f, 20.f, 45.f})
+                EXPECT_LT(LandscapeArt::GroundHeight(l, std::sin(a) * r, std::cos(a) * r), 0.f);
         }
         if (l == 3) continue;  // the sea has islands, not shores
         for (int k = 0; k < 12; ++k) {
@@ -74,7 +76,8 @@ TEST(LandscapeArt, TilesHoldEveryFaceOnceEachWithinOneSquare) {
             float x0 = 1e9f, x1 = -1e9f, z0 = 1e9f, z1 = -1e9f;
             for (std::size_t i = 0; i + 2 < t.triangles.size(); i += 3) {
                 const engine::Vector3 c =
-                    (t.vertices[t.triangles[i]] + t.vertices[t.triangles[i + 1]] + t.vertices[t.triangles[i + 2]]) / 3.f;
+                    (t.vertices[t.triangles[i]] + t.vertices[t.triangles[i + 1]] + t.vertices[t.triangles[i + 2]]) /
+                    3.f;
                 x0 = std::min(x0, c.x), x1 = std::max(x1, c.x), z0 = std::min(z0, c.z), z1 = std::max(z1, c.z);
             }
             EXPECT_LT(x1 - x0, 64.f);

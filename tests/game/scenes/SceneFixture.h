@@ -9,13 +9,13 @@
 #include <functional>
 #include <string>
 
-#include "engine/platform/Modules.h"
 #include "engine/audio/AudioMixer.h"
 #include "engine/core/Engine.h"
 #include "engine/input/Input.h"
 #include "engine/input/Screen.h"
 #include "engine/net/NetworkTime.h"
 #include "engine/physics/Physics.h"
+#include "engine/platform/Modules.h"
 #include "engine/prefs/Prefs.h"
 #include "engine/render/Renderer.h"
 #include "engine/tween/Tweens.h"

@@ -46,14 +46,19 @@ TEST_F(AdsTest, EveryCallbackOfTheCyclesDoesItsPart) {
     const Case cases[] = {
         {"interstitial loaded", [](ScriptedAdsSdk& s) { s.OnInterstitialLoaded.Invoke("inter-1"); }, {}, {}},
         {"interstitial failed to display",
-         [](ScriptedAdsSdk& s) { s.OnInterstitialFailedToDisplay.Invoke("inter-1", -24); }, {},
+         [](ScriptedAdsSdk& s) { s.OnInterstitialFailedToDisplay.Invoke("inter-1", -24); },
+         {},
          {"load interstitial inter-1"}},
-        {"interstitial hidden", [](ScriptedAdsSdk& s) { s.OnInterstitialHidden.Invoke("inter-1"); },
-         {"InterstitialCompleted"}, {"load interstitial inter-1"}},
+        {"interstitial hidden",
+         [](ScriptedAdsSdk& s) { s.OnInterstitialHidden.Invoke("inter-1"); },
+         {"InterstitialCompleted"},
+         {"load interstitial inter-1"}},
         {"rewarded loaded", [](ScriptedAdsSdk& s) { s.OnRewardedLoaded.Invoke("reward-1"); }, {}, {}},
         {"rewarded displayed", [](ScriptedAdsSdk& s) { s.OnRewardedDisplayed.Invoke("reward-1"); }, {}, {}},
-        {"rewarded failed to display", [](ScriptedAdsSdk& s) { s.OnRewardedFailedToDisplay.Invoke("reward-1", -24); },
-         {}, {"load rewarded reward-1"}},
+        {"rewarded failed to display",
+         [](ScriptedAdsSdk& s) { s.OnRewardedFailedToDisplay.Invoke("reward-1", -24); },
+         {},
+         {"load rewarded reward-1"}},
         {"rewarded watched to the end, then closed",
          [](ScriptedAdsSdk& s) {
              s.OnRewardedReceivedReward.Invoke("reward-1", "coins", 1);
@@ -61,8 +66,10 @@ TEST_F(AdsTest, EveryCallbackOfTheCyclesDoesItsPart) {
          },
          {"IncentivizedComplited", "IncentivizedIncomplited"},
          {"load rewarded reward-1", "load rewarded reward-1"}},
-        {"rewarded closed early", [](ScriptedAdsSdk& s) { s.OnRewardedHidden.Invoke("reward-1"); },
-         {"IncentivizedIncomplited"}, {"load rewarded reward-1"}},
+        {"rewarded closed early",
+         [](ScriptedAdsSdk& s) { s.OnRewardedHidden.Invoke("reward-1"); },
+         {"IncentivizedIncomplited"},
+         {"load rewarded reward-1"}},
     };
     Manager();
     engine::Application::Frame(0.02f);

@@ -11,10 +11,10 @@ TEST_F(BotTest, DifficultyClimbsAcrossLocationsAndLevelsUpToRowEleven) {
     const struct {
         int location, locations, level, levels, row;
     } cases[] = {
-        {0, 4, 0, 20, 0},   {0, 4, 19, 20, 2}, {1, 4, 0, 20, 2},  {2, 4, 9, 20, 6},
-        {3, 4, 19, 20, 11},  // the top, never 12
-        {4, 4, 19, 20, 11},  // past the last location still reads the last row
-        {0, 1, 19, 20, 11},  {0, 0, 5, 20, 0},  // no locations at all: the easiest row
+        {0, 4, 0, 20, 0},   {0, 4, 19, 20, 2},  {1, 4, 0, 20, 2},
+        {2, 4, 9, 20, 6},   {3, 4, 19, 20, 11},  // the top, never 12
+        {4, 4, 19, 20, 11},                      // past the last location still reads the last row
+        {0, 1, 19, 20, 11}, {0, 0, 5, 20, 0},    // no locations at all: the easiest row
     };
     for (const auto& c : cases)
         EXPECT_EQ(BotController::Difficult(c.location, c.locations, c.level, c.levels), c.row)

@@ -111,9 +111,9 @@ TEST(RewardRules, TheLevelBonusAndTheWinRewardFollowTheBands) {
     const struct {
         int level, bonus, reward;
     } cases[] = {
-        {0, 0, 100},    {5, 0, 100},    {6, 50, 150},   {7, 50, 150},   {10, 50, 250},  {11, 70, 270},
+        {0, 0, 100},    {5, 0, 100},    {6, 50, 150},   {7, 50, 150},   {10, 50, 250}, {11, 70, 270},
         {15, 70, 270},  {16, 90, 290},  {20, 90, 90},  // past the last band: the bonus only
-        {21, 120, 120}, {25, 120, 120}, {26, 150, 150}, {30, 150, 150}, {31, 0, 0},     {-1, 0, 100},
+        {21, 120, 120}, {25, 120, 120}, {26, 150, 150}, {30, 150, 150}, {31, 0, 0},    {-1, 0, 100},
     };
     for (const auto& c : cases) {
         EXPECT_EQ(TournamentRules::LevelBonus(c.level), c.bonus) << "level " << c.level;

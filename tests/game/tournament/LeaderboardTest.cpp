@@ -11,10 +11,10 @@ TEST_F(LeaderboardTest, WeightTextKeepsFourCharactersOfALongText) {
         float weight;
         const char* text;
     } cases[] = {
-        {7.25f, "7.25"},   {10.5f, "10.5"},   {3.25f, "3.25"},  {0.f, "0"},      {100.f, "100"},
-        {12.3456f, "12.3"},  // two digits, the point, four decimals
-        {123.45f, "123."},   // three digits and the point
-        {1.2345f, "1.23"},   {12345.67f, "1234"}, {0.1f, "0.1"},
+        {7.25f, "7.25"},   {10.5f, "10.5"},     {3.25f, "3.25"},
+        {0.f, "0"},        {100.f, "100"},      {12.3456f, "12.3"},  // two digits, the point, four decimals
+        {123.45f, "123."},                                           // three digits and the point
+        {1.2345f, "1.23"}, {12345.67f, "1234"}, {0.1f, "0.1"},
     };
     for (const auto& c : cases) EXPECT_EQ(TournamentRules::WeightText(c.weight), c.text) << c.weight;
 }

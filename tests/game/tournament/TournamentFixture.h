@@ -26,7 +26,8 @@ protected:
     void Catalogue(int row, const std::vector<float>& chances, const std::vector<std::pair<float, float>>& ranges) {
         for (int r = 0; r < catalogue->chanceToFish.rows(); ++r)
             for (int id = 0; id < FishData::kFishCount; ++id) catalogue->chanceToFish.Set(r, id, 0.f);
-        for (std::size_t i = 0; i < chances.size(); ++i) catalogue->chanceToFish.Set(row, static_cast<int>(i), chances[i]);
+        for (std::size_t i = 0; i < chances.size(); ++i)
+            catalogue->chanceToFish.Set(row, static_cast<int>(i), chances[i]);
         for (std::size_t i = 0; i < ranges.size(); ++i) {
             catalogue->Fishes[i].minWeight = ranges[i].first;
             catalogue->Fishes[i].maxWeight = ranges[i].second;

@@ -17,10 +17,9 @@ protected:
         LoadingScene::Register();
         // Targets built over several frames, so the bar has something to show.
         for (const char* name : {"game", "Menu"})
-            engine::SceneManager::RegisterSceneSteps(
-                name, std::vector<engine::SceneBuilder>(4, [name](engine::Scene&) {
-                          engine::GameObject::Create(std::string(name) + " part");
-                      }));
+            engine::SceneManager::RegisterSceneSteps(name, std::vector<engine::SceneBuilder>(4, [name](engine::Scene&) {
+                                                         engine::GameObject::Create(std::string(name) + " part");
+                                                     }));
         engine::GameObject* go = engine::GameObject::Create("Profile");
         profile = go->AddComponent<PlayerData>();
         engine::Object::DontDestroyOnLoad(go);
