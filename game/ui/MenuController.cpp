@@ -4,16 +4,14 @@
 
 #include "engine/core/SceneManager.h"
 #include "engine/input/Input.h"
+#include "game/core/FishData.h"
 #include "game/core/PlayerData.h"
 #include "game/services/VelkAdsManager.h"
+#include "game/shop/Shop.h"
+#include "game/shop/module/Shop.h"
 #include "game/ui/LocationMenu.h"
 #include "game/ui/MissionUIButton.h"
 #include "game/ui/PoppupController.h"
-
-#if __has_include("game/shop/Shop.h")
-#include "game/shop/Shop.h"
-#define TL_MENU_HAS_GEAR_SHOP 1
-#endif
 
 namespace {
 
@@ -36,6 +34,9 @@ void MenuController::Start() {
     OnShopItemButtonClick(0);
     rewardToken_ = VelkAdsManager::IncentivizedComplited.Add(this, &MenuController::OnIncentivizedComplited);
     StartRoutine(CheckIncentivized());
+    // Every change of the money shows at once on every money label of the menu (a purchase, the
+    // advert's reward, a prize), not at the next refresh of each.
+    if (Data) moneyToken_ = Data->OnAddMoney.Add(this, &MenuController::RefreshMoneyLabels);
     UpdateMoneyText();
     // Every showing of the menu with a live profile greets the player.
     if (Data && poppupController && poppupController->poppup) poppupController->poppup->Show("Nice to meet you again!");
@@ -45,6 +46,8 @@ void MenuController::OnDestroy() {
     // A rewarded advert finished after the menu has gone must not reach it.
     if (rewardToken_) VelkAdsManager::IncentivizedComplited.Remove(rewardToken_);
     rewardToken_ = 0;
+    if (moneyToken_ && Data) Data->OnAddMoney.Remove(moneyToken_);
+    moneyToken_ = 0;
     if (instance.get() == this) instance.reset();
 }
 
@@ -117,8 +120,12 @@ void MenuController::OnEarnButtonClick() {
 void MenuController::OnIncentivizedComplited() {
     if (!(rewardSpinGO && rewardSpinGO->activeInHierarchy()))
         if (PlayerData* p = profile()) p->AddGold(kEarnReward);
-    // The shop module's money label re-reads the store here once the menu has one; the menu's own
-    // labels wait for their next refresh.
+    RefreshMoneyLabels();
+}
+
+void MenuController::RefreshMoneyLabels() {
+    if (auto* module = Velk::Module::Shop::Shop::instance()) module->UpdateMoney();
+    UpdateMoneyText();
 }
 
 void MenuController::OnShopItemButtonClick(int idButton) {
@@ -137,9 +144,65 @@ void MenuController::OnSwitchButtonClick() {
     // Whether the switch should also change the page is open; it names the page and shows the
     // screen's current page from its first item, as when the screen is opened.
     (void)GetStringById(shopItemId);
-#ifdef TL_MENU_HAS_GEAR_SHOP
     if (shop) shop->SetShop();
-#endif
+}
+
+void MenuController::SetShop(const std::string& s) {
+    for (const auto* models : {&rodModels, &bobberModels, &lineModels, &hookModels})
+        for (const auto& m : *models)
+            if (m) m->SetActive(false);
+    Shop* screen = shop.get();
+    PlayerData* p = profile();
+    if (!screen) return;
+    const auto has = [&s](const char* part) { return s.find(part) != std::string::npos; };
+    // The first name that matches wins ("RodsLines" is the rods page).
+    const std::vector<engine::Ref<engine::GameObject>>* models = nullptr;
+    std::vector<const IItem*> list;
+    const auto take = [&list](const auto& items) {
+        list.clear();
+        for (const auto& item : items) list.push_back(&item);
+    };
+    const FishData* fish = FishData::instance.get();
+    if (has("Rods")) {
+        screen->isLockItems = false;
+        screen->selectedItemId = p ? p->selectedRodId : 0;
+        if (fish) screen->chances = fish->chanceToFish;
+        models = &rodModels;
+        if (p) take(p->rods);
+    } else if (has("Bobbers") || has("Reels")) {
+        screen->isLockItems = true;
+        screen->selectedItemId = 0;
+    } else if (has("Lines")) {
+        screen->isLockItems = false;
+        screen->selectedItemId = p ? p->selectedLineId : 0;
+        if (fish) screen->chances = fish->chanceToFishLines;
+        models = &lineModels;
+        if (p) take(p->lines);
+    } else if (has("Baits")) {
+        screen->isLockItems = true;
+        screen->selectedItemId = 0;
+    } else {
+        screen->isLockItems = false;
+        screen->selectedItemId = p ? p->selectedHookId : 0;
+        if (fish) screen->chances = fish->chanceToFishHooks;
+        models = &hookModels;
+        if (p) take(p->hooks);
+    }
+    screen->productName = s;
+    screen->shopObjects = models ? *models : std::vector<engine::Ref<engine::GameObject>>{};
+    if (!screen->isLockItems) {
+        screen->objectsBought.clear();
+        screen->costs.clear();
+        screen->params1.clear();
+        screen->names.clear();
+        for (const IItem* item : list) {
+            screen->objectsBought.push_back(item->bought);
+            screen->costs.push_back(item->cost);
+            screen->params1.push_back(std::to_string(item->level));
+            screen->names.push_back(item->name);
+        }
+    }
+    screen->Data = p;
 }
 
 std::string MenuController::GetStringById(int id) {

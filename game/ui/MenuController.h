@@ -82,10 +82,17 @@ public:
     // Marks tab `idButton` as the current one (not interactable), every other tab interactable.
     void OnShopItemButtonClick(int idButton);
     void OnSwitchButtonClick();
+    // The gear shop's page set-up: fills the screen with the page named `s` ("Rods", "Lines",
+    // "Hooks"; "Bobbers", "Reels" and "Baits" are closed) without redrawing it. The tab buttons
+    // call it with their page names, with OnShopItemButtonClick.
+    void SetShop(const std::string& s);
     PlayerData* GetData() const;
     // A rewarded advert has paid out: 60 money, unless the reward wheel is open and pays its own
     // prize. Listens to the ads service from the first frame to the controller's end.
     void OnIncentivizedComplited();
+    // Every money label of the menu (its own, the gear shop screen's among them, and the shop
+    // module's) shows the stored money.
+    void RefreshMoneyLabels();
 
     void Awake() override;
     void Start() override;
@@ -101,4 +108,5 @@ private:
     PlayerData* profile() const;
 
     engine::EventToken rewardToken_ = 0;
+    engine::EventToken moneyToken_ = 0;
 };
