@@ -103,6 +103,7 @@ TEST_F(MenuControllerTest, AWatchedAdvertPaysSixtyUnlessTheWheelIsOpen) {
     VelkAdsManager::IncentivizedComplited.Invoke();
     EXPECT_EQ(profile->gold(), 310);
     EXPECT_EQ(profile->earnedGoldForAchievement, 60);
+    EXPECT_EQ(money->text(), "310") << "the menu's money label follows at once";
 
     // Once the menu is gone an advert that completes pays nothing more.
     engine::Object::Destroy(root);
