@@ -68,7 +68,7 @@ int Prepare(const GameOptions& options) {
 
 std::string RegisterScenes(const GameOptions& options) {
     engine::SceneManager::RegisterScene("empty", [](engine::Scene&) { engine::GameObject::Create("Main Camera"); });
-    RegisterMenuScene();
+    RegisterMenuScene(LocationsData::entries());
     LoadingScene::Register();
     GameScene::Register();
     Boot::Register(options);

@@ -11,7 +11,6 @@
 #include "game/fishing/StartFishingSliderController.h"
 #include "game/fishing/Swipes.h"
 #include "game/scenes/GameScene.h"
-#include "game/scenes/UiKit.h"
 #include "game/tournament/DevOutcomePanel.h"
 #include "game/tournament/FishInfoController.h"
 #include "game/tournament/PlayerTableController.h"
@@ -20,6 +19,7 @@
 #include "game/ui/PoppupController.h"
 #include "game/ui/RateUsDialog.h"
 #include "game/ui/Tutorial.h"
+#include "game/ui/UiKit.h"
 
 using engine::Color;
 using engine::GameObject;
@@ -41,21 +41,13 @@ void DisplayOnly(engine::Selectable* s) {
     s->transition = engine::Selectable::Transition::None;
 }
 
-// A full-screen dimmer that also keeps the pointer off the HUD beneath a menu.
-GameObject* Dimmer(GameObject* parent, const std::string& name) {
-    RectTransform* rt = UiKit::Fill(name, parent);
-    engine::Image* dim = rt->gameObject()->AddComponent<engine::Image>();
-    dim->setColor(Color::FromBytes(6, 12, 24, 150));
-    return rt->gameObject();
-}
-
 // A centred menu card with a title; returns the card.
 GameObject* MenuCard(GameObject* parent, Vector2 size, const std::string& title, const Color& titleColor) {
     RectTransform* card = UiKit::Rect("Card", parent, {0.5f, 0.5f}, {0.f, 0.f}, size);
-    UiKit::Rounded(card, UiKit::kRadiusPanel, UiKit::Navy());
+    UiKit::Rounded(card, UiKit::kRadiusPanel, UiPalette::kNavy);
     UiKit::DropShadow(card, UiKit::kRadiusPanel, 12.f);
     RectTransform* t = UiKit::Rect("Title", card->gameObject(), {0.5f, 1.f}, {0.f, -70.f}, {size.x - 60.f, 90.f});
-    UiKit::Label(t, title, 64, titleColor);
+    UiKit::OneLine(UiKit::Label(t, title, 64, titleColor));
     return card->gameObject();
 }
 
@@ -77,15 +69,17 @@ void BuildTables(GameObject* hud, const std::string& locationName, int level, Ga
 void BuildPopups(GameObject* hud, GameMenuController* menu) {
     GameObject* holder = UiKit::Fill("Popups", hud)->gameObject();
     // Good news green, bad news red, the bite and the throw in the game's orange and yellow.
-    const Color colours[9] = {UiKit::Red(),    UiKit::Green(),  UiKit::Red(),   UiKit::Red(), UiKit::Red(),
-                              UiKit::Orange(), UiKit::Yellow(), UiKit::Green(), UiKit::Red()};
+    const Color colours[9] = {UiPalette::kRed,  UiPalette::kGreen, UiPalette::kRed,
+                              UiPalette::kRed,  UiPalette::kRed,   UiPalette::kOrange,
+                              UiPalette::kGold, UiPalette::kGreen, UiPalette::kRed};
     for (int i = 0; i < 9; ++i) {
         RectTransform* pill =
             UiKit::Rect("Popup" + std::to_string(i), holder, {0.5f, 0.27f}, {0.f, 0.f}, {1000.f, 130.f});
         UiKit::Rounded(pill, UiKit::kRadiusPill, colours[i])->setRaycastTarget(false);
         const bool darkText = i == 6;  // white does not read on yellow
-        UiKit::ChildLabel(pill->gameObject(), "Text", GameMenuController::kPoppupTexts[static_cast<std::size_t>(i)], 60,
-                          darkText ? UiKit::Navy() : UiKit::White());
+        UiKit::OneLine(UiKit::FillLabel(pill->gameObject(), "Text",
+                                        GameMenuController::kPoppupTexts[static_cast<std::size_t>(i)], 60,
+                                        darkText ? UiPalette::kNavy : UiPalette::kWhite));
         pill->gameObject()->SetActive(false);
         menu->poppupTextGOs.emplace_back(pill->gameObject());
     }
@@ -105,19 +99,19 @@ Swipes* BuildSwipes(GameObject* hud) {
         {"SwipeLeft", 90.f, "SWIPE LEFT"}, {"SwipeRight", -90.f, "SWIPE RIGHT"}, {"SwipeUp", 0.f, "SWIPE UP!"}};
     for (const Prompt& p : prompts) {
         RectTransform* rt = UiKit::Rect(p.name, holder, {0.5f, 0.5f}, {0.f, 0.f}, {760.f, 150.f});
-        UiKit::Rounded(rt, UiKit::kRadiusPill, UiKit::Navy())->setRaycastTarget(false);
+        UiKit::Rounded(rt, UiKit::kRadiusPill, UiPalette::kNavy)->setRaycastTarget(false);
         for (float side : {-1.f, 1.f}) {
             RectTransform* badge =
                 UiKit::Rect("Badge", rt->gameObject(), {0.5f, 0.5f}, {side * 290.f, 0.f}, {118.f, 118.f});
-            UiKit::Circle(badge, UiKit::Yellow())->setRaycastTarget(false);
+            UiKit::Circle(badge, UiPalette::kGold)->setRaycastTarget(false);
             RectTransform* arrow = UiKit::Rect("Arrow", badge->gameObject(), {0.5f, 0.5f}, {0.f, 0.f}, {84.f, 84.f});
             engine::Image* a = arrow->gameObject()->AddComponent<engine::Image>();
             a->setSprite(engine::Sprites::Arrow(128));
-            a->setColor(UiKit::Navy());
+            a->setColor(UiPalette::kNavy);
             a->setRaycastTarget(false);
             arrow->setLocalEulerAngles({0.f, 0.f, p.turn});
         }
-        UiKit::ChildLabel(rt->gameObject(), "Text", p.text, 62, UiKit::Yellow());
+        UiKit::OneLine(UiKit::FillLabel(rt->gameObject(), "Text", p.text, 62, UiPalette::kGold));
         rt->gameObject()->SetActive(false);
         swipes->swipes.emplace_back(rt->gameObject());
     }
@@ -129,20 +123,20 @@ StartFishingSliderController* BuildCastSlider(GameObject* hud) {
     RectTransform* bar = UiKit::Rect("CastSlider", hud, {0.5f, 0.f}, {0.f, 300.f}, {kCastBarWidth, 56.f});
     RectTransform* shade = UiKit::Fill("Shadow", bar->gameObject());
     shade->setAnchoredPosition({0.f, -8.f});
-    UiKit::Rounded(shade, UiKit::kRadiusSmall, UiKit::Shadow())->setRaycastTarget(false);
-    UiKit::Rounded(UiKit::Fill("Track", bar->gameObject()), UiKit::kRadiusSmall, UiKit::NavyLight())
+    UiKit::Rounded(shade, UiKit::kRadiusSmall, UiPalette::kShadow)->setRaycastTarget(false);
+    UiKit::Rounded(UiKit::Fill("Track", bar->gameObject()), UiKit::kRadiusSmall, UiPalette::kNavyLight)
         ->setRaycastTarget(false);
-    UiKit::Label(UiKit::Rect("Hint", bar->gameObject(), {0.5f, 1.f}, {0.f, 64.f}, {700.f, 60.f}),
-                 "TAP IN THE GREEN TO THROW", 38, UiKit::White());
+    UiKit::OneLine(UiKit::Label(UiKit::Rect("Hint", bar->gameObject(), {0.5f, 1.f}, {0.f, 64.f}, {700.f, 60.f}),
+                                "TAP IN THE GREEN TO THROW", 38, UiPalette::kWhite));
 
     RectTransform* target =
         UiKit::Rect("Target", bar->gameObject(), {0.5f, 0.5f}, {0.f, 0.f}, {kCastTargetWidth, 84.f});
-    engine::Image* targetImage = UiKit::Rounded(target, UiKit::kRadiusSmall, UiKit::Green());
+    engine::Image* targetImage = UiKit::Rounded(target, UiKit::kRadiusSmall, UiPalette::kGreen);
     targetImage->setRaycastTarget(false);
 
     RectTransform* area = UiKit::Fill("NeedleArea", bar->gameObject());
     RectTransform* needle = UiKit::Rect("Needle", area->gameObject(), {0.f, 0.5f}, {0.f, 0.f}, {22.f, 124.f});
-    UiKit::Rounded(needle, 11, UiKit::White())->setRaycastTarget(false);
+    UiKit::Rounded(needle, 11, UiPalette::kWhite)->setRaycastTarget(false);
 
     engine::Slider* slider = bar->gameObject()->AddComponent<engine::Slider>();
     DisplayOnly(slider);
@@ -167,16 +161,16 @@ StartFishingSliderController* BuildCastSlider(GameObject* hud) {
 void BuildGauge(GameObject* hud, GameMenuController* menu) {
     RectTransform* gauge =
         UiKit::Rect("TensionGauge", hud, {1.f, 0.f}, {-230.f, 420.f}, {104.f, kGaugeHeight}, {0.5f, 0.f});
-    UiKit::Rounded(gauge, UiKit::kRadiusPanel, UiKit::Navy())->setRaycastTarget(false);
+    UiKit::Rounded(gauge, UiKit::kRadiusPanel, UiPalette::kNavy)->setRaycastTarget(false);
     // On a navy tag of its own: bare white letters vanish against Winter's snow.
     RectTransform* title = UiKit::Rect("Title", gauge->gameObject(), {0.5f, 1.f}, {0.f, 40.f}, {190.f, 50.f});
-    UiKit::Rounded(title, UiKit::kRadiusSmall, UiKit::Navy())->setRaycastTarget(false);
-    UiKit::Label(UiKit::Fill("Text", title->gameObject()), "TENSION", 30, UiKit::White());
+    UiKit::Rounded(title, UiKit::kRadiusSmall, UiPalette::kNavy)->setRaycastTarget(false);
+    UiKit::OneLine(UiKit::Label(UiKit::Fill("Text", title->gameObject()), "TENSION", 30, UiPalette::kWhite));
 
     RectTransform* track = UiKit::Fill("Track", gauge->gameObject());
     track->setOffsetMin({18.f, 18.f});
     track->setOffsetMax({-18.f, -18.f});
-    UiKit::Rounded(track, UiKit::kRadiusSmall, UiKit::NavyLight())->setRaycastTarget(false);
+    UiKit::Rounded(track, UiKit::kRadiusSmall, UiPalette::kNavyLight)->setRaycastTarget(false);
 
     // The safe band, under the fill, so the fill reads against it.
     RectTransform* band = UiKit::Fill("Band", track->gameObject());
@@ -186,7 +180,7 @@ void BuildGauge(GameObject* hud, GameMenuController* menu) {
     bandImage->setRaycastTarget(false);
 
     RectTransform* fill = UiKit::Fill("Fill", track->gameObject());
-    engine::Image* fillImage = UiKit::Rounded(fill, UiKit::kRadiusSmall, UiKit::Green());
+    engine::Image* fillImage = UiKit::Rounded(fill, UiKit::kRadiusSmall, UiPalette::kGreen);
     fillImage->setRaycastTarget(false);
 
     // The band's edges, drawn over the fill.
@@ -194,7 +188,7 @@ void BuildGauge(GameObject* hud, GameMenuController* menu) {
         RectTransform* tick = UiKit::Rect(edge < 0.5f ? "Low" : "High", gauge->gameObject(), {0.5f, 0.f},
                                           {0.f, 18.f + edge * (kGaugeHeight - 36.f)}, {124.f, 8.f});
         engine::Image* t = tick->gameObject()->AddComponent<engine::Image>();
-        t->setColor(UiKit::White());
+        t->setColor(UiPalette::kWhite);
         t->setRaycastTarget(false);
     }
 
@@ -206,16 +200,16 @@ void BuildGauge(GameObject* hud, GameMenuController* menu) {
 
     // The reel, whose handle spins with the fight.
     RectTransform* reel = UiKit::Rect("Reel", gauge->gameObject(), {0.f, 0.f}, {-120.f, 20.f}, {170.f, 170.f});
-    UiKit::Circle(reel, UiKit::Navy())->setRaycastTarget(false);
+    UiKit::Circle(reel, UiPalette::kNavy)->setRaycastTarget(false);
     RectTransform* face = UiKit::Rect("Face", reel->gameObject(), {0.5f, 0.5f}, {0.f, 0.f}, {130.f, 130.f});
-    UiKit::Circle(face, UiKit::NavyLight())->setRaycastTarget(false);
+    UiKit::Circle(face, UiPalette::kNavyLight)->setRaycastTarget(false);
     RectTransform* spokes = UiKit::Rect("Handle", reel->gameObject(), {0.5f, 0.5f}, {0.f, 0.f}, {130.f, 130.f});
     RectTransform* arm = UiKit::Rect("Arm", spokes->gameObject(), {0.5f, 0.5f}, {0.f, 28.f}, {20.f, 76.f});
-    UiKit::Rounded(arm, 10, UiKit::White())->setRaycastTarget(false);
+    UiKit::Rounded(arm, 10, UiPalette::kWhite)->setRaycastTarget(false);
     RectTransform* knob = UiKit::Rect("Knob", spokes->gameObject(), {0.5f, 0.5f}, {0.f, 62.f}, {40.f, 40.f});
-    UiKit::Circle(knob, UiKit::Orange())->setRaycastTarget(false);
+    UiKit::Circle(knob, UiPalette::kOrange)->setRaycastTarget(false);
     RectTransform* hub = UiKit::Rect("Hub", reel->gameObject(), {0.5f, 0.5f}, {0.f, 0.f}, {36.f, 36.f});
-    UiKit::Circle(hub, UiKit::White())->setRaycastTarget(false);
+    UiKit::Circle(hub, UiPalette::kWhite)->setRaycastTarget(false);
 
     menu->tensionSlider = slider;
     menu->tensionFillZoneImage = fillImage;
@@ -224,15 +218,15 @@ void BuildGauge(GameObject* hud, GameMenuController* menu) {
 
 engine::Button* BuildFishingButton(GameObject* hud, GameController* game, GameMenuController* menu) {
     RectTransform* shadow = UiKit::Rect("FishingButton Shadow", hud, {1.f, 0.f}, {-230.f, 220.f}, {290.f, 290.f});
-    UiKit::Circle(shadow, UiKit::Shadow())->setRaycastTarget(false);
+    UiKit::Circle(shadow, UiPalette::kShadow)->setRaycastTarget(false);
     RectTransform* rt = UiKit::Rect("FishingButton", hud, {1.f, 0.f}, {-230.f, 230.f}, {290.f, 290.f});
-    UiKit::Circle(rt, UiKit::Orange());
+    UiKit::Circle(rt, UiPalette::kOrange);
     RectTransform* ring = UiKit::Rect("Ring", rt->gameObject(), {0.5f, 0.5f}, {0.f, 0.f}, {250.f, 250.f});
     engine::Image* r = ring->gameObject()->AddComponent<engine::Image>();
     r->setSprite(engine::Sprites::Ring(256, 14));
     r->setColor(Color::FromBytes(255, 255, 255, 150));
     r->setRaycastTarget(false);
-    engine::Text* label = UiKit::ChildLabel(rt->gameObject(), "Label", "START", 58);
+    engine::Text* label = UiKit::OneLine(UiKit::FillLabel(rt->gameObject(), "Label", "START", 58));
 
     engine::Button* b = rt->gameObject()->AddComponent<engine::Button>();
     UiKit::ButtonTints(b);
@@ -247,10 +241,10 @@ engine::Button* BuildFishingButton(GameObject* hud, GameController* game, GameMe
 
 GameObject* BuildPauseButton(GameObject* hud, GameMenuController* menu) {
     RectTransform* rt = UiKit::Rect("PauseButton", hud, {1.f, 1.f}, {-90.f, -90.f}, {112.f, 112.f});
-    UiKit::Circle(rt, UiKit::Navy());
+    UiKit::Circle(rt, UiPalette::kNavy);
     for (float x : {-17.f, 17.f}) {
         RectTransform* bar = UiKit::Rect("Bar", rt->gameObject(), {0.5f, 0.5f}, {x, 0.f}, {20.f, 54.f});
-        UiKit::Rounded(bar, 10, UiKit::White())->setRaycastTarget(false);
+        UiKit::Rounded(bar, 10, UiPalette::kWhite)->setRaycastTarget(false);
     }
     engine::Button* b = rt->gameObject()->AddComponent<engine::Button>();
     UiKit::ButtonTints(b);
@@ -275,46 +269,50 @@ void BuildJoystick(GameObject* hud, GameHud::Parts& parts) {
 void BuildMenus(GameObject* hud, GameMenuController* menu) {
     Ref<GameMenuController> m = menu;
 
-    GameObject* pause = Dimmer(hud, "PauseMenu");
-    GameObject* card = MenuCard(pause, {640.f, 520.f}, "PAUSED", UiKit::White());
-    UiKit::PillButton("Resume", card, {0.5f, 0.5f}, {0.f, 10.f}, {440.f, 110.f}, UiKit::Teal(), "RESUME", 50, [m] {
+    GameObject* pause = UiKit::FullScreen("PauseMenu", hud);
+    GameObject* card = MenuCard(pause, {640.f, 520.f}, "PAUSED", UiPalette::kWhite);
+    UiKit::PillButton("Resume", card, {0.5f, 0.5f}, {0.f, 10.f}, {440.f, 110.f}, UiPalette::kTeal, "RESUME", 50, [m] {
         if (m) m->OnPauseButtonClick();
     });
-    UiKit::PillButton("Menu", card, {0.5f, 0.5f}, {0.f, -140.f}, {440.f, 110.f}, UiKit::NavyLight(), "MENU", 50, [m] {
-        if (m) m->LoadScene("Menu");
-    });
+    UiKit::PillButton("Menu", card, {0.5f, 0.5f}, {0.f, -140.f}, {440.f, 110.f}, UiPalette::kNavyLight, "MENU", 50,
+                      [m] {
+                          if (m) m->LoadScene("Menu");
+                      });
     pause->SetActive(false);
     menu->PauseUI = pause;
 
-    GameObject* end = Dimmer(hud, "EndGameMenu");
-    card = MenuCard(end, {760.f, 720.f}, "TOURNAMENT OVER", UiKit::Yellow());
+    GameObject* end = UiKit::FullScreen("EndGameMenu", hud);
+    card = MenuCard(end, {760.f, 720.f}, "TOURNAMENT OVER", UiPalette::kGold);
     RectTransform* place = UiKit::Rect("PlaceText", card, {0.5f, 1.f}, {0.f, -200.f}, {600.f, 120.f});
-    menu->PlaceText = UiKit::Label(place, "", 110, UiKit::White());
+    menu->PlaceText = UiKit::OneLine(UiKit::Label(place, "", 110, UiPalette::kWhite));
     RectTransform* reward = UiKit::Rect("RewardText", card, {0.5f, 1.f}, {0.f, -300.f}, {600.f, 70.f});
-    menu->RewardText = UiKit::Label(reward, "", 50, UiKit::Yellow());
+    menu->RewardText = UiKit::OneLine(UiKit::Label(reward, "", 50, UiPalette::kGold));
     engine::Button* next = UiKit::PillButton("NextLevel", card, {0.5f, 0.f}, {0.f, 290.f}, {500.f, 110.f},
-                                             UiKit::Orange(), "NEXT LEVEL", 50, [m] {
+                                             UiPalette::kOrange, "NEXT LEVEL", 50, [m] {
                                                  if (m) m->OnNextLevelButtonClick();
                                              });
-    UiKit::PillButton("Replay", card, {0.5f, 0.f}, {-130.f, 130.f}, {240.f, 100.f}, UiKit::Teal(), "REPLAY", 40, [m] {
-        if (m) m->LoadScene("game");
-    });
-    UiKit::PillButton("Menu", card, {0.5f, 0.f}, {130.f, 130.f}, {240.f, 100.f}, UiKit::NavyLight(), "MENU", 40, [m] {
-        if (m) m->LoadScene("Menu");
-    });
+    UiKit::PillButton("Replay", card, {0.5f, 0.f}, {-130.f, 130.f}, {240.f, 100.f}, UiPalette::kTeal, "REPLAY", 40,
+                      [m] {
+                          if (m) m->LoadScene("game");
+                      });
+    UiKit::PillButton("Menu", card, {0.5f, 0.f}, {130.f, 130.f}, {240.f, 100.f}, UiPalette::kNavyLight, "MENU", 40,
+                      [m] {
+                          if (m) m->LoadScene("Menu");
+                      });
     end->SetActive(false);
     menu->EndGameUI = end;
     menu->NextLevelButtonGO = next->gameObject();
 
-    GameObject* lose = Dimmer(hud, "LoseContinueMenu");
-    card = MenuCard(lose, {760.f, 640.f}, "TOUGH WATERS", UiKit::Orange());
-    UiKit::Label(UiKit::Rect("Text", card, {0.5f, 1.f}, {0.f, -220.f}, {680.f, 140.f}),
-                 "Three tournaments lost in a row.\nWatch an advert and skip this one?", 38, UiKit::White());
-    UiKit::PillButton("AutoComplete", card, {0.5f, 0.f}, {0.f, 260.f}, {520.f, 110.f}, UiKit::Orange(), "SKIP MISSION",
-                      50, [m] {
+    GameObject* lose = UiKit::FullScreen("LoseContinueMenu", hud);
+    card = MenuCard(lose, {760.f, 640.f}, "TOUGH WATERS", UiPalette::kOrange);
+    UiKit::OneLine(UiKit::Label(UiKit::Rect("Text", card, {0.5f, 1.f}, {0.f, -220.f}, {680.f, 140.f}),
+                                "Three tournaments lost in a row.\nWatch an advert and skip this one?", 38,
+                                UiPalette::kWhite));
+    UiKit::PillButton("AutoComplete", card, {0.5f, 0.f}, {0.f, 260.f}, {520.f, 110.f}, UiPalette::kOrange,
+                      "SKIP MISSION", 50, [m] {
                           if (m) m->OnAutoCompleteButtonClick();
                       });
-    UiKit::PillButton("Menu", card, {0.5f, 0.f}, {0.f, 110.f}, {320.f, 100.f}, UiKit::NavyLight(), "MENU", 40, [m] {
+    UiKit::PillButton("Menu", card, {0.5f, 0.f}, {0.f, 110.f}, {320.f, 100.f}, UiPalette::kNavyLight, "MENU", 40, [m] {
         if (m) m->LoadScene("Menu");
     });
     lose->SetActive(false);

@@ -5,7 +5,7 @@
 
 #include "engine/core/Debug.h"
 #include "engine/ui/Canvas.h"
-#include "game/ui/UiBuild.h"
+#include "game/ui/UiKit.h"
 
 namespace {
 
@@ -152,17 +152,17 @@ void HouseAdsSdk::OnCloseClick() {
 }
 
 void HouseAdsSdk::CreateBanner(const std::string& adUnit, BannerPosition position) {
-    using P = UiBuild::Place;
+    using P = UiKit::Place;
     DestroyBanner(bannerUnit_);
     bannerUnit_ = adUnit;
     bannerPosition_ = position;
     const engine::Vector2 anchor = kBannerAnchors[static_cast<std::size_t>(position)];
     // Canvas units: shift the strip inside the screen from its anchor.
     const engine::Vector2 offset{(0.5f - anchor.x) * 1000.f, (0.5f - anchor.y) * 130.f};
-    engine::GameObject* canvas = UiBuild::Canvas("HouseBannerCanvas", 900, gameObject());
-    UiBuild::Panel("Banner", canvas, P::At(anchor, offset, {1000.f, 130.f}), UiBuild::kPanelLight, 20);
-    UiBuild::Label("BannerText", canvas, P::At(anchor, offset, {960.f, 110.f}), "TIGHT LINES - new locations to fish!",
-                   40, UiBuild::kAccent);
+    engine::GameObject* canvas = UiKit::Canvas("HouseBannerCanvas", 900, gameObject());
+    UiKit::Panel("Banner", canvas, P::At(anchor, offset, {1000.f, 130.f}), UiPalette::kNavyLight, 20);
+    UiKit::Label("BannerText", canvas, P::At(anchor, offset, {960.f, 110.f}), "TIGHT LINES - new locations to fish!",
+                 40, UiPalette::kOrange);
     canvas->SetActive(false);
     bannerGO = canvas;
 }
@@ -179,20 +179,20 @@ void HouseAdsSdk::DestroyBanner(const std::string& adUnit) {
 }
 
 void HouseAdsSdk::BuildAdCanvas() {
-    using P = UiBuild::Place;
+    using P = UiKit::Place;
     // Above every screen of the game; the backdrop takes every touch while an advert is up.
-    engine::GameObject* canvas = UiBuild::Canvas("HouseAdCanvas", 1000, gameObject());
-    UiBuild::Panel("Backdrop", canvas, P::Fill(), engine::Color::FromBytes(12, 40, 70), 0);
-    UiBuild::Label("AdTag", canvas, P::At({0.f, 1.f}, {110.f, -50.f}, {180.f, 50.f}), "AD", 34, UiBuild::kMuted);
+    engine::GameObject* canvas = UiKit::Canvas("HouseAdCanvas", 1000, gameObject());
+    UiKit::Panel("Backdrop", canvas, P::Fill(), engine::Color::FromBytes(12, 40, 70), 0);
+    UiKit::Label("AdTag", canvas, P::At({0.f, 1.f}, {110.f, -50.f}, {180.f, 50.f}), "AD", 34, UiPalette::kMuted);
     engine::Image* card =
-        UiBuild::Panel("Card", canvas, P::At({0.5f, 0.5f}, {0.f, 0.f}, {1400.f, 700.f}), UiBuild::kPanel, 48);
-    titleText = UiBuild::Label("AdTitle", card->gameObject(), P::At({0.5f, 1.f}, {0.f, -140.f}, {1300.f, 120.f}), "",
-                               90, UiBuild::kAccent);
+        UiKit::Panel("Card", canvas, P::At({0.5f, 0.5f}, {0.f, 0.f}, {1400.f, 700.f}), UiPalette::kNavy, 48);
+    titleText = UiKit::Label("AdTitle", card->gameObject(), P::At({0.5f, 1.f}, {0.f, -140.f}, {1300.f, 120.f}), "", 90,
+                             UiPalette::kOrange);
     messageText =
-        UiBuild::Label("AdMessage", card->gameObject(), P::At({0.5f, 0.5f}, {0.f, -20.f}, {1300.f, 260.f}), "", 48);
-    countdownText = UiBuild::Label("CountdownText", canvas, P::At({1.f, 1.f}, {-260.f, -60.f}, {420.f, 70.f}), "", 40);
-    closeButton = UiBuild::Button("CloseButton", canvas, P::At({1.f, 1.f}, {-120.f, -160.f}, {200.f, 90.f}), "CLOSE",
-                                  UiBuild::kPanelLight, 34, UiBuild::kText);
+        UiKit::Label("AdMessage", card->gameObject(), P::At({0.5f, 0.5f}, {0.f, -20.f}, {1300.f, 260.f}), "", 48);
+    countdownText = UiKit::Label("CountdownText", canvas, P::At({1.f, 1.f}, {-260.f, -60.f}, {420.f, 70.f}), "", 40);
+    closeButton = UiKit::Button("CloseButton", canvas, P::At({1.f, 1.f}, {-120.f, -160.f}, {200.f, 90.f}), "CLOSE",
+                                UiPalette::kNavyLight, 34, UiPalette::kWhite);
     closeButton->onClick.AddListener(this, &HouseAdsSdk::OnCloseClick);
     canvas->SetActive(false);
     adCanvasGO = canvas;

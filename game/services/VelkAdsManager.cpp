@@ -3,7 +3,7 @@
 #include "engine/core/Debug.h"
 #include "engine/core/Transform.h"
 #include "game/services/HouseAdsSdk.h"
-#include "game/ui/UiBuild.h"
+#include "game/ui/UiKit.h"
 
 namespace {
 constexpr float kLoadRetrySeconds = 3.f;
@@ -225,14 +225,14 @@ void VelkAdsManager::LoadRewardAdsTest() {
 // ---- templates ----
 
 engine::GameObject* VelkAdsManager::BuildFakeAdCanvas(engine::GameObject* managerObject) {
-    using P = UiBuild::Place;
-    engine::GameObject* canvas = UiBuild::Canvas("AdCanvas", 1000, managerObject);
-    UiBuild::Panel("Backdrop", canvas, P::Fill(), engine::Color::FromBytes(60, 20, 70, 245), 0);
-    UiBuild::Label("Caption", canvas, P::At({0.5f, 0.5f}, {0.f, 160.f}, {1200.f, 80.f}), "TEST ADVERT", 56,
-                   UiBuild::kMuted);
-    UiBuild::Label("FakeMessageText", canvas, P::At({0.5f, 0.5f}, {0.f, 40.f}, {1200.f, 120.f}), "", 96,
-                   UiBuild::kAccent);
-    UiBuild::Button("CloseButton", canvas, P::At({0.5f, 0.5f}, {0.f, -160.f}, {360.f, 110.f}), "CLOSE");
+    using P = UiKit::Place;
+    engine::GameObject* canvas = UiKit::Canvas("AdCanvas", 1000, managerObject);
+    UiKit::Panel("Backdrop", canvas, P::Fill(), engine::Color::FromBytes(60, 20, 70, 245), 0);
+    UiKit::Label("Caption", canvas, P::At({0.5f, 0.5f}, {0.f, 160.f}, {1200.f, 80.f}), "TEST ADVERT", 56,
+                 UiPalette::kMuted);
+    UiKit::Label("FakeMessageText", canvas, P::At({0.5f, 0.5f}, {0.f, 40.f}, {1200.f, 120.f}), "", 96,
+                 UiPalette::kOrange);
+    UiKit::Button("CloseButton", canvas, P::At({0.5f, 0.5f}, {0.f, -160.f}, {360.f, 110.f}), "CLOSE");
     canvas->SetActive(false);
     return canvas;
 }

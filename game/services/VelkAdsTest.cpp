@@ -1,7 +1,7 @@
 #include "game/services/VelkAdsTest.h"
 
 #include "game/services/VelkAdsManager.h"
-#include "game/ui/UiBuild.h"
+#include "game/ui/UiKit.h"
 
 void VelkAdsTest::Start() {
     VelkAdsManager* m = VelkAdsManager::Instance;
@@ -21,15 +21,14 @@ void VelkAdsTest::Update() {
 }
 
 VelkAdsTest* VelkAdsTest::Build(engine::GameObject* canvas) {
-    using P = UiBuild::Place;
+    using P = UiKit::Place;
     engine::Image* panel =
-        UiBuild::Panel("AdsTestPanel", canvas, {{0.f, 0.5f}, {0.f, 0.5f}, {230.f, 0.f}, {420.f, 720.f}, {0.5f, 0.5f}},
-                       UiBuild::kPanel, 24);
+        UiKit::Panel("AdsTestPanel", canvas, {{0.f, 0.5f}, {0.f, 0.5f}, {230.f, 0.f}, {420.f, 720.f}, {0.5f, 0.5f}},
+                     UiPalette::kNavy, 24);
     engine::GameObject* p = panel->gameObject();
     auto button = [&](const char* name, const char* label, int row) {
-        return UiBuild::Button(name, p,
-                               P::At({0.5f, 1.f}, {0.f, -70.f - 96.f * static_cast<float>(row)}, {380.f, 80.f}), label,
-                               UiBuild::kPanelLight, 28, UiBuild::kText);
+        return UiKit::Button(name, p, P::At({0.5f, 1.f}, {0.f, -70.f - 96.f * static_cast<float>(row)}, {380.f, 80.f}),
+                             label, UiPalette::kNavyLight, 28, UiPalette::kWhite);
     };
     auto* t = p->AddComponent<VelkAdsTest>();
     t->loadInterButton = button("LoadInterButton", "Load interstitial", 0);
@@ -38,7 +37,7 @@ VelkAdsTest* VelkAdsTest::Build(engine::GameObject* canvas) {
     t->showRewardButton = button("ShowRewardButton", "Show rewarded", 3);
     t->loadBannerButton = button("LoadBannerButton", "Load banner", 4);
     t->showBanner = button("ShowBannerButton", "Show banner", 5);
-    t->isAvailableRewardedText = UiBuild::Label(
-        "IsAvailableRewardedText", p, P::At({0.5f, 0.f}, {0.f, 60.f}, {380.f, 60.f}), "", 28, UiBuild::kMuted);
+    t->isAvailableRewardedText = UiKit::Label(
+        "IsAvailableRewardedText", p, P::At({0.5f, 0.f}, {0.f, 60.f}, {380.f, 60.f}), "", 28, UiPalette::kMuted);
     return t;
 }

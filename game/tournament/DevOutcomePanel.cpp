@@ -2,7 +2,7 @@
 
 #include "engine/core/Application.h"
 #include "game/fishing/GameController.h"
-#include "game/ui/UiBuild.h"
+#include "game/ui/UiKit.h"
 
 void DevOutcomePanel::Awake() {
     if (!engine::Application::isDevelopmentBuild()) {
@@ -22,14 +22,14 @@ void DevOutcomePanel::OnLoseClick() {
 }
 
 DevOutcomePanel* DevOutcomePanel::Build(engine::GameObject* parent) {
-    using P = UiBuild::Place;
+    using P = UiKit::Place;
     engine::RectTransform* panel =
-        UiBuild::Rect("DevOutcomePanel", parent, P::At({0.f, 0.5f}, {200.f, 0.f}, {320.f, 170.f}));
+        UiKit::Rect("DevOutcomePanel", parent, P::At({0.f, 0.5f}, {200.f, 0.f}, {320.f, 170.f}));
     engine::GameObject* p = panel->gameObject();
-    engine::Button* win = UiBuild::Button("DevWinButton", p, P::At({0.5f, 1.f}, {0.f, -40.f}, {300.f, 70.f}), "DEV WIN",
-                                          UiBuild::kGood, 28);
-    engine::Button* lose = UiBuild::Button("DevLoseButton", p, P::At({0.5f, 0.f}, {0.f, 40.f}, {300.f, 70.f}),
-                                           "DEV LOSE", UiBuild::kPanelLight, 28, UiBuild::kText);
+    engine::Button* win = UiKit::Button("DevWinButton", p, P::At({0.5f, 1.f}, {0.f, -40.f}, {300.f, 70.f}), "DEV WIN",
+                                        UiPalette::kGreen, 28);
+    engine::Button* lose = UiKit::Button("DevLoseButton", p, P::At({0.5f, 0.f}, {0.f, 40.f}, {300.f, 70.f}), "DEV LOSE",
+                                         UiPalette::kNavyLight, 28, UiPalette::kWhite);
     auto* d = p->AddComponent<DevOutcomePanel>();
     d->winButton = win;
     d->loseButton = lose;

@@ -3,7 +3,7 @@
 #include "engine/core/Debug.h"
 #include "engine/core/Transform.h"
 #include "game/tournament/TournamentRules.h"
-#include "game/ui/UiBuild.h"
+#include "game/ui/UiKit.h"
 
 void PlayerTableController::Awake() {
     const std::size_t n = playerRows.size();
@@ -75,40 +75,40 @@ void PlayerTableController::StackRows() {
 
 PlayerTableController* PlayerTableController::Build(engine::GameObject* parent, const std::string& name,
                                                     const std::string& title, int rows, const Layout& layout) {
-    using P = UiBuild::Place;
+    using P = UiKit::Place;
     const float titleHeight = 64.f;
     const float height = titleHeight + layout.rowHeight * static_cast<float>(rows) + 24.f;
-    engine::Image* panel = UiBuild::Panel(
-        name, parent, {layout.anchor, layout.anchor, layout.position, {layout.width, height}, {0.5f, 1.f}},
-        UiBuild::kPanel, 26);
+    engine::Image* panel =
+        UiKit::Panel(name, parent, {layout.anchor, layout.anchor, layout.position, {layout.width, height}, {0.5f, 1.f}},
+                     UiPalette::kNavy, 26);
     panel->setRaycastTarget(false);
     engine::GameObject* p = panel->gameObject();
-    UiBuild::Label("Title", p, P::At({0.5f, 1.f}, {0.f, -titleHeight * 0.5f - 6.f}, {layout.width - 40.f, titleHeight}),
-                   title, 34, UiBuild::kMuted);
+    UiKit::Label("Title", p, P::At({0.5f, 1.f}, {0.f, -titleHeight * 0.5f - 6.f}, {layout.width - 40.f, titleHeight}),
+                 title, 34, UiPalette::kMuted);
     // The rows are the container's only children: their order is the order shown.
-    engine::RectTransform* list = UiBuild::Rect("Rows", p,
-                                                {{0.f, 1.f},
-                                                 {1.f, 1.f},
-                                                 {0.f, -titleHeight},
-                                                 {-24.f, layout.rowHeight * static_cast<float>(rows)},
-                                                 {0.5f, 1.f}});
+    engine::RectTransform* list = UiKit::Rect("Rows", p,
+                                              {{0.f, 1.f},
+                                               {1.f, 1.f},
+                                               {0.f, -titleHeight},
+                                               {-24.f, layout.rowHeight * static_cast<float>(rows)},
+                                               {0.5f, 1.f}});
 
     auto* table = p->AddComponent<PlayerTableController>();
     table->stackRowsBy = layout.rowHeight;
     for (int i = 0; i < rows; ++i) {
         engine::Image* row =
-            UiBuild::Panel("Row" + std::to_string(i), list->gameObject(),
-                           {{0.f, 1.f},
-                            {1.f, 1.f},
-                            {0.f, -layout.rowHeight * static_cast<float>(i)},
-                            {0.f, layout.rowHeight - 8.f},
-                            {0.5f, 1.f}},
-                           i == 0 ? UiBuild::kPanelLight : engine::Color::FromBytes(30, 48, 74, 200), 18);
+            UiKit::Panel("Row" + std::to_string(i), list->gameObject(),
+                         {{0.f, 1.f},
+                          {1.f, 1.f},
+                          {0.f, -layout.rowHeight * static_cast<float>(i)},
+                          {0.f, layout.rowHeight - 8.f},
+                          {0.5f, 1.f}},
+                         i == 0 ? UiPalette::kNavyLight : engine::Color::FromBytes(30, 48, 74, 200), 18);
         row->setRaycastTarget(false);
-        UiBuild::Label("Name", row->gameObject(), {{0.f, 0.f}, {0.7f, 1.f}, {20.f, 0.f}, {-20.f, 0.f}, {0.5f, 0.5f}},
-                       "", 32, UiBuild::kText, engine::TextAnchor::MiddleLeft);
-        UiBuild::Label("Weight", row->gameObject(), {{0.7f, 0.f}, {1.f, 1.f}, {-18.f, 0.f}, {-16.f, 0.f}, {0.5f, 0.5f}},
-                       "0", 32, UiBuild::kAccent, engine::TextAnchor::MiddleRight);
+        UiKit::Label("Name", row->gameObject(), {{0.f, 0.f}, {0.7f, 1.f}, {20.f, 0.f}, {-20.f, 0.f}, {0.5f, 0.5f}}, "",
+                     32, UiPalette::kWhite, engine::TextAnchor::MiddleLeft);
+        UiKit::Label("Weight", row->gameObject(), {{0.7f, 0.f}, {1.f, 1.f}, {-18.f, 0.f}, {-16.f, 0.f}, {0.5f, 0.5f}},
+                     "0", 32, UiPalette::kOrange, engine::TextAnchor::MiddleRight);
         table->playerRows.push_back(row->gameObject());
     }
     // Built on an awake object the table woke before it had rows: take them now.

@@ -2,7 +2,7 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Time.h"
-#include "game/ui/UiBuild.h"
+#include "game/ui/UiKit.h"
 
 void Timer::Awake() {
     // Listeners added later run after this one.
@@ -45,12 +45,12 @@ engine::Routine Timer::TimerTick() {
 }
 
 Timer* Timer::Build(engine::GameObject* parent) {
-    using P = UiBuild::Place;
+    using P = UiKit::Place;
     engine::Image* badge =
-        UiBuild::Panel("TimerBadge", parent, P::At({0.5f, 1.f}, {0.f, -70.f}, {260.f, 96.f}), UiBuild::kPanel, 30);
+        UiKit::Panel("TimerBadge", parent, P::At({0.5f, 1.f}, {0.f, -70.f}, {260.f, 96.f}), UiPalette::kNavy, 30);
     badge->setRaycastTarget(false);
     auto* timer = badge->gameObject()->AddComponent<Timer>();
-    timer->timerText = UiBuild::Label("TimerText", badge->gameObject(), P::Fill(6.f), "3:00", 56);
+    timer->timerText = UiKit::Label("TimerText", badge->gameObject(), P::Fill(6.f), "3:00", 56);
     timer->displayGO = badge->gameObject();
     return timer;
 }

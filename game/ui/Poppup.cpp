@@ -1,7 +1,7 @@
 #include "game/ui/Poppup.h"
 
 #include "engine/core/Debug.h"
-#include "game/ui/UiBuild.h"
+#include "game/ui/UiKit.h"
 
 void Poppup::Show(const std::string& text) {
     if (messageText) messageText->setText(text);
@@ -32,11 +32,11 @@ engine::Routine Poppup::AutoHide() {
 }
 
 Poppup* Poppup::Build(engine::GameObject* canvas) {
-    using P = UiBuild::Place;
+    using P = UiKit::Place;
     engine::Image* window =
-        UiBuild::Panel("PoppupWindow", canvas, P::At({0.5f, 1.f}, {0.f, -250.f}, {1100.f, 220.f}), UiBuild::kPanel, 32);
+        UiKit::Panel("PoppupWindow", canvas, P::At({0.5f, 1.f}, {0.f, -250.f}, {1100.f, 220.f}), UiPalette::kNavy, 32);
     window->setRaycastTarget(false);
-    engine::Text* text = UiBuild::Label("MessageText", window->gameObject(), P::Fill(30.f), "", 46);
+    engine::Text* text = UiKit::Label("MessageText", window->gameObject(), P::Fill(30.f), "", 46);
     window->gameObject()->SetActive(false);
 
     auto* p = canvas->AddComponent<Poppup>();

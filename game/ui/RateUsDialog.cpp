@@ -2,7 +2,7 @@
 
 #include "engine/core/Application.h"
 #include "engine/prefs/Prefs.h"
-#include "game/ui/UiBuild.h"
+#include "game/ui/UiKit.h"
 
 void RateUsDialog::Awake() {
     if (!instance) instance = this;
@@ -59,22 +59,21 @@ void RateUsDialog::RememberNeverAsk() {
 }
 
 RateUsDialog* RateUsDialog::Build(engine::GameObject* canvas) {
-    using P = UiBuild::Place;
-    engine::Image* shade = UiBuild::Panel("RateUsDialog", canvas, P::Fill(), UiBuild::kShade, 0);
+    using P = UiKit::Place;
+    engine::Image* shade = UiKit::Panel("RateUsDialog", canvas, P::Fill(), UiPalette::kShade, 0);
     engine::GameObject* s = shade->gameObject();
     engine::Image* card =
-        UiBuild::Panel("Card", s, P::At({0.5f, 0.5f}, {0.f, 0.f}, {1000.f, 560.f}), UiBuild::kPanel, 40);
+        UiKit::Panel("Card", s, P::At({0.5f, 0.5f}, {0.f, 0.f}, {1000.f, 560.f}), UiPalette::kNavy, 40);
     engine::GameObject* c = card->gameObject();
-    UiBuild::Label("Title", c, P::At({0.5f, 1.f}, {0.f, -90.f}, {900.f, 90.f}), "ENJOYING TIGHT LINES?", 62,
-                   UiBuild::kAccent);
-    UiBuild::Label("Question", c, P::At({0.5f, 0.5f}, {0.f, 40.f}, {880.f, 160.f}),
-                   "A few stars in the store help us a lot.\nWould you rate the game?", 40);
-    engine::Button* rate =
-        UiBuild::Button("RateButton", c, P::At({0.5f, 0.f}, {0.f, 200.f}, {520.f, 110.f}), "Rate us");
-    engine::Button* later = UiBuild::Button("LaterButton", c, P::At({0.5f, 0.f}, {-220.f, 70.f}, {360.f, 90.f}),
-                                            "Later", UiBuild::kPanelLight, 34, UiBuild::kText);
-    engine::Button* never = UiBuild::Button("NeverButton", c, P::At({0.5f, 0.f}, {220.f, 70.f}, {360.f, 90.f}), "Never",
-                                            UiBuild::kPanelLight, 34, UiBuild::kMuted);
+    UiKit::Label("Title", c, P::At({0.5f, 1.f}, {0.f, -90.f}, {900.f, 90.f}), "ENJOYING TIGHT LINES?", 62,
+                 UiPalette::kOrange);
+    UiKit::Label("Question", c, P::At({0.5f, 0.5f}, {0.f, 40.f}, {880.f, 160.f}),
+                 "A few stars in the store help us a lot.\nWould you rate the game?", 40);
+    engine::Button* rate = UiKit::Button("RateButton", c, P::At({0.5f, 0.f}, {0.f, 200.f}, {520.f, 110.f}), "Rate us");
+    engine::Button* later = UiKit::Button("LaterButton", c, P::At({0.5f, 0.f}, {-220.f, 70.f}, {360.f, 90.f}), "Later",
+                                          UiPalette::kNavyLight, 34, UiPalette::kWhite);
+    engine::Button* never = UiKit::Button("NeverButton", c, P::At({0.5f, 0.f}, {220.f, 70.f}, {360.f, 90.f}), "Never",
+                                          UiPalette::kNavyLight, 34, UiPalette::kMuted);
 
     auto* d = canvas->AddComponent<RateUsDialog>();
     d->dialogGO = s;

@@ -3,7 +3,7 @@
 #include "engine/core/Time.h"
 #include "game/core/PlayerData.h"
 #include "game/fishing/TimeScaleController.h"
-#include "game/ui/UiBuild.h"
+#include "game/ui/UiKit.h"
 
 void Tutorial::Start() {
     ShowTutorial(false);
@@ -47,22 +47,22 @@ void Tutorial::OnCloseButtonClick() {
 }
 
 Tutorial* Tutorial::Build(engine::GameObject* canvas) {
-    using P = UiBuild::Place;
+    using P = UiKit::Place;
     // The overlay takes every touch, so nothing under it can be pressed while the game is held.
-    engine::Image* overlay = UiBuild::Panel("TutorialPanel", canvas, P::Fill(), UiBuild::kShade, 0);
+    engine::Image* overlay = UiKit::Panel("TutorialPanel", canvas, P::Fill(), UiPalette::kShade, 0);
     auto* t = canvas->AddComponent<Tutorial>();
     t->TutorialPanel = overlay->gameObject();
     for (std::size_t i = 0; i < kPages.size(); ++i) {
-        engine::Image* card = UiBuild::Panel("Page" + std::to_string(i), overlay->gameObject(),
-                                             P::At({0.5f, 0.5f}, {0.f, 0.f}, {1300.f, 620.f}), UiBuild::kPanel, 40);
+        engine::Image* card = UiKit::Panel("Page" + std::to_string(i), overlay->gameObject(),
+                                           P::At({0.5f, 0.5f}, {0.f, 0.f}, {1300.f, 620.f}), UiPalette::kNavy, 40);
         engine::GameObject* c = card->gameObject();
-        UiBuild::Label("Step", c, P::At({0.5f, 1.f}, {0.f, -60.f}, {1200.f, 50.f}),
-                       std::to_string(i + 1) + " / " + std::to_string(kPages.size()), 30, UiBuild::kMuted);
-        UiBuild::Label("Title", c, P::At({0.5f, 1.f}, {0.f, -130.f}, {1200.f, 90.f}), kPages[i].title, 72,
-                       UiBuild::kAccent);
-        UiBuild::Label("Body", c, P::At({0.5f, 0.5f}, {0.f, 10.f}, {1160.f, 260.f}), kPages[i].body, 38);
-        engine::Button* next = UiBuild::Button("CloseButton", c, P::At({0.5f, 0.f}, {0.f, 90.f}, {420.f, 110.f}),
-                                               i + 1 < kPages.size() ? "NEXT" : "GOT IT!");
+        UiKit::Label("Step", c, P::At({0.5f, 1.f}, {0.f, -60.f}, {1200.f, 50.f}),
+                     std::to_string(i + 1) + " / " + std::to_string(kPages.size()), 30, UiPalette::kMuted);
+        UiKit::Label("Title", c, P::At({0.5f, 1.f}, {0.f, -130.f}, {1200.f, 90.f}), kPages[i].title, 72,
+                     UiPalette::kOrange);
+        UiKit::Label("Body", c, P::At({0.5f, 0.5f}, {0.f, 10.f}, {1160.f, 260.f}), kPages[i].body, 38);
+        engine::Button* next = UiKit::Button("CloseButton", c, P::At({0.5f, 0.f}, {0.f, 90.f}, {420.f, 110.f}),
+                                             i + 1 < kPages.size() ? "NEXT" : "GOT IT!");
         next->onClick.AddListener(t, &Tutorial::OnCloseButtonClick);
         c->SetActive(false);
         t->tutorials.push_back(c);

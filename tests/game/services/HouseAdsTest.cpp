@@ -1,7 +1,7 @@
 #include "AdsFixture.h"
 #include "game/services/HouseAdsSdk.h"
 #include "game/services/VelkAdsTest.h"
-#include "game/ui/UiBuild.h"
+#include "game/ui/UiKit.h"
 
 namespace {
 
@@ -114,7 +114,7 @@ TEST_F(HouseAdsTest, TheKeyReachesTheServiceAndNeverTheLog) {
 TEST_F(HouseAdsTest, TheDebugPanelDrivesTheManagerAndTellsWhetherARewardIsReady) {
     VelkAdsManager* m = Manager(false);
     house = dynamic_cast<HouseAdsSdk*>(m->sdk.get());
-    VelkAdsTest* panel = VelkAdsTest::Build(UiBuild::Canvas("Debug", 0));
+    VelkAdsTest* panel = VelkAdsTest::Build(UiKit::Canvas("Debug", 0));
     engine::Application::Frame(0.02f);
     EXPECT_EQ(panel->isAvailableRewardedText->text(), "IsAvailableRew = False");
     Run(1.6);

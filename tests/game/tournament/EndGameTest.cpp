@@ -63,10 +63,10 @@ protected:
         adsGo->SetActive(true);
         ads->isDebugAds = true;
 
-        GameObject* canvas = UiBuild::Canvas("HUD", 0);
+        GameObject* canvas = UiKit::Canvas("HUD", 0);
         hud = canvas->AddComponent<GameMenuController>();
-        hud->PlaceText = UiBuild::Label("PlaceText", canvas, {}, "", 20);
-        hud->RewardText = UiBuild::Label("RewardText", canvas, {}, "", 20);
+        hud->PlaceText = UiKit::Label("PlaceText", canvas, {}, "", 20);
+        hud->RewardText = UiKit::Label("RewardText", canvas, {}, "", 20);
         hud->EndGameUI = GameObject::Create("EndGameUI", canvas);
         hud->NextLevelButtonGO = GameObject::Create("NextLevel", canvas);
         hud->LoseContinueMenuGO = GameObject::Create("LoseContinue", canvas);
@@ -219,14 +219,14 @@ TEST_F(EndGameTest, FreeFishingHasNoCountdownAndNoReward) {
 TEST_F(EndGameTest, TheDevelopmentButtonsEndTheGameOnlyInADevelopmentBuild) {
     engine::Application::setDevelopmentBuild(true);
     Build(5, 5);
-    DevOutcomePanel* dev = DevOutcomePanel::Build(UiBuild::Canvas("Dev", 0));
+    DevOutcomePanel* dev = DevOutcomePanel::Build(UiKit::Canvas("Dev", 0));
     dev->loseButton->onClick.Invoke();
     EXPECT_EQ(hud->PlaceText->text(), "5/5");
     dev->winButton->onClick.Invoke();
     EXPECT_EQ(hud->PlaceText->text(), "1/5");
 
     engine::Application::setDevelopmentBuild(false);
-    DevOutcomePanel* shipped = DevOutcomePanel::Build(UiBuild::Canvas("Shipped", 0));
+    DevOutcomePanel* shipped = DevOutcomePanel::Build(UiKit::Canvas("Shipped", 0));
     EXPECT_FALSE(shipped->gameObject()->activeSelf());
 }
 

@@ -70,7 +70,7 @@ TEST_F(LeaderboardTest, CatchesReorderTheRowsByPlace) {
 }
 
 TEST_F(LeaderboardTest, TheCatchCardShowsForItsTimeAndAPauseHoldsIt) {
-    FishInfoController* card = FishInfoController::Build(UiBuild::Canvas("HUD", 0));
+    FishInfoController* card = FishInfoController::Build(UiKit::Canvas("HUD", 0));
     EXPECT_FALSE(card->gameObject()->activeSelf());
     card->SetFishInfo("Ruffe", 12.3456f);
     card->ShowInfo(4.f);

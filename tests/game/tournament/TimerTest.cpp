@@ -6,7 +6,7 @@ namespace {
 using TimerTest = TournamentTest;
 
 TEST_F(TimerTest, TheDisplayReadsMinutesAndTwoDigitSeconds) {
-    Timer* timer = Timer::Build(UiBuild::Canvas("HUD", 0));
+    Timer* timer = Timer::Build(UiKit::Canvas("HUD", 0));
     const struct {
         int seconds;
         const char* text;
@@ -20,7 +20,7 @@ TEST_F(TimerTest, TheDisplayReadsMinutesAndTwoDigitSeconds) {
 
 // Free fishing: no empty badge is left at the top of the screen.
 TEST_F(TimerTest, DeactivatingHidesTheLabelAndItsBadge) {
-    Timer* timer = Timer::Build(UiBuild::Canvas("HUD", 0));
+    Timer* timer = Timer::Build(UiKit::Canvas("HUD", 0));
     timer->DeactivateTimer();
     EXPECT_FALSE(timer->timerText->gameObject()->activeInHierarchy());
     EXPECT_FALSE(timer->displayGO->activeSelf());
@@ -29,7 +29,7 @@ TEST_F(TimerTest, DeactivatingHidesTheLabelAndItsBadge) {
 // 180 s of game time after the start, with ten seconds of pause on the way (so 190 s of frames);
 // the end is raised once, after the handler the timer put first, with 0:01 still on show.
 TEST_F(TimerTest, TheEndComesOnceAfterTheFullTimeAndAPauseHoldsIt) {
-    Timer* timer = Timer::Build(UiBuild::Canvas("HUD", 0));
+    Timer* timer = Timer::Build(UiKit::Canvas("HUD", 0));
     std::vector<double> ends;
     std::string shownAtEnd;
     timer->TimeEnd.Add([&] {
@@ -54,7 +54,7 @@ TEST_F(TimerTest, TheEndComesOnceAfterTheFullTimeAndAPauseHoldsIt) {
 }
 
 TEST_F(TimerTest, DeactivatingHidesTheDisplay) {
-    Timer* timer = Timer::Build(UiBuild::Canvas("HUD", 0));
+    Timer* timer = Timer::Build(UiKit::Canvas("HUD", 0));
     timer->DeactivateTimer();
     EXPECT_FALSE(timer->timerText->gameObject()->activeSelf());
 }

@@ -11,7 +11,7 @@
 #include "engine/core/Engine.h"
 #include "game/core/FishData.h"
 #include "game/tournament/PlayerTableController.h"
-#include "game/ui/UiBuild.h"
+#include "game/ui/UiKit.h"
 
 class TournamentTest : public ::testing::Test {
 protected:
@@ -35,7 +35,7 @@ protected:
     }
 
     static PlayerTableController* Table(int rows) {
-        engine::GameObject* canvas = UiBuild::Canvas("HUD", 0);
+        engine::GameObject* canvas = UiKit::Canvas("HUD", 0);
         return PlayerTableController::Build(canvas, "Leaderboard", "LEADERBOARD", rows, {});
     }
 

@@ -2,7 +2,7 @@
 
 #include "engine/core/Engine.h"
 #include "game/ui/Poppup.h"
-#include "game/ui/UiBuild.h"
+#include "game/ui/UiKit.h"
 
 namespace {
 
@@ -10,7 +10,7 @@ class PoppupTest : public ::testing::Test {
 protected:
     void SetUp() override {
         engine::Application::ResetForTests();
-        poppup = Poppup::Build(UiBuild::Canvas("HUD", 0));
+        poppup = Poppup::Build(UiKit::Canvas("HUD", 0));
     }
     void TearDown() override { engine::Application::ResetForTests(); }
     static void Run(double seconds) {

@@ -3,7 +3,7 @@
 #include "engine/core/Engine.h"
 #include "engine/prefs/Prefs.h"
 #include "game/ui/RateUsDialog.h"
-#include "game/ui/UiBuild.h"
+#include "game/ui/UiKit.h"
 
 namespace {
 
@@ -23,7 +23,7 @@ protected:
     void Build() {
         engine::Application::ResetForTests();
         engine::Application::openUrlHandler = [this](const std::string& url) { opened.push_back(url); };
-        dialog = RateUsDialog::Build(UiBuild::Canvas("HUD", 0));
+        dialog = RateUsDialog::Build(UiKit::Canvas("HUD", 0));
     }
 
     RateUsDialog* dialog = nullptr;

@@ -6,7 +6,7 @@
 #include "game/core/PlayerData.h"
 #include "game/fishing/TimeScaleController.h"
 #include "game/ui/Tutorial.h"
-#include "game/ui/UiBuild.h"
+#include "game/ui/UiKit.h"
 
 namespace {
 
@@ -32,7 +32,7 @@ protected:
         keeper->SetTempTimeScale(scale);
         keeper->ApplyTempTimeScale();
         keeper->curtentTimeScale = scale;
-        tutorial = Tutorial::Build(UiBuild::Canvas("HUD", 0));
+        tutorial = Tutorial::Build(UiKit::Canvas("HUD", 0));
         engine::Application::Frame(1.f / 60.f);
     }
     // The close button of the page on show.

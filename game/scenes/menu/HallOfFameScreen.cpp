@@ -1,0 +1,46 @@
+#include "game/scenes/menu/HallOfFameScreen.h"
+
+#include "engine/core/Engine.h"
+#include "engine/render/Sprite.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/Slider.h"
+#include "engine/ui/Text.h"
+#include "game/scenes/menu/MenuBuild.h"
+#include "game/ui/HallOfFameMenu.h"
+#include "game/ui/MenuController.h"
+#include "game/ui/UiKit.h"
+
+using namespace engine;
+
+void BuildHallOfFameScreen(MenuBuild& build) {
+    GameObject* hall = UiKit::FullScreen("HallOfFame", build.canvas, UiPalette::kShade);
+    GameObject* hallCard = UiKit::Modal(hall, {1100.f, 640.f}, "HALL OF FAME");
+    auto* hallView = hall->AddComponent<HallOfFameMenu>();
+    hallView->levelText = UiKit::Label(UiKit::Rect("Level", hallCard, {0.5f, 1.f}, {0.f, -200.f}, {900.f, 120.f}), "",
+                                       100, UiPalette::kOrange);
+    hallView->expSlider =
+        UiKit::Slider("ExpSlider", hallCard, {0.5f, 1.f}, {0.f, -300.f}, {820.f, 40.f}, UiPalette::kGreen, false);
+    hallView->expText = UiKit::Label(UiKit::Rect("Exp", hallCard, {0.5f, 1.f}, {0.f, -370.f}, {820.f, 60.f}), "", 42,
+                                     UiPalette::kMutedInk);
+    GameObject* hallMoney = UiKit::Rect("Money", hallCard, {0.5f, 1.f}, {0.f, -470.f}, {420.f, 96.f})->gameObject();
+    UiKit::Rounded(hallMoney, 48, UiPalette::kNavy)->setRaycastTarget(false);
+    GameObject* hallCoin = UiKit::Rect("Coin", hallMoney, {0.f, 0.5f}, {50.f, 0.f}, {70.f, 70.f})->gameObject();
+    Image* hallCoinImage = hallCoin->AddComponent<Image>();
+    hallCoinImage->setSprite(Sprites::Circle());
+    hallCoinImage->setColor(UiPalette::kGold);
+    hallCoinImage->setRaycastTarget(false);
+    UiKit::FillLabel(hallCoin, "Sign", "$", 42, UiPalette::kCoinSign);
+    Text* hallMoneyText =
+        UiKit::Label(UiKit::Rect("MoneyText", hallMoney, {1.f, 0.5f}, {-36.f, 0.f}, {300.f, 80.f}, {1.f, 0.5f}), "0",
+                     46, UiPalette::kGold, TextAnchor::MiddleRight);
+    // Where the achievements list goes, below the money; it sizes and fills itself.
+    UiKit::Rect("Achievements", hallCard, {0.5f, 0.f}, {0.f, 40.f}, {1000.f, 0.f}, {0.5f, 0.f});
+    Button* hallClose = UiKit::CardButton("Close", hallCard, {1.f, 1.f}, {-70.f, -70.f}, {100.f, 100.f},
+                                          UiPalette::kRed, "X", 48, false);
+    hall->SetActive(false);
+    build.menu->moneyTexts.emplace_back(hallMoneyText);
+    MenuBuild::ShowOnClick(build.hallOfFameButton, hall, true);
+    MenuBuild::ShowOnClick(hallClose, hall, false);
+}

@@ -1,0 +1,47 @@
+#include "game/scenes/menu/SettingsScreen.h"
+
+#include "engine/core/Engine.h"
+#include "engine/render/Sprite.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/Slider.h"
+#include "engine/ui/Text.h"
+#include "game/scenes/menu/MenuBuild.h"
+#include "game/ui/MenuController.h"
+#include "game/ui/SettingsPanel.h"
+#include "game/ui/UiKit.h"
+
+using namespace engine;
+
+void BuildSettingsScreen(MenuBuild& build) {
+    GameObject* settingsScreen = UiKit::FullScreen("Settings", build.canvas, UiPalette::kShade);
+    GameObject* settingsCard = UiKit::Modal(settingsScreen, {960.f, 760.f}, "SETTINGS");
+    auto* settings = build.canvas->AddComponent<SettingsPanel>();
+    settings->panelGO = settingsScreen;
+    UiKit::Label(UiKit::Rect("VolumeLabel", settingsCard, {0.f, 1.f}, {80.f, -205.f}, {400.f, 60.f}, {0.f, 0.5f}),
+                 "VOLUME", 40, UiPalette::kInk, TextAnchor::MiddleLeft);
+    settings->volumeText =
+        UiKit::Label(UiKit::Rect("VolumeValue", settingsCard, {1.f, 1.f}, {-80.f, -205.f}, {200.f, 60.f}, {1.f, 0.5f}),
+                     "", 40, UiPalette::kMutedInk, TextAnchor::MiddleRight);
+    settings->volumeSlider =
+        UiKit::Slider("Volume", settingsCard, {0.5f, 1.f}, {0.f, -285.f}, {760.f, 36.f}, UiPalette::kOrange, true);
+    UiKit::Label(UiKit::Rect("SoundLabel", settingsCard, {0.f, 1.f}, {80.f, -395.f}, {400.f, 60.f}, {0.f, 0.5f}),
+                 "SOUND", 40, UiPalette::kInk, TextAnchor::MiddleLeft);
+    settings->muteButton = UiKit::CardButton("Mute", settingsCard, {1.f, 1.f}, {-230.f, -395.f}, {300.f, 90.f},
+                                             Color::white(), "", 0, false);
+    settings->muteImage = settings->muteButton->GetComponent<Image>();
+    settings->muteText = UiKit::FillLabel(settings->muteButton->gameObject(), "Label", "", 34, Color::white());
+    UiKit::Label(UiKit::Rect("ScreenLabel", settingsCard, {0.f, 1.f}, {80.f, -505.f}, {400.f, 60.f}, {0.f, 0.5f}),
+                 "DISPLAY", 40, UiPalette::kInk, TextAnchor::MiddleLeft);
+    settings->fullscreenButton = UiKit::CardButton("Fullscreen", settingsCard, {1.f, 1.f}, {-230.f, -505.f},
+                                                   {300.f, 90.f}, Color::white(), "", 0, false);
+    settings->fullscreenImage = settings->fullscreenButton->GetComponent<Image>();
+    settings->fullscreenText =
+        UiKit::FillLabel(settings->fullscreenButton->gameObject(), "Label", "", 34, Color::white());
+    Button* settingsDone = UiKit::CardButton("Done", settingsCard, {0.5f, 0.f}, {0.f, 85.f}, {300.f, 100.f},
+                                             UiPalette::kOrange, "DONE", 44);
+    settingsScreen->SetActive(false);
+    build.settingsButton->onClick.AddListener(settings, &SettingsPanel::Open);
+    settingsDone->onClick.AddListener(settings, &SettingsPanel::Close);
+}
