@@ -10,6 +10,7 @@
 #include "game/core/LocationsData.h"
 #include "game/core/Settings.h"
 #include "game/fishing/FishZonesData.h"
+#include "game/rewards/WheelData.h"
 #include "game/scenes/Boot.h"
 #include "game/scenes/GameScene.h"
 #include "game/scenes/LoadingScene.h"
@@ -86,6 +87,8 @@ std::string DataDir() {
 bool LoadData(std::string& error) {
     if (!LocationsData::Load(DataDir() + "/" + LocationsData::kFileName, error)) return false;
     if (!Settings::Load(DataDir() + "/" + Settings::kFileName, error)) return false;
+    using Velk::Plugins::RewardSpin::WheelData;
+    if (!WheelData::Load(DataDir() + "/" + WheelData::kFileName, error)) return false;
     std::vector<std::string> names;
     for (const LocationsData::Entry& e : LocationsData::entries()) names.push_back(e.name);
     return FishZonesData::Load(DataDir() + "/" + FishZonesData::kFileName, names, error);
