@@ -38,6 +38,10 @@ void AddFlags(CLI::App& cli, GameOptions& o) {
         ->check(CLI::Range(0.f, 1.f));
     cli.add_option("--report", o.report, "What the built-in player prints at the end: text or json")
         ->check(CLI::IsMember({"text", "json"}));
+    cli.add_option("--spins", o.spins,
+                   "Spins of the reward wheel the built-in player makes in the menu before its first game, each "
+                   "paid for with a rewarded advert watched to its end")
+        ->check(CLI::NonNegativeNumber);
     cli.add_flag("--hold-fight", o.holdFight,
                  "The built-in player keeps its first fish on the line and never lands it (for pictures and "
                  "frame timings of a fight)");

@@ -27,6 +27,7 @@ struct GameOptions {
     float skill = 0.8f;           // 0..1: how close to the target the player stops the needle
     std::string report = "text";  // "text" or "json", printed on stdout at the end
     bool holdFight = false;       // keep the first fish on the line for good (pictures, timings)
+    int spins = 0;                // spins of the reward wheel in the menu before the first game
 };
 
 // Adds the game's flags (--mode, --location, --level, --autoplay, --direct, --attempts, --games,

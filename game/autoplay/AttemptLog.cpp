@@ -195,6 +195,11 @@ std::string AttemptLog::Report(const std::string& format, const Summary& s) cons
                 g.push_back(std::move(e));
             }
         }
+        if (!s.spins.empty()) {
+            auto& list = doc["spins"] = nlohmann::ordered_json::array();
+            for (const Spin& spin : s.spins)
+                list.push_back({{"prize", spin.prize}, {"amount", spin.amount}, {"money", spin.money}});
+        }
         if (s.stuck) doc["stuck"] = true;
         if (!s.locked.empty()) doc["locked"] = s.locked;
         return doc.dump(2) + "\n";
@@ -205,6 +210,9 @@ std::string AttemptLog::Report(const std::string& format, const Summary& s) cons
         << (s.mode == "tournament" ? "tournament " + std::to_string(s.level) : std::string("free fishing")) << " at "
         << s.locationName << " (location " << s.location << "), seed " << s.seed << ", skill " << Pounds(s.skill)
         << "\n";
+    for (std::size_t i = 0; i < s.spins.size(); ++i)
+        out << "wheel spin " << i + 1 << ": prize " << s.spins[i].prize << ", " << s.spins[i].amount << " money; then "
+            << s.spins[i].money << " money\n";
     for (const Attempt& a : attempts_) {
         out << "attempt " << a.number << ": ";
         if (a.outcome == "landed")

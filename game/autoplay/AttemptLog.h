@@ -41,6 +41,12 @@ public:
         int playerExp = 0;
         int money = 0;
     };
+    // A spin of the reward wheel in the menu.
+    struct Spin {
+        int prize = 0;   // the prize's place on the wheel
+        int amount = 0;  // what it paid
+        int money = 0;   // the player's money after it
+    };
     // What the report says about the game around the attempts.
     struct Summary {
         std::string mode;  // "free" or "tournament"
@@ -55,6 +61,7 @@ public:
         int rareFishHere = 0;  // the location's rare-fish count after the game
         bool stuck = false;    // the player gave up waiting for the game
         std::string locked;    // what the menu showed locked instead of the game asked for
+        std::vector<Spin> spins;
     };
 
     // Follows the attempts of this scene's fishing controller (again after each scene load).

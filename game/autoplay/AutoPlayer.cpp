@@ -48,6 +48,13 @@ Vector2 OpenScreen() {
     return {static_cast<float>(engine::Screen::width()) * 0.5f, static_cast<float>(engine::Screen::height()) * 0.42f};
 }
 
+// The text of a label on show; empty when it is not.
+std::string ShownText(const std::string& path) {
+    engine::RectTransform* rt = engine::UI::FindRect(path) ? engine::UI::Find(path) : nullptr;
+    const engine::Text* t = rt ? rt->gameObject()->GetComponent<engine::Text>() : nullptr;
+    return t ? t->text() : std::string();
+}
+
 }  // namespace
 
 void AutoPlayer::Configure(const game::GameOptions& o) {
@@ -61,6 +68,7 @@ void AutoPlayer::Configure(const game::GameOptions& o) {
     holdFight = o.holdFight;
     fromMenu = !o.direct;
     level_ = level;
+    wheel_.spins = o.spins;
 }
 
 void AutoPlayer::Awake() {
@@ -313,6 +321,8 @@ bool AutoPlayer::Advert(double now) {
             screen_ = m.close;
             screenSeenAt_ = now;
         }
+        // A rewarded advert asked for the wheel is watched until it has paid.
+        if (wheel_.wantsReward() && ShownText("HouseAdCanvas/CountdownText").rfind("Reward in", 0) == 0) return true;
         if (now - screenSeenAt_ > 0.5) TapPath(m.close, now);
         return true;
     }
@@ -344,6 +354,11 @@ void AutoPlayer::Menu(double now) {
     if (screen.empty() || now - screenSeenAt_ < 0.5) return;
     if (leaving_) {
         if (screen == "main") Finish(false);
+        return;
+    }
+    // Before the first game: the reward wheel's spins, when asked for.
+    if (screen == "main" && wheel_.Step([&](const std::string& path) { return TapPath(path, now); })) {
+        lastProgress_ = now;
         return;
     }
     const bool tournament = mode == "tournament";
@@ -517,6 +532,7 @@ std::string AutoPlayer::Report() const {
     }
     s.stuck = stuck_;
     s.locked = locked_;
+    s.spins = wheel_.results();
     return log_.Report(report, s);
 }
 

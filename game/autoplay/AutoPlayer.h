@@ -21,6 +21,7 @@
 #include "game/Game.h"
 #include "game/autoplay/AttemptLog.h"
 #include "game/autoplay/HudView.h"
+#include "game/autoplay/WheelVisit.h"
 
 class AutoPlayer : public engine::Component {
 public:
@@ -114,4 +115,5 @@ private:
     double screenSeenAt_ = -1.0;  // when the current menu screen or advert was first seen
     std::string screen_;          // which one
     std::string locked_;          // what the menu showed locked, for the report
+    WheelVisit wheel_;            // the reward wheel's spins, before the first game
 };
