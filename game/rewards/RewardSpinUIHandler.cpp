@@ -6,6 +6,7 @@
 #include "game/rewards/RewardSpinScript.h"
 #include "game/rewards/SpinWheel.h"
 #include "game/services/VelkAdsManager.h"
+#include "game/shop/module/Shop.h"
 #include "game/ui/MenuController.h"
 
 namespace Velk::Plugins::RewardSpin {
@@ -119,6 +120,7 @@ void RewardSpinUIHandler::AddMoney(int count) {
     if (RewardSpinScript* script = RewardSpinScript::instance()) script->AddMoney(count);
     ShowMoney();
     if (MenuController* menu = MenuController::instance.get()) menu->UpdateMoneyText();
+    if (Velk::Module::Shop::Shop* shop = Velk::Module::Shop::Shop::instance()) shop->UpdateMoney();
 }
 
 void RewardSpinUIHandler::SetActive(bool active) {

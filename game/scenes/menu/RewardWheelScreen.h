@@ -1,4 +1,5 @@
-// The reward wheel's window, waiting for the wheel.
+// The reward wheel: its window with the wheel, the spin button and the result pop-ups, its
+// controller, and the button on the menu's first screen that opens it.
 #pragma once
 
 struct MenuBuild;
