@@ -132,7 +132,46 @@ void Application::RaiseQuit() {
     for (auto& h : quitHooks) h.fn();
 }
 
+namespace {
+// The scheme in lower case, or empty when the address has none.
+std::string schemeOf(const std::string& url) {
+    const auto colon = url.find(':');
+    std::string s;
+    if (colon == std::string::npos) return s;
+    for (std::size_t i = 0; i < colon; ++i) {
+        const char c = url[i];
+        const bool letter = (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z');
+        if (!letter && (i == 0 || !((c >= '0' && c <= '9') || c == '+' || c == '-' || c == '.'))) return {};
+        s += static_cast<char>(letter ? c | 0x20 : c);
+    }
+    return s;
+}
+}  // namespace
+
+bool Application::IsOpenableURL(const std::string& url, std::string* why) {
+    const std::string scheme = schemeOf(url);
+    if (scheme != "http" && scheme != "https" && scheme != "market") {
+        if (why)
+            *why = scheme.empty() ? "it has no scheme" : "its scheme '" + scheme + "' is not http, https or market";
+        return false;
+    }
+    for (const char ch : url) {
+        const auto c = static_cast<unsigned char>(ch);
+        if (c <= 0x20 || c == 0x7f) {
+            if (why) *why = "it holds a space or a control character";
+            return false;
+        }
+    }
+    return true;
+}
+
 void Application::OpenURL(const std::string& url) {
+    std::string why;
+    if (!IsOpenableURL(url, &why)) {
+        // The address itself is left out: it may hold anything.
+        Debug::LogWarning("OpenURL: refused to open an address: " + why);
+        return;
+    }
     if (openUrlHandler)
         openUrlHandler(url);
     else

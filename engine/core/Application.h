@@ -67,8 +67,12 @@ public:
     static bool isQuitting() { return quitRequested_; }
     static void RaiseQuit();
 
-    // Opens an address with the system; the platform backend installs the handler.
+    // Opens an address with the system; the platform backend installs the handler. Only http,
+    // https and market (store) addresses are opened; anything else is refused with one log line
+    // and never reaches the handler.
     static void OpenURL(const std::string& url);
+    // Whether OpenURL would pass `url` on; `why` says what is wrong with it otherwise.
+    static bool IsOpenableURL(const std::string& url, std::string* why = nullptr);
     static inline std::function<void(const std::string&)> openUrlHandler;
     // Run after OnApplicationQuit (the store's save).
     static int AddQuitHook(std::function<void()> fn);

@@ -13,6 +13,7 @@
 #include "engine/core/Time.h"
 #include "engine/input/Input.h"
 #include "engine/input/Screen.h"
+#include "engine/net/StoreWebPage.h"
 #include "engine/render/Renderer.h"
 
 namespace engine {
@@ -107,8 +108,14 @@ bool SdlPlatform::Open(const SdlOptions& options, std::string* why) {
     rendererReady_ = true;
     updateSize();
     Input::AddSource(&input_);
+    // A desktop has no store app: store addresses open the store's web pages.
     Application::openUrlHandler = [](const std::string& url) {
-        if (SDL_OpenURL(url.c_str()) != 0) Debug::LogWarning("could not open " + url + ": " + SDL_GetError());
+        const std::string target = net::StoreWebPage::ForDesktop(url);
+        if (target.empty()) {
+            Debug::LogWarning("could not open " + url + ": no web page is set for this store address");
+            return;
+        }
+        if (SDL_OpenURL(target.c_str()) != 0) Debug::LogWarning("could not open " + target + ": " + SDL_GetError());
     };
     openAudio();
     fixedFrameTime_ = options.fixedFrameTime;

@@ -1,0 +1,208 @@
+#include <gtest/gtest.h>
+#include <stb/stb_image_write.h>
+
+#include <chrono>
+#include <cstdlib>
+#include <optional>
+#include <thread>
+
+#include "engine/core/Engine.h"
+#include "engine/net/HttpClient.h"
+#include "engine/net/ImageDownload.h"
+#include "support/LocalHttpServer.h"
+
+using engine::net::HttpClient;
+using engine::net::HttpLimits;
+using engine::net::HttpResponse;
+using engine::net::ImageDownload;
+
+namespace {
+
+class HttpClientTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        // Everything here talks to 127.0.0.1 only; a proxy from the environment must not step in.
+        for (const char* v : {"http_proxy", "https_proxy", "HTTP_PROXY", "HTTPS_PROXY", "all_proxy", "ALL_PROXY"})
+            unsetenv(v);
+        engine::Application::ResetForTests();
+        HttpClient::Install();
+        ASSERT_TRUE(server.ok());
+    }
+    void TearDown() override {
+        HttpClient::Shutdown();
+        engine::Application::ResetForTests();
+    }
+
+    // Runs frames until `done` or five seconds of wall time.
+    template <class F>
+    bool Pump(F done) {
+        const auto until = std::chrono::steady_clock::now() + std::chrono::seconds(5);
+        while (!done() && std::chrono::steady_clock::now() < until) {
+            engine::Application::Frame(1.f / 60.f);
+            std::this_thread::sleep_for(std::chrono::milliseconds(2));
+        }
+        return done();
+    }
+
+    HttpResponse Fetch(const std::string& url, const HttpLimits& limits) {
+        std::optional<HttpResponse> got;
+        HttpClient::Get(
+            url, [&](HttpResponse& r) { got = r; }, limits);
+        EXPECT_TRUE(Pump([&] { return got.has_value(); })) << url;
+        return got.value_or(HttpResponse{});
+    }
+
+    LocalHttpServer server;
+};
+
+TEST_F(HttpClientTest, AnswersOrOneLineOfErrorForEachKindOfServer) {
+    server.Serve("/list.txt", LocalHttpServer::Reply::Body(200, "a.png;com.x.one\n"));
+    server.Serve("/big", LocalHttpServer::Reply::Body(200, std::string(5000, 'x')));
+    server.Serve("/big-stream", LocalHttpServer::Reply::Stream(std::string(50000, 'x')));
+    server.Serve("/hang", LocalHttpServer::Reply::Hang());
+    server.Serve("/r1", LocalHttpServer::Reply::Redirect("/r2"));
+    server.Serve("/r2", LocalHttpServer::Reply::Redirect("/list.txt"));
+    server.Serve("/loop", LocalHttpServer::Reply::Redirect("/loop"));
+    server.Serve("/to-file", LocalHttpServer::Reply::Redirect("file:///etc/passwd"));
+    server.Serve("/error", LocalHttpServer::Reply::Body(500, "oops"));
+
+    HttpLimits limits;
+    limits.connectTimeoutMs = 500;
+    limits.totalTimeoutMs = 400;
+    limits.maxBytes = 4096;
+    limits.maxRedirects = 2;
+    const struct {
+        std::string url;
+        bool ok;
+        std::string bodyOrError;  // the body when ok, else a part of the error line
+    } cases[] = {
+        {server.Url("/list.txt"), true, "a.png;com.x.one\n"},
+        {server.Url("/missing"), false, "HTTP 404"},
+        {server.Url("/error"), false, "HTTP 500"},
+        {server.Url("/big"), false, "larger than 4096 bytes"},
+        {server.Url("/big-stream"), false, "larger than 4096 bytes"},
+        {server.Url("/hang"), false, "no complete answer within 400 ms"},
+        {server.Url("/r1"), true, "a.png;com.x.one\n"},
+        {server.Url("/loop"), false, "more than 2 redirects"},
+        {server.Url("/to-file"), false, "not http or https"},
+        {"file:///etc/passwd", false, "only http and https"},
+        {"ftp://127.0.0.1/x", false, "only http and https"},
+        {server.Url("/a b"), false, "space, a control character"},
+        {server.Url("/a\nb"), false, "space, a control character"},
+    };
+    for (const auto& c : cases) {
+        const HttpResponse r = Fetch(c.url, limits);
+        EXPECT_EQ(r.ok, c.ok) << c.url << ": " << r.error;
+        if (c.ok) {
+            EXPECT_EQ(r.body, c.bodyOrError) << c.url;
+        } else {
+            EXPECT_NE(r.error.find(c.bodyOrError), std::string::npos) << c.url << " gave: " << r.error;
+            EXPECT_EQ(r.error.find('\n'), std::string::npos) << r.error;
+            EXPECT_TRUE(r.body.empty());
+        }
+    }
+    // The refused redirect was never followed anywhere, and the refused addresses never sent.
+    EXPECT_EQ(server.hits("/a b") + server.hits("/a"), 0);
+}
+
+TEST_F(HttpClientTest, TheAnswerRunsOnTheMainThreadInALaterFrame) {
+    server.Serve("/t", LocalHttpServer::Reply::Body(200, "hi"));
+    const auto main = std::this_thread::get_id();
+    std::thread::id ranOn;
+    bool ran = false;
+    HttpClient::Get(server.Url("/t"), [&](HttpResponse&) {
+        ran = true;
+        ranOn = std::this_thread::get_id();
+    });
+    std::this_thread::sleep_for(std::chrono::milliseconds(100));
+    EXPECT_FALSE(ran) << "answers wait for a frame";
+    ASSERT_TRUE(Pump([&] { return ran; }));
+    EXPECT_EQ(ranOn, main);
+    EXPECT_EQ(HttpClient::pending(), 0u);
+}
+
+TEST_F(HttpClientTest, ACancelledRequestNeverAnswersAndQuittingDropsWhatIsInFlight) {
+    server.Serve("/hang", LocalHttpServer::Reply::Hang());
+    server.Serve("/t", LocalHttpServer::Reply::Body(200, "hi"));
+    int answers = 0;
+    const auto id = HttpClient::Get(server.Url("/t"), [&](HttpResponse&) { ++answers; });
+    HttpClient::Cancel(id);
+    HttpClient::Get(server.Url("/hang"), [&](HttpResponse&) { ++answers; });
+    ASSERT_TRUE(Pump([&] { return server.hits("/hang") == 1; }));
+
+    // Quitting cancels the hanging request at once, whatever its timeout.
+    const auto before = std::chrono::steady_clock::now();
+    engine::Application::RaiseQuit();
+    EXPECT_LT(std::chrono::steady_clock::now() - before, std::chrono::seconds(1));
+    EXPECT_EQ(HttpClient::pending(), 0u);
+    for (int i = 0; i < 20; ++i) engine::Application::Frame(1.f / 60.f);
+    EXPECT_EQ(answers, 0);
+
+    // The client starts again for the next request.
+    HttpResponse r = Fetch(server.Url("/t"), {});
+    EXPECT_TRUE(r.ok) << r.error;
+}
+
+std::string Png(int w, int h) {
+    std::vector<unsigned char> px(static_cast<std::size_t>(w) * h * 4, 0);
+    for (int x = 0; x < w; ++x) {  // the top row red, the rest blue
+        px[static_cast<std::size_t>(x) * 4 + 0] = 255;
+        px[static_cast<std::size_t>(x) * 4 + 3] = 255;
+    }
+    for (std::size_t i = static_cast<std::size_t>(w) * 4; i < px.size(); i += 4) {
+        px[i + 2] = 255;
+        px[i + 3] = 255;
+    }
+    std::string out;
+    stbi_write_png_to_func(
+        [](void* ctx, void* data, int size) { static_cast<std::string*>(ctx)->append(static_cast<char*>(data), size); },
+        &out, w, h, 4, px.data(), w * 4);
+    return out;
+}
+
+TEST_F(HttpClientTest, APictureIsDecodedUprightWithinItsPixelCapOrRefusedInOneLine) {
+    server.Serve("/ok.png", LocalHttpServer::Reply::Body(200, Png(8, 4)));
+    server.Serve("/wide.png", LocalHttpServer::Reply::Body(200, Png(64, 2)));
+    server.Serve("/text.png", LocalHttpServer::Reply::Body(200, "<html>not a picture</html>"));
+    server.Serve("/cut.png", LocalHttpServer::Reply::Body(200, Png(8, 4).substr(0, 60)));
+    ImageDownload::Limits limits;
+    limits.maxWidth = 32;
+    limits.maxHeight = 32;
+    const struct {
+        const char* path;
+        const char* error;  // empty: a picture
+    } cases[] = {
+        {"/ok.png", ""},
+        {"/wide.png", "64 x 2 pixels, more than 32 x 32"},
+        {"/text.png", "not a picture"},
+        {"/cut.png", "does not decode"},
+        {"/missing.png", "HTTP 404"},
+    };
+    for (const auto& c : cases) {
+        bool done = false;
+        std::shared_ptr<engine::Texture> tex;
+        std::string error;
+        ImageDownload::Get(
+            server.Url(c.path),
+            [&](std::shared_ptr<engine::Texture> t, const std::string& e) {
+                done = true;
+                tex = std::move(t);
+                error = e;
+            },
+            limits);
+        ASSERT_TRUE(Pump([&] { return done; })) << c.path;
+        if (*c.error == 0) {
+            ASSERT_TRUE(tex) << error;
+            EXPECT_EQ(tex->width(), 8);
+            EXPECT_EQ(tex->height(), 4);
+            // Textures count rows from the bottom: the picture's top row is the last.
+            EXPECT_EQ(tex->GetPixel(0, 3), engine::Color32(255, 0, 0, 255));
+            EXPECT_EQ(tex->GetPixel(0, 0), engine::Color32(0, 0, 255, 255));
+        } else {
+            EXPECT_FALSE(tex) << c.path;
+            EXPECT_NE(error.find(c.error), std::string::npos) << c.path << " gave: " << error;
+        }
+    }
+}
+
+}  // namespace
