@@ -15,6 +15,7 @@
 #include "game/scenes/GameScene.h"
 #include "game/scenes/LoadingScene.h"
 #include "game/scenes/MenuScene.h"
+#include "game/services/OnlineServices.h"
 
 namespace game {
 
@@ -57,6 +58,7 @@ int Prepare(const GameOptions& options) {
         std::cerr << "tightlines: " << error << "\n";
         return 2;
     }
+    OnlineServices::Connect();
     const int locations = static_cast<int>(LocationsData::entries().size());
     if (options.location >= locations) {
         std::cerr << "tightlines: --location " << options.location << ": there are " << locations << " locations, 0 to "

@@ -90,8 +90,9 @@ bool Settings::Parse(const std::string& text, const std::string& source, Setting
     if (c.Parse(text, doc, JsonCheck::HideLastRead)) {
         if (!doc.is_object())
             c.Fail("(top)", "must be an object with \"ads\" and \"houseAds\"");
-        else if (c.OnlyFields(doc, "", {"ads", "houseAds"}) && ParseAds(c, doc, s.ads))
-            ParseHouseAds(c, doc, s.houseAds);
+        else if (c.OnlyFields(doc, "", {"ads", "houseAds", "crossPromo", "links", "networkTime"}) &&
+                 ParseAds(c, doc, s.ads) && ParseHouseAds(c, doc, s.houseAds))
+            OnlineSettings::Parse(c, doc, s.online);
     }
     if (!c.Report(error)) return false;
     out = std::move(s);

@@ -6,6 +6,8 @@
 
 #include <string>
 
+#include "game/core/OnlineSettings.h"
+
 class Settings {
 public:
     // Where a banner sits; the numbers are the advert service's own.
@@ -35,6 +37,7 @@ public:
 
     Ads ads;
     HouseAds houseAds;
+    OnlineSettings online;  // promotion banner, links, network time
 
     // Checks `text` and fills `out`. On failure returns false, leaves `out` alone and sets `error`
     // to "<source>: <field>: <reason>".
