@@ -5,6 +5,8 @@
 #include "engine/ui/RectTransform.h"
 #include "game/core/FishData.h"
 #include "game/core/PlayerData.h"
+#include "game/scenes/menu/CrossPromoScreen.h"
+#include "game/scenes/menu/DevPanel.h"
 #include "game/scenes/menu/HallOfFameScreen.h"
 #include "game/scenes/menu/LocationsScreen.h"
 #include "game/scenes/menu/MainScreen.h"
@@ -12,6 +14,7 @@
 #include "game/scenes/menu/MenuBuild.h"
 #include "game/scenes/menu/MissionsScreen.h"
 #include "game/scenes/menu/RewardWheelScreen.h"
+#include "game/scenes/menu/SettingsLinks.h"
 #include "game/scenes/menu/SettingsScreen.h"
 #include "game/scenes/menu/ShopScreen.h"
 #include "game/scenes/menu/TopBar.h"
@@ -66,6 +69,7 @@ void BuildMenuScene(Scene&, const std::vector<LocationsData::Entry>& catalogue) 
 
     // In drawing order: a screen built later lies over those before it.
     BuildMainScreen(build);
+    BuildDevPanel(build);
     BuildLocationsScreen(build);
     BuildMissionsScreen(build);
     BuildLocationTiles(build);
@@ -76,7 +80,9 @@ void BuildMenuScene(Scene&, const std::vector<LocationsData::Entry>& catalogue) 
     BuildShopScreen(build);
     BuildRewardWheelScreen(build);
     BuildSettingsScreen(build);
+    BuildSettingsLinks(build);
     BuildMessageWindow(build);
+    BuildCrossPromoBanner(build);
     build.menu->locationMenu = build.locationMenu;
 }
 

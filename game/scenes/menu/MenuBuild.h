@@ -38,6 +38,8 @@ struct MenuBuild {
     // Left by the top bar.
     engine::Button* earnButton = nullptr;
     engine::Button* settingsButton = nullptr;
+    // Left by the settings screen.
+    engine::GameObject* settings = nullptr;
 
     // Binds `button` to show (or hide) `screen`.
     static void ShowOnClick(engine::Button* button, engine::GameObject* screen, bool show) {

@@ -42,6 +42,7 @@ void BuildSettingsScreen(MenuBuild& build) {
     Button* settingsDone = UiKit::CardButton("Done", settingsCard, {0.5f, 0.f}, {0.f, 85.f}, {300.f, 100.f},
                                              UiPalette::kOrange, "DONE", 44);
     settingsScreen->SetActive(false);
+    build.settings = settingsScreen;
     build.settingsButton->onClick.AddListener(settings, &SettingsPanel::Open);
     settingsDone->onClick.AddListener(settings, &SettingsPanel::Close);
 }
