@@ -16,6 +16,7 @@
 #include "engine/render/Camera.h"
 #include "engine/render/LineRenderer.h"
 #include "engine/tween/Tweens.h"
+#include "game/art/FishArt.h"
 #include "game/core/FishData.h"
 #include "game/core/PlayerData.h"
 #include "game/fishing/AudioController.h"
@@ -37,6 +38,19 @@ constexpr float kCastSpeedFactor = 0.9f;
 constexpr float kLobSpeed = 3.f;
 constexpr float kReelInTimeScale = 0.5f;
 constexpr float kResetDelay = 3.f;
+constexpr float kGreatFishFactor = 1.25f;
+// Degrees per second of game time a landed fish turns about the line.
+constexpr float kFishSpinSpeed = 90.f;
+// How far above the float the riding camera aims, as a share of its own height above it.
+constexpr float kLookAboveFloat = 0.15f;
+// The close-up of a landed fish: the share of the view's height the fish fills (the camera never
+// nearer than the minimum, never lower than the height above the water), reached in this much game
+// time.
+constexpr float kFishViewShare = 0.55f;  // of the view's height
+constexpr float kFishViewMinDistance = 0.6f;
+constexpr float kFishViewAboveWater = 0.35f;
+constexpr float kFishMouthAboveWater = 0.06f;
+constexpr float kFishViewMoveTime = 0.5f;
 
 }  // namespace
 
@@ -76,19 +90,83 @@ void PlayerController::Update() {
             if (engine::Time::timeScale() > 0.f && bobberRigidbody && flowDirectionTransform)
                 bobberRigidbody->AddForce(flowDirectionTransform->forward() * flowForce);
             curFishTransform->setPosition(fishPosition);
-            curFishTransform->LookAt(AnchorOnBobber.get());
+            if (fishModel_) {
+                // Only the model under the hanger turns: the hanger cancels the bobber's uneven
+                // scale, so the fish keeps its proportions whichever way it faces.
+                fishSpin_ = std::fmod(fishSpin_ + kFishSpinSpeed * engine::Time::deltaTime(), 360.f);
+                fishModel_->LookAt(AnchorOnBobber.get());
+                fishModel_->Rotate(engine::Vec3::forward, fishSpin_, engine::Space::Self);
+            }
         }
     }
 
-    if (isNeedLookToFish && cameraTransform && AnchorOnBobber) {
-        // While reeling in, the landed fish (the bobber's second child) is what the camera follows.
-        if (!isFishing && AnchorOnBobber->childCount() >= 2)
-            cameraTransform->LookAt(AnchorOnBobber->GetChild(1));
-        else
-            cameraTransform->LookAt(AnchorOnBobber.get());
-    }
-
     if (!isFishing && isBobberInRod) UpdateMarker();
+}
+
+// The camera is placed and turned after the frame's moves of the bobber (the physics step, the
+// fishing controller's pull, the tweens), so it never trails the float by a frame.
+void PlayerController::LateUpdate() {
+    PlaceCamera();
+}
+
+Vector3 PlayerController::HangPoint(const Vector3& bobberEnd, const Vector3& rodEnd) const {
+    // The landed fish hangs 0.2 beyond the bobber, away from the rod; while the bobber is dragged
+    // over the water that spot is under it, and the fish is held at the surface instead, where it
+    // can be seen.
+    Vector3 p = bobberEnd + 0.2f * engine::Vec3::Normalized(bobberEnd - rodEnd);
+    p.y = std::max(p.y, waterLevel + kFishMouthAboveWater);
+    return p;
+}
+
+Vector3 PlayerController::LandedFishCentre() const {
+    if (!curFishTransform) return AnchorOnBobber ? AnchorOnBobber->position() : engine::Vec3::zero;
+    Vector3 c = curFishTransform->position();
+    if (fishModel_) c -= fishModel_->forward() * fishHalfLength_;
+    return c;
+}
+
+Vector3 PlayerController::FishViewOffset() const {
+    // From the right of the line and a little above: the fish broadside, the water behind it. As far off as makes the
+    // fish about half the height of the view, whatever the zoom is at.
+    const Vector3 f = engine::Vec3::Normalized(Vector3(transform()->forward().x, 0.f, transform()->forward().z));
+    const Vector3 r = engine::Vec3::Normalized(Vector3(transform()->right().x, 0.f, transform()->right().z));
+    const float fov = cameraMain ? cameraMain->fieldOfView() : 60.f;
+    const float frameHeightPerMetre = 2.f * std::tan(0.5f * fov * engine::Mathf::Deg2Rad);
+    const float distance =
+        std::max(kFishViewMinDistance, 2.f * fishHalfLength_ / (kFishViewShare * frameHeightPerMetre));
+    return distance * engine::Vec3::Normalized(0.1f * f + 0.9f * r + 0.35f * engine::Vec3::up);
+}
+
+void PlayerController::PlaceCamera() {
+    if (!cameraTransform) return;
+    if (showingFish_ && curFishTransform) {
+        const Vector3 centre = LandedFishCentre();
+        Vector3 at = centre + glm::mix(rideFrom_, FishViewOffset(), ride_);
+        // While the fish is still in the water the camera stays above it, on the float and the
+        // line, until the spring lifts the fish out.
+        at.y = std::max(at.y, waterLevel + kFishViewAboveWater);
+        // And outside the boat when the spring has pulled the fish in to the rod tip.
+        const Vector3 f = engine::Vec3::Normalized(Vector3(transform()->forward().x, 0.f, transform()->forward().z));
+        const float reach = glm::dot(at - transform()->position(), f);
+        if (reach < fishViewMinReach) at += f * (fishViewMinReach - reach);
+        cameraTransform->setPosition(at);
+        cameraTransform->LookAt(centre);
+        return;
+    }
+    if (riding_ && bobberTransform)
+        cameraTransform->setPosition(bobberTransform->position() + glm::mix(rideFrom_, rideTo_, ride_));
+    if (!isNeedLookToFish || !AnchorOnBobber) return;
+    // While reeling in, the landed fish (the bobber's second child) is what the camera follows:
+    // the middle of its body, which hangs from its mouth.
+    if (!isFishing && AnchorOnBobber->childCount() >= 2) {
+        engine::Transform* fish = AnchorOnBobber->GetChild(1);
+        cameraTransform->LookAt(fish == curFishTransform.get() ? LandedFishCentre() : fish->position());
+        return;
+    }
+    // Riding, the camera aims a little above the float, so the float sits below the middle of the
+    // view with the water it is fought over, and the far shore, beyond it.
+    const float lift = riding_ ? ride_ * kLookAboveFloat * rideTo_.y : 0.f;
+    cameraTransform->LookAt(AnchorOnBobber->position() + engine::Vec3::up * lift);
 }
 
 void PlayerController::UpdateMarker() {
@@ -123,8 +201,7 @@ void PlayerController::DrawFishingLine() {
     FishingLine->SetPosition(1, bobberEnd);
     FishingLine->SetPosition(2, bobberEnd + Vector3(0.f, 0.001f, 0.f));
     if (isNeedLongerLine) {
-        // The landed fish hangs 0.2 beyond the bobber, away from the rod.
-        fishPosition = bobberEnd + 0.2f * engine::Vec3::Normalized(bobberEnd - rodEnd);
+        fishPosition = HangPoint(bobberEnd, rodEnd);
         FishingLine->SetPosition(2, fishPosition);
     }
 }
@@ -187,7 +264,23 @@ void PlayerController::MoveCameraToFish() {
     const Vector3 f = transform()->forward();
     tempV3 = f.x * zeroYZ + f.z * zeroXY;
     cameraTransform->SetParent(bobberTransform.get());
-    engine::Tweens::MoveLocal(cameraTransform.get(), -0.05f * tempV3 + 0.02f * engine::Vec3::up, 1.f);
+    // The offset runs along the rig's facing in the world, in the bobber's scale: the bobber's
+    // own axes turn with its body, and an offset in them carried the camera past the float, to
+    // look back at the boat. Here the camera sits behind the float on the boat's side and looks
+    // out over it.
+    const Vector3 s = glm::abs(bobberTransform->lossyScale());
+    rideTo_ = -0.05f * s.x * tempV3 + 0.02f * s.y * engine::Vec3::up;
+    rideFrom_ = cameraTransform->position() - bobberTransform->position();
+    ride_ = 0.f;
+    riding_ = true;
+    engine::Tweens::Kill(this);
+    engine::Tweens::To([this] { return ride_; }, [this](float v) { ride_ = v; }, 1.f, 1.f, this);
+}
+
+float PlayerController::SizeForWeight(float weight, float minWeight, float maxWeight) {
+    const float middle = 0.5f * (minWeight + maxWeight);
+    if (!(weight > 0.f) || !(middle > 0.f)) return 1.f;
+    return std::cbrt(weight / middle);
 }
 
 void PlayerController::MoveBobber(float dir) {
@@ -244,10 +337,21 @@ void PlayerController::StopFishing() {
     if (fpsController) fpsController->SetActiveControl(true);
     isFishing = false;
 
+    riding_ = false;
+    engine::Tweens::Kill(this);
     if (cameraTransform) {
         cameraTransform->SetParent(cameraParent.get());
-        engine::Tweens::MoveLocal(cameraTransform.get(), startCamPosition, 0.1f);
-        cameraTransform->setRotation(startCamRotation);
+        if (curFishTransform && fishModel_) {
+            // A landed fish is shown close up, from beside the line, all through the reel-in: from
+            // the boat it is a speck on the water. The camera goes home at the reset.
+            showingFish_ = true;
+            rideFrom_ = cameraTransform->position() - LandedFishCentre();
+            ride_ = 0.f;
+            engine::Tweens::To([this] { return ride_; }, [this](float v) { ride_ = v; }, 1.f, kFishViewMoveTime, this);
+        } else {
+            engine::Tweens::MoveLocal(cameraTransform.get(), startCamPosition, 0.1f);
+            cameraTransform->setRotation(startCamRotation);
+        }
     }
 
     if (bobberController) bobberController->SetTextMesh("");
@@ -268,6 +372,12 @@ void PlayerController::SetJoint() {
 void PlayerController::DestroyJoint() {
     if (RodPlaceGO) RodPlaceGO->SetActive(false);
     StopLookCameraToFish();
+    if (showingFish_) {
+        showingFish_ = false;
+        engine::Tweens::Kill(this);
+        // Home at once: the player aims the next cast from there.
+        if (cameraTransform) cameraTransform->setLocalPosition(startCamPosition);
+    }
 
     if (bobberJoint) engine::Object::Destroy(bobberJoint.get());
     // The joint goes at the end of the frame; the rig is at rest from now on.
@@ -278,6 +388,7 @@ void PlayerController::DestroyJoint() {
 
     if (curFishTransform) engine::Object::Destroy(curFishTransform->gameObject());
     curFishTransform.reset();
+    fishModel_.reset();
 
     if (bobberRigidbody) bobberRigidbody->setDrag(0.f);
     if (TimeScaleController::instance) {
@@ -313,11 +424,38 @@ void PlayerController::SetFish(int i, bool isGreatFish) {
     if (!model) return;
     engine::GameObject* go = engine::SceneManager::Instantiate(model);
     if (!go) return;
+
+    // Its size for the weight just weighed; a rare fish is a quarter larger again.
+    float size = 1.f;
+    const GameController* gc = GameController::insctance.get();
+    if (gc && i < static_cast<int>(fd->Fishes.size())) {
+        const Fish& f = fd->Fishes[static_cast<std::size_t>(i)];
+        const float weight = gc->lastFishWeight() / (isGreatFish ? kGreatFishFactor : 1.f);
+        size = SizeForWeight(weight, f.minWeight, f.maxWeight);
+    }
+    if (isGreatFish) size *= kGreatFishFactor;
+
+    // The fish hangs from a hanger that cancels the bobber's scale and never turns, so only the
+    // model under it turns: a turned child of an unevenly scaled parent is sheared.
+    engine::GameObject* hanger = engine::GameObject::Create("LandedFish");
+    engine::Transform* h = hanger->transform();
+    if (AnchorOnBobber) {
+        h->SetParent(AnchorOnBobber.get(), false);
+        const Vector3 s = AnchorOnBobber->lossyScale();
+        auto inv = [](float v) { return std::fabs(v) > 1e-6f ? 1.f / v : 1.f; };
+        h->setLocalScale({inv(s.x), inv(s.y), inv(s.z)});
+    }
+    // Where it hangs from the first frame on.
+    if (AnchorOnRod && AnchorOnBobber) fishPosition = HangPoint(AnchorOnBobber->position(), AnchorOnRod->position());
+    h->setPosition(fishPosition);
     engine::Transform* t = go->transform();
-    curFishTransform = t;
-    if (isGreatFish) t->setLocalScale(t->localScale() * 1.25f);
-    if (AnchorOnBobber) t->SetParent(AnchorOnBobber.get());
-    t->setPosition(fishPosition);
+    t->SetParent(h, false);
+    t->setLocalPosition(engine::Vec3::zero);
+    t->setLocalScale(t->localScale() * size);
+    curFishTransform = h;
+    fishModel_ = t;
+    fishSpin_ = 0.f;
+    fishHalfLength_ = 0.5f * size * game::art::FishArt::Length(i);
 }
 
 void PlayerController::ZeroPosibleFish() {

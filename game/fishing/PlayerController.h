@@ -43,6 +43,10 @@ public:
     engine::Ref<BobbersController> bobberController;
     engine::Ref<engine::Transform> flowDirectionTransform;  // its forward is the water's flow
     float flowForce = 0.05f;
+    // Height of the water's surface: the close-up of a landed fish keeps the camera above it.
+    float waterLevel = 0.f;
+    // How far ahead of the rig the close-up of a landed fish keeps the camera: past the boat's bow.
+    float fishViewMinReach = 0.f;
 
 private:
     engine::Ref<engine::Camera> cameraMain;
@@ -115,7 +119,16 @@ public:
     int zoomSteps() const { return lookCount; }
     bool isReelingIn() const { return static_cast<bool>(bobberJoint); }
     engine::SpringJoint* reelJoint() const { return bobberJoint.get(); }
+    // The landed fish's hanger (the bobber's second child) and the model turning under it.
     engine::Transform* landedFish() const { return curFishTransform.get(); }
+    engine::Transform* landedFishModel() const { return fishModel_.get(); }
+    // Where the camera rides relative to the bobber once it has come down to it (world space).
+    const engine::Vector3& cameraRideOffset() const { return rideTo_; }
+    bool isCameraRiding() const { return riding_; }
+    bool isShowingLandedFish() const { return showingFish_; }
+    // The size factor of a landed fish of `weight` against its species' middle weight: a fish's
+    // mass grows with the cube of its length.
+    static float SizeForWeight(float weight, float minWeight, float maxWeight);
     bool longerLine() const { return isNeedLongerLine; }
     const engine::Vector3& landedFishPosition() const { return fishPosition; }
     bool markerHasHit() const { return hit.collider != nullptr; }
@@ -123,6 +136,7 @@ public:
     void Awake() override;
     void Start() override;
     void Update() override;
+    void LateUpdate() override;
 
 private:
     void DrawFishingLine();
@@ -136,4 +150,20 @@ private:
     void SetActiveMarker(bool isActive);
     void UpdateMarker();
     void SetFishingButtonText(const char* s);
+    void PlaceCamera();
+    // The middle of the landed fish's body (it hangs from its mouth).
+    engine::Vector3 LandedFishCentre() const;
+    engine::Vector3 HangPoint(const engine::Vector3& bobberEnd, const engine::Vector3& rodEnd) const;
+    engine::Vector3 FishViewOffset() const;
+
+    engine::Ref<engine::Transform> fishModel_;
+    float fishSpin_ = 0.f;  // degrees the landed fish has turned about the line
+    float fishHalfLength_ = 0.f;
+    // The camera's way down to the bobber: from where it was to the ride offset, both relative to
+    // the bobber in world space.
+    engine::Vector3 rideFrom_{0.f};
+    engine::Vector3 rideTo_{0.f};
+    float ride_ = 0.f;
+    bool riding_ = false;
+    bool showingFish_ = false;  // from the reel-in of a landed fish until the reset
 };

@@ -62,11 +62,11 @@ namespace art = game::art;
 
 namespace {
 
-// The bobber's body is scaled so that the camera, which rides 0.05 × its scale behind it and 0.02 ×
-// its scale above it during a fight, sits a metre off on the water and looks back at the bobber,
-// the line and the boat beyond (the body is turned round, so "behind" is the side away from the
-// boat). The float's model under it undoes the scale.
-constexpr Vector3 kBobberScale{20.f, 7.f, 20.f};
+// The bobber's body is scaled so that the camera, which rides 0.05 × its scale behind it (along the
+// rig's facing, on the boat's side) and 0.02 × its scale above it during a fight, sits a metre
+// back and a little above the float, looking out over it at the water beyond. The float's model
+// under it undoes the scale.
+constexpr Vector3 kBobberScale{20.f, 15.f, 20.f};
 // The rig: the angler's seat in the boat; the head turns up and down, the rig left and right.
 constexpr Vector3 kRigPosition{0.f, 0.85f, art::BoatArt::kEyePosition.z};
 constexpr float kEyeAboveRig = art::BoatArt::kEyePosition.y - 0.85f;
@@ -166,7 +166,6 @@ GameObject* BuildBobber(int index, GameObject* parent) {
     GameObject* body = GameObject::Create("Bobber " + std::to_string(index), parent);
     body->setTag("Player");
     body->transform()->setLocalScale(kBobberScale);
-    body->transform()->setLocalEulerAngles({0.f, 180.f, 0.f});
     const float radius = art::BobberArt::ColliderRadius(index);
     auto* sphere = body->AddComponent<engine::SphereCollider>();
     sphere->setRadius(radius / kBobberScale.x);
@@ -225,6 +224,8 @@ Rig BuildRig(engine::Transform* flow, int rodIndex) {
     rig.look = go->AddComponent<FirstPersonLook>();
     rig.player->fpsController = rig.look;
     rig.player->flowDirectionTransform = flow;
+    // The bow is half a boat ahead of its middle; the rig sits at the stern seat.
+    rig.player->fishViewMinReach = 0.5f * art::BoatArt::kLength - kRigPosition.z + 0.6f;
 
     // The head pitches; the camera leaves it for the bobber during a fight, the rod stays.
     GameObject* head = GameObject::Create("Head", go);

@@ -54,35 +54,63 @@ std::string ReadFile(const std::string& path) {
     return text;
 }
 
-// The windowed game in the middle of a fight (the built-in player keeps its first fish on the line):
-// the camera rides the bobber and looks back over the line at the boat, with the gauge up. The
-// fight is held from the first bite on. A fixed step per frame makes the run the same whatever the
-// machine's speed: with the clock's steps a slow frame moved the fight on, and the boat could be out
-// of the picture.
-TEST(GamePicture, MidFightShowsTheBobberOnTheWaterTheBoatTheGaugeAndTheButton) {
-    if (std::system("command -v xvfb-run >/dev/null 2>&1") != 0)
-        GTEST_SKIP() << "xvfb-run is not installed; the picture test needs a virtual display";
-    ASSERT_TRUE(std::filesystem::exists(TL_BUILD_DIR "/tightlines")) << "build the program first";
-    const std::string png = ::testing::TempDir() + "tl_fight.png";
-    std::string dataDir = ::testing::TempDir() + "tl-fight-XXXXXX";
-    ASSERT_NE(mkdtemp(dataDir.data()), nullptr);
+// Runs the windowed game under Xvfb with the built-in player, free fishing at the Lake, and
+// returns the frame taken after `after` seconds of game time. A fixed step per frame makes the run
+// the same whatever the machine's speed. Sets `skip` when the machine cannot show a window.
+Picture PlayAndShoot(const std::string& name, const std::string& flags, float after, std::string& skip) {
+    Picture img;
+    if (std::system("command -v xvfb-run >/dev/null 2>&1") != 0) {
+        skip = "xvfb-run is not installed; the picture test needs a virtual display";
+        return img;
+    }
+    EXPECT_TRUE(std::filesystem::exists(TL_BUILD_DIR "/tightlines")) << "build the program first";
+    const std::string png = ::testing::TempDir() + "tl_" + name + ".png";
+    std::string dataDir = ::testing::TempDir() + "tl-" + name + "-XXXXXX";
+    if (!mkdtemp(dataDir.data())) {
+        ADD_FAILURE() << "no temporary folder";
+        return img;
+    }
     std::remove(png.c_str());
     const std::string cmd = "xvfb-run -a -s '-screen 0 1280x720x24' '" TL_BUILD_DIR "/tightlines' --dev --data-dir '" +
-                            dataDir +
-                            "' --width 1280 --height 720 --autoplay --hold-fight --mode free --location 0 "
-                            "--seed 5 --frame-time 0.0166667 --screenshot '" +
-                            png + "' --screenshot-after 20 --frames 30000 > '" + png + ".log' 2>&1";
+                            dataDir + "' --width 1280 --height 720 --autoplay --mode free --location 0 " + flags +
+                            " --seed 5 --frame-time 0.0166667 --screenshot '" + png + "' --screenshot-after " +
+                            std::to_string(after) + " --frames 30000 > '" + png + ".log' 2>&1";
     const int rc = std::system(cmd.c_str());
-    Picture img;
     img.data.reset(stbi_load(png.c_str(), &img.w, &img.h, nullptr, 4));
     std::filesystem::remove_all(dataDir);
     if (!img.data) {
         const std::string log = ReadFile(png + ".log");
         // xvfb-run fails before the program when the X server cannot start.
         if (log.find("xvfb-run: error") != std::string::npos || log.find("Xvfb failed") != std::string::npos)
-            GTEST_SKIP() << "Xvfb could not start: " << log;
-        FAIL() << "no screenshot (exit " << rc << "): " << log;
+            skip = "Xvfb could not start: " + log;
+        else
+            ADD_FAILURE() << "no screenshot (exit " << rc << "): " << log;
     }
+    return img;
+}
+
+bool IsWater(const engine::Color& c) {
+    return c.b > c.r + 0.25f && c.b > 0.55f;
+}
+// The boat's paint and wood: the red keel, the tan planks and thwarts, the blue-grey hull.
+bool IsBoat(const engine::Color& c) {
+    const bool keel = c.r > c.g + 0.22f && c.r > c.b + 0.22f && c.r < 0.75f;
+    const bool wood = c.r > 0.5f && c.r < 0.95f && c.r - c.g > 0.1f && c.r - c.g < 0.3f && c.g > c.b + 0.08f;
+    const bool hull = c.b > c.r + 0.1f && c.b < 0.6f && c.r < 0.35f;
+    return keel || wood || hull;
+}
+bool IsFloatTip(const engine::Color& c) {
+    return c.r > 0.6f && c.g < 0.55f && c.b < 0.35f && c.r > c.g + 0.2f;
+}
+
+// The windowed game in the middle of a fight (the built-in player keeps its first fish on the line):
+// the camera rides just behind the float, on the boat's side, and looks out over it, with the gauge
+// up. The boat is behind the camera.
+TEST(GamePicture, MidFightShowsTheFloatLowInTheMiddleWithWaterBehindItAndNoBoat) {
+    std::string skip;
+    const Picture img = PlayAndShoot("fight", "--hold-fight", 20.f, skip);
+    if (!skip.empty()) GTEST_SKIP() << skip;
+    ASSERT_TRUE(img.data);
     ASSERT_EQ(img.w, 1280);
     ASSERT_EQ(img.h, 720);
 
@@ -96,23 +124,41 @@ TEST(GamePicture, MidFightShowsTheBobberOnTheWaterTheBoatTheGaugeAndTheButton) {
     EXPECT_GT(std::max(fill.r, fill.g), 0.7f);
     EXPECT_GT(std::fabs(fill.r - fill.g), 0.4f);
     EXPECT_LT(fill.b, 0.35f);
-    // Open water on the left, where no HUD sits during a fight.
+
+    // The float's red tip in the lower middle of the view, and none of it in the upper half.
+    EXPECT_GT(img.Count(0.45f, 0.45f, 0.55f, 0.68f, IsFloatTip), 20);
+    EXPECT_LT(img.Count(0.3f, 0.f, 0.7f, 0.43f, IsFloatTip), 5);
+    // Beyond it the water it is fought over, open water on the left too.
+    const int behindBox = static_cast<int>(0.2f * img.w) * static_cast<int>(0.2f * img.h);
+    EXPECT_GT(img.Count(0.4f, 0.25f, 0.6f, 0.45f, IsWater), behindBox * 9 / 10);
     const engine::Color water = img.Mean(0.05f, 0.5f, 0.25f, 0.62f);
     EXPECT_GT(water.b, water.r + 0.25f);
-    // The float in the middle of the view: its red tip.
-    EXPECT_GT(img.Count(0.46f, 0.36f, 0.54f, 0.62f,
-                        [](const engine::Color& c) { return c.r > 0.75f && c.g < 0.55f && c.b < 0.35f; }),
-              20);
-    // The lake's sky above the hills, a light blue, not the dark blue the camera clears to
-    // (49, 77, 121) where no sky is drawn.
-    const int skyBox = static_cast<int>(0.55f * img.w) * static_cast<int>(0.04f * img.h);
-    EXPECT_GT(img.Count(0.3f, 0.f, 0.85f, 0.04f,
-                        [](const engine::Color& c) { return c.b > 0.7f && c.b > c.r + 0.08f && c.b >= c.g; }),
-              skyBox * 8 / 10);
-    // The boat beyond it, at the far end of the line: the red of its keel against water and shore.
-    EXPECT_GT(img.Count(0.3f, 0.15f, 0.9f, 0.38f,
-                        [](const engine::Color& c) { return c.r > c.g + 0.22f && c.r > c.b + 0.22f && c.r < 0.75f; }),
-              30);
+    // No boat anywhere in the open view (below the far shore, left of the reel dial, above the message
+    // line): its keel, planks and hull would show against the water.
+    // The float's own red is left out; a boat 13 m off at the horizon shows some 6000 such pixels.
+    EXPECT_LT(img.Count(0.27f, 0.2f, 0.74f, 0.64f, IsBoat) - img.Count(0.45f, 0.45f, 0.55f, 0.64f, IsBoat), 1000);
+}
+
+// A few seconds into the slow-motion reel-in of the first fish: the landed fish, hanging from the
+// line and turning, is framed close up in the middle of the view, lit and in its own colours.
+TEST(GamePicture, ReelInFramesTheLandedFish) {
+    std::string skip;
+    const Picture img = PlayAndShoot("reel", "", 14.5f, skip);
+    if (!skip.empty()) GTEST_SKIP() << skip;
+    ASSERT_TRUE(img.data);
+    ASSERT_EQ(img.w, 1280);
+
+    // The middle of the view is fish, not water: the ruffe's olive and grey body fills much of it,
+    // with dark shaded facets and light lit ones.
+    const int box = static_cast<int>(0.24f * img.w) * static_cast<int>(0.3f * img.h);
+    const auto isFish = [](const engine::Color& c) { return !IsWater(c) && c.b < c.g + 0.12f; };
+    EXPECT_GT(img.Count(0.38f, 0.3f, 0.62f, 0.6f, isFish), box / 5);
+    EXPECT_GT(img.Count(0.38f, 0.3f, 0.62f, 0.6f, [](const engine::Color& c) { return c.g < 0.3f && c.b < 0.3f; }),
+              box / 50);
+    EXPECT_GT(img.Count(0.38f, 0.3f, 0.62f, 0.6f, [&](const engine::Color& c) { return isFish(c) && c.g > 0.5f; }),
+              box / 100);
+    // Water around it.
+    EXPECT_GT(img.Count(0.3f, 0.15f, 0.7f, 0.62f, IsWater), box / 4);
 }
 
 }  // namespace

@@ -121,6 +121,12 @@ TEST_F(PlayerControllerTest, AnAttemptZoomsInTwiceAndOutAgainAtTheReset) {
     EXPECT_NEAR(camera->fieldOfView(), fov, 1e-3f);
 }
 
+// Distance from `p` to the ray the camera looks along.
+float OffTheViewLine(const Transform* cam, const Vector3& p) {
+    const Vector3 d = p - cam->position();
+    return glm::length(d - glm::dot(d, cam->forward()) * cam->forward());
+}
+
 TEST_F(PlayerControllerTest, LineRunsFromRodToBobberAndOnToTheLandedFish) {
     Build();
     const Vector3 rodEnd = rig->AnchorOnRod->position();
@@ -137,16 +143,115 @@ TEST_F(PlayerControllerTest, LineRunsFromRodToBobberAndOnToTheLandedFish) {
     draws = {0.f, 0.f, 1.f, 0.f};
     gc->StopFishing(true);
     ASSERT_NE(rig->landedFish(), nullptr);
-    Frames(15);  // the camera's way back to its mount is over
-    b = bobber->transform()->position();
-    const Vector3 r = rig->AnchorOnRod->position();
-    const Vector3 beyond = b + 0.2f * Vec3::Normalized(b - r);
-    EXPECT_NEAR(Vec3::Distance(rig->FishingLine->GetPosition(2), beyond), 0.f, 1e-5f);
-    EXPECT_NEAR(Vec3::Distance(rig->landedFish()->position(), beyond), 0.f, 1e-5f);
-    // While reeling in, the camera follows the landed fish (the bobber's second child).
-    EXPECT_EQ(rig->landedFish()->parent(), bobber->transform());
-    const Vector3 toFish = Vec3::Normalized(rig->landedFish()->position() - camera->transform()->position());
-    EXPECT_NEAR(glm::dot(camera->transform()->forward(), toFish), 1.f, 1e-4f);
+    for (int frame = 0; frame < 40; ++frame) {
+        Frames(1);
+        SCOPED_TRACE(testing::Message() << "frame " << frame);
+        b = bobber->transform()->position();
+        const Vector3 r = rig->AnchorOnRod->position();
+        // 0.2 beyond the bobber, away from the rod; held at the surface while that is under water.
+        Vector3 beyond = b + 0.2f * Vec3::Normalized(b - r);
+        beyond.y = std::max(beyond.y, 0.06f);
+        EXPECT_NEAR(Vec3::Distance(rig->FishingLine->GetPosition(2), beyond), 0.f, 1e-5f);
+        EXPECT_NEAR(Vec3::Distance(rig->landedFish()->position(), beyond), 0.f, 1e-5f);
+        // While reeling in, the camera follows the landed fish (the bobber's second child).
+        EXPECT_EQ(bobber->transform()->GetChild(1), rig->landedFish());
+        EXPECT_LT(OffTheViewLine(camera->transform(), rig->landedFish()->position()), 0.2f);
+    }
+}
+
+// The camera comes down to the float 0.3 s after the release and rides 0.05 of the bobber's scale
+// behind it along the rig's facing in the world and 0.02 of it above, whatever the bobber's body
+// is turned to: between the float and the boat, looking out over the float, which sits below the
+// middle of the view.
+TEST_F(PlayerControllerTest, TheRidingCameraSitsBehindTheFloatOnTheBoatsSideAndLooksOutOverIt) {
+    struct Case {
+        Vector3 scale;
+        float bodyYaw;
+        float rigYaw;
+    };
+    for (const Case c : {Case{{1.f, 1.f, 1.f}, 0.f, 0.f}, Case{{20.f, 7.f, 20.f}, 180.f, 0.f},
+                         Case{{20.f, 15.f, 20.f}, 75.f, -40.f}}) {
+        SCOPED_TRACE(testing::Message() << "scale " << c.scale.y << ", body turned " << c.bodyYaw << ", rig "
+                                        << c.rigYaw);
+        Application::ResetForTests();
+        Physics::Install();
+        Tweens::Install();
+        Build();
+        bobber->transform()->setLocalScale(c.scale);
+        bobber->transform()->setLocalEulerAngles({0.f, c.bodyYaw, 0.f});
+        rig->transform()->setEulerAngles({0.f, c.rigYaw, 0.f});
+        CastUntilBite(false, {0});
+        RealSeconds(0.5f);
+        rig->MoveBobber(1.f);  // the fight pulls the float in; the camera goes with it
+        Frames(1);
+
+        const Vector3 f = rig->transform()->forward();
+        const Vector3 expected = -0.05f * c.scale.x * Vector3(f.x, 0.f, f.z) + 0.02f * c.scale.y * Vec3::up;
+        const Transform* cam = camera->transform();
+        EXPECT_NEAR(Vec3::Distance(cam->position() - bobber->transform()->position(), expected), 0.f, 1e-4f);
+        EXPECT_EQ(cam->parent(), bobber->transform());
+        EXPECT_GT(glm::dot(cam->forward(), f), 0.9f);
+        const Vector3 floatInView = cam->InverseTransformDirection(bobber->transform()->position() - cam->position());
+        EXPECT_GT(floatInView.z, 0.f);
+        EXPECT_LT(floatInView.y, 0.f);
+    }
+}
+// A landed fish hangs from a bobber whose body is scaled unevenly and turned; turning on the line
+// and facing the bobber, it keeps its proportions, at its size for the weight, framed by the
+// camera until the reset takes it away and sends the camera home.
+TEST_F(PlayerControllerTest, ALandedFishKeepsItsProportionsAtItsSizeForTheWeightUntilTheReset) {
+    Build();
+    bobber->transform()->setLocalScale({20.f, 7.f, 20.f});
+    bobber->transform()->setLocalEulerAngles({0.f, 160.f, 0.f});
+    const Vector3 homePosition = camera->transform()->localPosition();
+    Transform* home = camera->transform()->parent();
+    CastUntilBite(false, {2});
+    draws = {0.f, 0.f, 1.f, 0.3f};
+    gc->StopFishing(true);
+    Transform* model = rig->landedFishModel();
+    ASSERT_NE(model, nullptr);
+    const Fish& bream = catalogue->Fishes[2];
+    const float size = PlayerController::SizeForWeight(gc->lastFishWeight(), bream.minWeight, bream.maxWeight);
+    EXPECT_NE(size, 1.f);  // the draw of 0.3 makes it heavier than the middle
+
+    Vector3 firstUp{0.f};
+    for (int frame = 0; frame < 5 * 60; ++frame) {  // 2.5 s of the reel-in's 3 s of game time
+        Frames(1);
+        SCOPED_TRACE(testing::Message() << "frame " << frame);
+        const Matrix4 m = model->localToWorldMatrix();
+        const Vector3 x(m[0]), y(m[1]), z(m[2]);
+        for (const Vector3& axis : {x, y, z}) EXPECT_NEAR(glm::length(axis), size, 1e-3f * size);
+        EXPECT_NEAR(glm::dot(x, y), 0.f, 1e-3f);
+        EXPECT_NEAR(glm::dot(y, z), 0.f, 1e-3f);
+        EXPECT_NEAR(glm::dot(z, x), 0.f, 1e-3f);
+        // The snout towards the bobber.
+        EXPECT_GT(glm::dot(model->forward(), Vec3::Normalized(bobber->transform()->position() - model->position())),
+                  0.99f);
+        EXPECT_LT(OffTheViewLine(camera->transform(), model->position()), 0.5f * size);
+        if (frame == 0) firstUp = model->up();
+    }
+    // It has turned about the line meanwhile.
+    EXPECT_LT(glm::dot(firstUp, model->up()), 0.9f);
+
+    RealSeconds(1.2f);
+    EXPECT_FALSE(rig->isReelingIn());
+    EXPECT_EQ(rig->landedFish(), nullptr);
+    EXPECT_EQ(bobber->transform()->childCount(), 1);
+    RealSeconds(0.3f);
+    EXPECT_EQ(camera->transform()->parent(), home);
+    EXPECT_NEAR(Vec3::Distance(camera->transform()->localPosition(), homePosition), 0.f, 1e-4f);
+}
+
+TEST(LandedFishSize, GrowsWithTheCubeRootOfTheWeight) {
+    struct Case {
+        float weight, min, max, size;
+    };
+    for (const Case c : {Case{2.f, 1.f, 3.f, 1.f}, Case{16.f, 1.f, 3.f, 2.f}, Case{0.25f, 0.f, 4.f, 0.5f},
+                         // no weight or no catalogue range: the model as built
+                         Case{0.f, 1.f, 3.f, 1.f}, Case{2.f, 0.f, 0.f, 1.f}}) {
+        SCOPED_TRACE(testing::Message() << c.weight << " lbs of " << c.min << ".." << c.max);
+        EXPECT_NEAR(PlayerController::SizeForWeight(c.weight, c.min, c.max), c.size, 1e-5f);
+    }
 }
 
 TEST_F(PlayerControllerTest, BobberComesCloserWithTheDistanceWonAndDriftsWithTheSwipeSide) {
