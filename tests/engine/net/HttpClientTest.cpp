@@ -67,10 +67,11 @@ TEST_F(HttpClientTest, AnswersOrOneLineOfErrorForEachKindOfServer) {
     server.Serve("/error", LocalHttpServer::Reply::Body(500, "oops"));
 
     HttpLimits limits;
-    limits.connectTimeoutMs = 500;
-    limits.totalTimeoutMs = 400;
     limits.maxBytes = 4096;
     limits.maxRedirects = 2;
+    // Short only where the server is meant to hang: a busy machine may be slow to answer the rest.
+    HttpLimits hanging = limits;
+    hanging.totalTimeoutMs = 400;
     const struct {
         std::string url;
         bool ok;
@@ -91,7 +92,7 @@ TEST_F(HttpClientTest, AnswersOrOneLineOfErrorForEachKindOfServer) {
         {server.Url("/a\nb"), false, "space, a control character"},
     };
     for (const auto& c : cases) {
-        const HttpResponse r = Fetch(c.url, limits);
+        const HttpResponse r = Fetch(c.url, c.url.ends_with("/hang") ? hanging : limits);
         EXPECT_EQ(r.ok, c.ok) << c.url << ": " << r.error;
         if (c.ok) {
             EXPECT_EQ(r.body, c.bodyOrError) << c.url;

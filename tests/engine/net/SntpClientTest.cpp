@@ -145,7 +145,9 @@ TEST_F(SntpClientTest, AGoodAnswerGivesTheServersTimeAndAConnection) {
     SntpClient client({"127.0.0.1", server.port, 1.0});
     const Got got = Ask(client);
     ASSERT_TRUE(got.ok) << got.error;
-    EXPECT_LT(std::chrono::abs(got.utc - kServerTime), std::chrono::milliseconds(200));
+    // The answer stamps a fixed time: the time now is that plus half the way back.
+    EXPECT_GE(got.utc, kServerTime);
+    EXPECT_LT(got.utc - kServerTime, std::chrono::seconds(1));
     EXPECT_EQ(Check(client), std::optional<bool>(true));
     EXPECT_EQ(server.requests, 2);
 }

@@ -77,7 +77,6 @@ protected:
         b->delay = 0.1f;
         b->bannerServerURL = server.Url("/{0}/{1}.txt");
         b->uiBannerImg = image;
-        b->listLimits.totalTimeoutMs = 400;
         b->listLimits.maxBytes = 1024;
         root->SetActive(true);
         return b;
@@ -228,6 +227,8 @@ TEST_F(CrossPromoBannerTest, ABrokenOrHostileServerLeavesNoBannerAndOneLogLine) 
         server.Serve(list, c.listReply);
         server.Serve("/p.png", c.pictureReply);
         CrossPromoBanner* b = MakeBanner();
+        // Short only for the server that hangs: a busy machine may be slow to answer the others.
+        if (c.listReply.hang) b->listLimits.totalTimeoutMs = 400;
         ASSERT_TRUE(Pump([&] { return !log.empty(); })) << c.what;
         Frames(30);  // nothing more comes, and the frames go on
         ASSERT_EQ(log.size(), 1u) << c.what << ": " << log.back();
