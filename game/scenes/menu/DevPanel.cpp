@@ -14,8 +14,8 @@ using Velk::Utils::UTimeText;
 
 namespace {
 void TimeLabel(GameObject* panel, const char* name, float top, float height, TypeTime type, float every) {
-    RectTransform* rt = UiKit::Rect(name, panel, {0.f, 1.f}, {24.f, top}, {532.f, height}, {0.f, 1.f});
-    UiKit::Label(rt, "", 21, UiPalette::kWhite, TextAnchor::UpperLeft);
+    RectTransform* rt = UiKit::Rect(name, panel, {0.f, 1.f}, {20.f, top}, {460.f, height}, {0.f, 1.f});
+    UiKit::Label(rt, "", 19, UiPalette::kWhite, TextAnchor::UpperLeft);
     auto* clock = rt->gameObject()->AddComponent<UTimeText>();
     clock->currentType = type;
     clock->Run = RunType::Periodically;
@@ -26,12 +26,12 @@ void TimeLabel(GameObject* panel, const char* name, float top, float height, Typ
 void BuildDevPanel(MenuBuild& build) {
     if (!Application::isDevelopmentBuild()) return;
     GameObject* panel =
-        UiKit::Panel("DevPanel", build.canvas, UiKit::Place::At({0.f, 0.f}, {314.f, 90.f}, {580.f, 140.f}),
+        UiKit::Panel("DevPanel", build.canvas, UiKit::Place::At({1.f, 0.f}, {-266.f, 80.f}, {500.f, 130.f}),
                      UiPalette::kNavy, UiKit::kRadiusSmall)
             ->gameObject();
-    UiKit::Label(UiKit::Rect("Title", panel, {0.f, 1.f}, {24.f, -10.f}, {532.f, 30.f}, {0.f, 1.f}), "DEVELOPMENT", 20,
+    UiKit::Label(UiKit::Rect("Title", panel, {0.f, 1.f}, {20.f, -8.f}, {460.f, 28.f}, {0.f, 1.f}), "DEVELOPMENT", 20,
                  UiPalette::kMuted, TextAnchor::UpperLeft);
-    TimeLabel(panel, "LocalTime", -42.f, 32.f, TypeTime::local, 1.f);
+    TimeLabel(panel, "LocalTime", -36.f, 30.f, TypeTime::local, 1.f);
     // A time request goes out at every refresh: not every second.
-    TimeLabel(panel, "NetworkTime", -76.f, 60.f, TypeTime::all, 5.f);
+    TimeLabel(panel, "NetworkTime", -68.f, 56.f, TypeTime::all, 5.f);
 }

@@ -1,4 +1,4 @@
-// The menu's development panel, in development builds only: a small corner card with the
+// The menu's development panel, in development builds only: a small card in the bottom right corner with the
 // device's local time and the network time (with the connection check in the debug log), each a
 // UTimeText label refreshing itself.
 #pragma once

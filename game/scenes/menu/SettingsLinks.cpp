@@ -13,10 +13,14 @@ using namespace engine;
 
 void BuildSettingsLinks(MenuBuild& build) {
     if (!build.settings) return;
-    GameObject* row = UiKit::Rect("Links", build.settings, {0.5f, 0.f}, {0.f, 70.f}, {1180.f, 80.f})->gameObject();
+    // A white strip like the card above it, so the row reads as part of the window over the dimmed menu.
+    RectTransform* strip = UiKit::Rect("Links", build.settings, {0.5f, 0.f}, {0.f, 75.f}, {1240.f, 110.f});
+    UiKit::DropShadow(strip, UiKit::kRadiusPanel, 8.f, UiPalette::kCardShadow);
+    UiKit::Rounded(strip, UiKit::kRadiusPanel, UiPalette::kWhite);
+    GameObject* row = strip->gameObject();
     auto button = [row](const char* name, int i, const char* caption) {
-        return UiKit::CardButton(name, row, {0.f, 0.5f}, {110.f + 240.f * static_cast<float>(i), 0.f}, {220.f, 80.f},
-                                 UiPalette::kNavySolid, caption, 28);
+        return UiKit::CardButton(name, row, {0.f, 0.5f}, {140.f + 240.f * static_cast<float>(i), 0.f}, {220.f, 76.f},
+                                 UiPalette::kNavySolid, caption, 28, false);
     };
     const OnlineSettings::Links& links = Settings::current().online.links;
     auto* social = row->AddComponent<Velk::Utilites::VelkSocialButtons>();
