@@ -46,6 +46,10 @@ void AddFlags(CLI::App& cli, GameOptions& o) {
     cli.add_flag("--hold-fight", o.holdFight,
                  "The built-in player keeps its first fish on the line and never lands it (for pictures and "
                  "frame timings of a fight)");
+    cli.add_option("--training", o.training,
+                   "The built-in player plays one practice series in free fishing (strike or arrows) and reports "
+                   "its judged results")
+        ->check(CLI::IsMember({"strike", "arrows"}));
 }
 
 int Prepare(const GameOptions& options) {

@@ -28,6 +28,7 @@ struct GameOptions {
     std::string report = "text";  // "text" or "json", printed on stdout at the end
     bool holdFight = false;       // keep the first fish on the line for good (pictures, timings)
     int spins = 0;                // spins of the reward wheel in the menu before the first game
+    std::string training;         // "strike" or "arrows": one practice series in free fishing instead
 };
 
 // Adds the game's flags (--mode, --location, --level, --autoplay, --direct, --attempts, --games,

@@ -69,6 +69,11 @@ void AutoPlayer::Configure(const game::GameOptions& o) {
     fromMenu = !o.direct;
     level_ = level;
     wheel_.spins = o.spins;
+    training_.kind = o.training;
+    if (!o.training.empty()) {
+        mode = "free";
+        attempts = 0;
+    }
 }
 
 void AutoPlayer::Awake() {
@@ -126,7 +131,7 @@ void AutoPlayer::Update() {
     if (!gc) return;  // the loading screen
 
     // Free fishing has no end: it stops after its attempts. A tournament ends at its clock.
-    if (mode != "tournament" && log_.finished() >= attempts && !log_.attemptOpen()) {
+    if (mode != "tournament" && log_.finished() >= attempts && !log_.attemptOpen() && !training_.wanted()) {
         if (!fromMenu) {
             Finish(false);
             return;
@@ -149,6 +154,7 @@ void AutoPlayer::Update() {
         EndOfGame(v, now);
         return;
     }
+    if (!v.pauseMenu && training_.Step(input_, now)) return;
     if (leaving_) {
         Leave(v, now);
         return;
@@ -533,7 +539,9 @@ std::string AutoPlayer::Report() const {
     s.stuck = stuck_;
     s.locked = locked_;
     s.spins = wheel_.results();
-    return log_.Report(report, s);
+    std::string text = log_.Report(report, s);
+    training_.AddTo(text, report);
+    return text;
 }
 
 void AutoPlayer::Finish(bool stuck) {

@@ -22,6 +22,7 @@
 #include "game/autoplay/AttemptLog.h"
 #include "game/autoplay/HudView.h"
 #include "game/autoplay/WheelVisit.h"
+#include "game/autoplay/TrainingPlayer.h"
 
 class AutoPlayer : public engine::Component {
 public:
@@ -80,6 +81,7 @@ private:
 
     engine::ScriptedInput input_;
     AttemptLog log_;
+    TrainingPlayer training_;  // `--training`: one practice series instead of fishing attempts
     bool done_ = false;
     bool stuck_ = false;
     std::uint64_t rng_ = 0;

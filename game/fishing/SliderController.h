@@ -1,12 +1,92 @@
-// SliderController: the strike slider challenge. This first version only carries what the
-// fishing controller reads: the end-of-series event and the number of tries per series.
+// SliderController: the strike slider challenge. A marker sweeps to and fro along a bar of equal
+// zones, each good (green) or bad (red) at random; each press of the catch button judges the zone
+// under the marker, three tries to a series, then the bar hides and EndSlides is raised. The
+// fishing controller reads tryCounts to split a catch's weight range; the layout's controls start
+// a series (SpawnSlides), press (OnCatchButtonClick) and clear the counters (ZeroTries).
 #pragma once
+
+#include <string>
+#include <vector>
 
 #include "engine/core/Component.h"
 #include "engine/core/Event.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Ref.h"
+#include "engine/core/Routine.h"
+#include "engine/core/SceneManager.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/Slider.h"
+#include "engine/ui/Text.h"
+
+class GradientLeftRight;
 
 class SliderController : public engine::Component {
 public:
-    engine::Event<> EndSlides;
+    engine::Ref<engine::GameObject> SlidesGO;      // the whole challenge; shown during a series
+    engine::Event<> EndSlides;                     // raised once after a series' last try
+    engine::Ref<engine::Transform> zoneContainer;  // its children are the zones, left to right
+    float width = 600.f;
+
+private:
+    float cellWidth = 0.f;
+
+public:
+    float goodChance = 0.3f;
+
+private:
+    std::vector<engine::Ref<engine::RectTransform>> zoneTransforms;
+    std::vector<engine::Ref<engine::Image>> zoneImages;
+    std::vector<bool> cellsGoodness;
+
+public:
+    engine::Ref<engine::Slider> slider;  // the marker, 0 = left end, 1 = right end
     int tryCounts = 3;
+
+private:
+    int currentTry = 0;
+
+public:
+    int goodTries = 0;
+    int badTries = 0;
+    engine::Ref<engine::GameObject> cathButtonGO;  // visible only while the marker moves
+    // The result label's placeholder in the layout (its parent and position place the copies), and
+    // the template that makes a copy.
+    engine::Ref<engine::GameObject> slidesInfoTextGO;
+    engine::Template slidesInfoTextTemplate;
+
+private:
+    engine::Ref<engine::Transform> slidesInfoTextTransform;
+
+public:
+    float slidesTextInfoLifeTime = 1.f;
+    float speedKoef = 1.f;  // slider units per second of scaled time
+
+private:
+    engine::Ref<GradientLeftRight> grad;
+    bool isNeedGo = false;
+    bool isUpMove = true;
+    engine::Ref<engine::Transform> spawnedSlidesInfoTextTransform;
+    engine::Ref<engine::Text> spawnedSlidesInfoText;
+
+public:
+    void SpawnSlides();
+    void OnCatchButtonClick();
+    void ZeroTries() { goodTries = badTries = 0; }
+    void SetActiveSlidesGO(bool isActive);
+
+    // Read-only views for the HUD, the built-in player and tests.
+    bool isMarkerMoving() const { return isNeedGo; }
+    int triesMade() const { return currentTry; }
+    const std::vector<bool>& zonesGoodness() const { return cellsGoodness; }
+
+    void Awake() override;
+    void Start() override;
+    void Update() override;
+
+private:
+    void SetZones();
+    void SetGradient(int id);
+    engine::Routine SetHandler();
+    void SpawnSlidesInfoText(const std::string& s);
 };

@@ -3,6 +3,7 @@
 #include "engine/core/Debug.h"
 #include "engine/core/Time.h"
 #include "engine/input/Input.h"
+#include "game/fishing/ArrowController.h"
 #include "game/fishing/AudioController.h"
 #include "game/fishing/GameController.h"
 
@@ -37,12 +38,22 @@ void TouchController::Update() {
     }
 
     const GameController* gc = GameController::insctance;
-    if (!Input::GetMouseButtonUp(0) || engine::Time::timeScale() <= 0.f || !gc || !gc->swipeShowNow) return;
+    // An arrow run on the strip takes swipes as answers when no fight prompt is on show.
+    ArrowController* arrows =
+        gc && !gc->swipeShowNow && gc->arrows && gc->arrows->isStripShown() ? gc->arrows.get() : nullptr;
+    if (!Input::GetMouseButtonUp(0) || engine::Time::timeScale() <= 0.f || !gc || !(gc->swipeShowNow || arrows)) return;
 
     isDown = false;
     const engine::Vector3 now = Input::mousePosition();
     const float dx = startTouchPosition.x - now.x;
     const float dy = startTouchPosition.y - now.y;
+    if (arrows) {
+        if (const int kind = ArrowController::KindOfSwipe(dx, dy, neededDelta)) {
+            AudioController::PlaySwipeAudio();
+            arrows->CheckArrow(kind);
+        }
+        return;
+    }
     // One event per release; the horizontal rules come first, so they win a diagonal.
     if (dx > neededDelta)
         MoveLeft.Invoke();

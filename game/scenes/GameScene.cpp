@@ -47,6 +47,7 @@
 #include "game/scenes/Boot.h"
 #include "game/scenes/GameHud.h"
 #include "game/scenes/GameSounds.h"
+#include "game/scenes/TrainingHud.h"
 #include "game/tournament/BotController.h"
 #include "game/tournament/FishInfoController.h"
 #include "game/tournament/PlayerTableController.h"
@@ -403,4 +404,5 @@ void GameScene::Build(engine::Scene&) {
     time->slowMotionScreenEffectGO = hud.slowMotionEffect;
     rig.look->joystickArea = hud.joystick;
     rig.look->joystickKnob = hud.joystickKnob;
+    TrainingHud::Build(hud.root, gc, rig.look);
 }

@@ -7,10 +7,12 @@
 #include "engine/core/Transform.h"
 #include "engine/input/Input.h"
 #include "game/core/PlayerData.h"
+#include "game/fishing/ArrowController.h"
 #include "game/fishing/AudioController.h"
 #include "game/fishing/BobbersController.h"
 #include "game/fishing/GameController.h"
 #include "game/fishing/PlayerController.h"
+#include "game/fishing/SliderController.h"
 #include "game/fishing/Swipes.h"
 #include "game/fishing/TimeScaleController.h"
 #include "game/fishing/TouchController.h"
@@ -246,7 +248,11 @@ void GameMenuController::HandleKeys() {
 
     // Space is the fishing button: the press holds it (and clicks, so the needle stops on the
     // press), the release lets go.
-    if (Input::GetKeyDown(KeyCode::Space) && !isPause) {
+    // A strike series has Space for its catch button (dead in the start delay), not for the rod.
+    SliderController* slides = gc->slides;
+    if (slides && slides->SlidesGO && slides->SlidesGO->activeSelf()) {
+        if (Input::GetKeyDown(KeyCode::Space) && !isPause && slides->isMarkerMoving()) slides->OnCatchButtonClick();
+    } else if (Input::GetKeyDown(KeyCode::Space) && !isPause) {
         spaceHeld_ = true;
         gc->OnFishingButtonDown();
         gc->OnFishingButtonClick();
@@ -254,6 +260,16 @@ void GameMenuController::HandleKeys() {
     if (Input::GetKeyUp(KeyCode::Space) && spaceHeld_) {
         spaceHeld_ = false;
         gc->OnFishingButtonUp();
+    }
+
+    // An arrow run on the strip takes the arrow keys as answers while no fight prompt is on show.
+    ArrowController* arrows = gc->arrows;
+    if (arrows && !gc->swipeShowNow && arrows->isStripShown() && engine::Time::timeScale() > 0.f) {
+        if (Input::GetKeyDown(KeyCode::LeftArrow)) arrows->CheckArrow(ArrowController::kLeft);
+        if (Input::GetKeyDown(KeyCode::RightArrow)) arrows->CheckArrow(ArrowController::kRight);
+        if (Input::GetKeyDown(KeyCode::UpArrow)) arrows->CheckArrow(ArrowController::kUp);
+        if (Input::GetKeyDown(KeyCode::DownArrow)) arrows->CheckArrow(ArrowController::kDown);
+        return;
     }
 
     // The arrows swipe, under the same conditions as a swipe of the pointer.

@@ -2,6 +2,7 @@
 
 #include <nlohmann/json.hpp>
 #include <string>
+#include <vector>
 
 #include "engine/core/Engine.h"
 #include "game/autoplay/AutoPlayer.h"
@@ -47,6 +48,32 @@ TEST_P(AutoPlayerSkill, DecidesHowOftenTheThrowIsPerfect) {
 }
 INSTANTIATE_TEST_SUITE_P(SteadyAndShaky, AutoPlayerSkill,
                          ::testing::Values(SkillCase{1.f, 8, 8}, SkillCase{0.f, 0, 5}));
+
+// The practice run: from the free-fishing HUD's Training button, one series judged in full.
+TEST_F(AutoPlayerTest, PlaysOnePracticeSeriesAndReportsItsJudgedResults) {
+    const struct {
+        const char* kind;
+        std::vector<const char*> counts;
+        int judged;
+    } cases[] = {{"strike", {"good", "bad"}, 3}, {"arrows", {"perfect", "good", "bad", "missed"}, 5}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.kind);
+        TearDown();
+        SetUp();
+        game::GameOptions o;
+        o.training = c.kind;
+        const json r = Play(o, 7);
+        ASSERT_TRUE(r.contains("training")) << r.dump();
+        EXPECT_EQ(r["training"]["kind"], c.kind);
+        EXPECT_TRUE(r["training"]["finished"].get<bool>());
+        int judged = 0;
+        for (const char* k : c.counts) judged += r["training"][k].get<int>();
+        EXPECT_EQ(judged, c.judged);
+        // A steady hand: most answers land well.
+        EXPECT_GE(r["training"][c.counts[0]].get<int>(), c.judged - 1);
+        EXPECT_EQ(r["attempts"].size(), 0u);
+    }
+}
 
 // A tournament ends at its clock with the end-of-game menu; the player reads its place and plays
 // the next game from the menu's buttons until it has played the games asked for.

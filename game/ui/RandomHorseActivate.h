@@ -1,0 +1,17 @@
+// RandomHorseActivate: thins out scenery props when it starts — each object stays as it is with
+// probability `random` and is hidden otherwise, from the game's seeded random.
+#pragma once
+
+#include <vector>
+
+#include "engine/core/Component.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Ref.h"
+
+class RandomHorseActivate : public engine::Component {
+public:
+    std::vector<engine::Ref<engine::GameObject>> Objects;
+    float random = 0.5f;
+
+    void Start() override;
+};
