@@ -9,11 +9,11 @@
 #include "game/fishing/FirstPersonLook.h"
 #include "game/fishing/GameController.h"
 #include "game/fishing/SliderController.h"
-#include "game/scenes/UiKit.h"
 #include "game/ui/GradientLeftRight.h"
 #include "game/ui/GradientUpd.h"
 #include "game/ui/TextModif.h"
 #include "game/ui/TrainingMenu.h"
+#include "game/ui/UiKit.h"
 
 using engine::Color;
 using engine::GameObject;
@@ -44,7 +44,7 @@ engine::Button* Pill(const std::string& name, GameObject* parent, Vector2 anchor
 // A navy card over the whole of `holder`, its shadow inside the holder so both hide with it.
 void Card(RectTransform* holder) {
     RectTransform* panel = UiKit::Fill("Panel", holder->gameObject());
-    UiKit::Rounded(panel, UiKit::kRadiusPanel, UiKit::Navy());
+    UiKit::Rounded(panel, UiKit::kRadiusPanel, UiPalette::kNavy);
     UiKit::DropShadow(panel, UiKit::kRadiusPanel, 12.f);
 }
 
@@ -54,7 +54,7 @@ engine::Template LabelTemplate(int size) {
         GameObject* go = GameObject::Create("ResultLabel");
         RectTransform* rt = go->AddComponent<RectTransform>();
         rt->setSizeDelta({420.f, 110.f});
-        UiKit::Label(rt, "", size, UiKit::Yellow());
+        UiKit::Label(rt, "", size, UiPalette::kGold);
         return go;
     };
 }
@@ -73,9 +73,9 @@ void TitleBar(GameObject* card, Vector2 size, const std::string& title, engine::
     engine::Image* image = bar->gameObject()->AddComponent<engine::Image>();
     image->setRaycastTarget(false);
     GradientUpd* shade = bar->gameObject()->AddComponent<GradientUpd>();
-    shade->Colors = {engine::Color32::From(UiKit::Teal()), engine::Color32::From(UiKit::NavyLight()),
-                     engine::Color32::From(UiKit::Orange())};
-    engine::Text* t = UiKit::ChildLabel(bar->gameObject(), "Text", title, 46, UiKit::White());
+    shade->Colors = {engine::Color32::From(UiPalette::kTeal), engine::Color32::From(UiPalette::kNavyLight),
+                     engine::Color32::From(UiPalette::kOrange)};
+    engine::Text* t = UiKit::FillLabel(bar->gameObject(), "Text", title, 46, UiPalette::kWhite);
     Capitals(t);
     if (textOut) *textOut = t;
 }
@@ -85,7 +85,7 @@ void BuildStrike(GameObject* hud, GameController* game, TrainingMenu* menu) {
     RectTransform* panel = UiKit::Rect("StrikeSlider", hud, kChallengeAnchor, {0.f, 0.f}, {kBarWidth + 80.f, 250.f});
     Card(panel);
     Capitals(UiKit::Label(UiKit::Rect("Hint", panel->gameObject(), {0.5f, 1.f}, {0.f, -40.f}, {kBarWidth, 50.f}),
-                          "Strike on green", 36, UiKit::White()));
+                          "Strike on green", 36, UiPalette::kWhite));
 
     RectTransform* zones = UiKit::Rect("Zones", panel->gameObject(), {0.5f, 0.5f}, {0.f, -20.f}, {kBarWidth, 70.f});
     for (int i = 0; i < 9; ++i) {
@@ -98,7 +98,7 @@ void BuildStrike(GameObject* hud, GameController* game, TrainingMenu* menu) {
     RectTransform* bar = UiKit::Rect("Marker", panel->gameObject(), {0.5f, 0.5f}, {0.f, -20.f}, {kBarWidth, 70.f});
     RectTransform* area = UiKit::Fill("Area", bar->gameObject());
     RectTransform* handle = UiKit::Rect("Handle", area->gameObject(), {0.f, 0.5f}, {0.f, 0.f}, {16.f, 110.f});
-    UiKit::Rounded(handle, 8, UiKit::White())->setRaycastTarget(false);
+    UiKit::Rounded(handle, 8, UiPalette::kWhite)->setRaycastTarget(false);
     engine::Slider* slider = bar->gameObject()->AddComponent<engine::Slider>();
     slider->setInteractable(false);
     slider->transition = engine::Selectable::Transition::None;
@@ -106,8 +106,8 @@ void BuildStrike(GameObject* hud, GameController* game, TrainingMenu* menu) {
 
     // The catch button takes the fishing button's place while the marker runs.
     RectTransform* catchRt = UiKit::Rect("CatchButton", hud, {1.f, 0.f}, {-230.f, 230.f}, {290.f, 290.f});
-    UiKit::Circle(catchRt, UiKit::Green());
-    Capitals(UiKit::ChildLabel(catchRt->gameObject(), "Label", "Strike!", 58));
+    UiKit::Circle(catchRt, UiPalette::kGreen);
+    Capitals(UiKit::FillLabel(catchRt->gameObject(), "Label", "Strike!", 58));
     engine::Button* catchButton = catchRt->gameObject()->AddComponent<engine::Button>();
     UiKit::ButtonTints(catchButton);
     Ref<SliderController> s = slides;
@@ -156,7 +156,7 @@ void BuildArrows(GameObject* hud, GameController* game, TrainingMenu* menu) {
             rt->setLocalEulerAngles({0.f, 0.f, turn});
             engine::Image* image = go->AddComponent<engine::Image>();
             image->setSprite(engine::Sprites::Arrow(128));
-            image->setColor(UiKit::Yellow());
+            image->setColor(UiPalette::kGold);
             image->setRaycastTarget(false);
             return go;
         });
@@ -168,9 +168,9 @@ void BuildArrows(GameObject* hud, GameController* game, TrainingMenu* menu) {
     arrows->arrowInfoTextTemplate = label;
 
     RectTransform* ready = UiKit::Rect("ArrowsLeadIn", hud, kChallengeAnchor, {0.f, 0.f}, {900.f, 130.f});
-    UiKit::Rounded(ready, UiKit::kRadiusPill, UiKit::Navy())->setRaycastTarget(false);
+    UiKit::Rounded(ready, UiKit::kRadiusPill, UiPalette::kNavy)->setRaycastTarget(false);
     Capitals(
-        UiKit::ChildLabel(ready->gameObject(), "Text", "Get ready: swipe or press the arrows", 44, UiKit::Yellow()));
+        UiKit::FillLabel(ready->gameObject(), "Text", "Get ready: swipe or press the arrows", 44, UiPalette::kGold));
     menu->leadInGO = ready->gameObject();
 }
 
@@ -178,26 +178,27 @@ void BuildChooser(GameObject* hud, TrainingMenu* menu) {
     Ref<TrainingMenu> m = menu;
     // In a holder of its own, so its shadow hides with it.
     RectTransform* holder = UiKit::Rect("TrainingButton", hud, {1.f, 1.f}, {-330.f, -90.f}, {270.f, 100.f});
-    Pill("Button", holder->gameObject(), {0.5f, 0.5f}, {0.f, 0.f}, {270.f, 100.f}, UiKit::Teal(), "Training", 42, [m] {
-        if (m) m->OnTrainingButtonClick();
-    });
+    Pill("Button", holder->gameObject(), {0.5f, 0.5f}, {0.f, 0.f}, {270.f, 100.f}, UiPalette::kTeal, "Training", 42,
+         [m] {
+             if (m) m->OnTrainingButtonClick();
+         });
     menu->trainingButtonGO = holder->gameObject();
 
     RectTransform* dim = UiKit::Fill("TrainingChooser", hud);
     dim->gameObject()->AddComponent<engine::Image>()->setColor(Color::FromBytes(6, 12, 24, 150));
     RectTransform* card = UiKit::Rect("Card", dim->gameObject(), {0.5f, 0.5f}, {0.f, 0.f}, {700.f, 600.f});
-    UiKit::Rounded(card, UiKit::kRadiusPanel, UiKit::Navy());
+    UiKit::Rounded(card, UiKit::kRadiusPanel, UiPalette::kNavy);
     UiKit::DropShadow(card, UiKit::kRadiusPanel, 12.f);
     TitleBar(card->gameObject(), {640.f, 96.f}, "Training", nullptr);
-    Pill("Strike", card->gameObject(), {0.5f, 0.5f}, {0.f, 80.f}, {520.f, 110.f}, UiKit::Orange(), "Strike slider", 46,
-         [m] {
+    Pill("Strike", card->gameObject(), {0.5f, 0.5f}, {0.f, 80.f}, {520.f, 110.f}, UiPalette::kOrange, "Strike slider",
+         46, [m] {
              if (m) m->StartStrike();
          });
-    Pill("Arrows", card->gameObject(), {0.5f, 0.5f}, {0.f, -60.f}, {520.f, 110.f}, UiKit::Orange(), "Arrow run", 46,
+    Pill("Arrows", card->gameObject(), {0.5f, 0.5f}, {0.f, -60.f}, {520.f, 110.f}, UiPalette::kOrange, "Arrow run", 46,
          [m] {
              if (m) m->StartArrows();
          });
-    Pill("Close", card->gameObject(), {0.5f, 0.f}, {0.f, 90.f}, {300.f, 96.f}, UiKit::NavyLight(), "Close", 40, [m] {
+    Pill("Close", card->gameObject(), {0.5f, 0.f}, {0.f, 90.f}, {300.f, 96.f}, UiPalette::kNavyLight, "Close", 40, [m] {
         if (m) m->OnCloseChooser();
     });
     menu->chooserGO = dim->gameObject();
@@ -207,9 +208,9 @@ void BuildChooser(GameObject* hud, TrainingMenu* menu) {
     engine::Text* title = nullptr;
     TitleBar(result->gameObject(), {700.f, 90.f}, "", &title);
     RectTransform* lines = UiKit::Rect("Text", result->gameObject(), {0.5f, 0.5f}, {0.f, 0.f}, {700.f, 140.f});
-    menu->resultText = UiKit::Label(lines, "", 48, UiKit::White());
+    menu->resultText = UiKit::Label(lines, "", 48, UiPalette::kWhite);
     menu->resultTitle = title;
-    Pill("Ok", result->gameObject(), {0.5f, 0.f}, {0.f, 80.f}, {260.f, 96.f}, UiKit::Teal(), "OK", 42, [m] {
+    Pill("Ok", result->gameObject(), {0.5f, 0.f}, {0.f, 80.f}, {260.f, 96.f}, UiPalette::kTeal, "OK", 42, [m] {
         if (m) m->OnCloseResult();
     });
     menu->resultCardGO = result->gameObject();
