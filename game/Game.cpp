@@ -7,6 +7,7 @@
 #include "engine/core/Engine.h"
 #include "engine/net/NetworkTime.h"
 #include "engine/physics/Physics.h"
+#include "game/achievements/AchievementsData.h"
 #include "game/core/LocationsData.h"
 #include "game/core/Settings.h"
 #include "game/fishing/FishZonesData.h"
@@ -101,7 +102,8 @@ bool LoadData(std::string& error) {
     if (!WheelData::Load(DataDir() + "/" + WheelData::kFileName, error)) return false;
     std::vector<std::string> names;
     for (const LocationsData::Entry& e : LocationsData::entries()) names.push_back(e.name);
-    return FishZonesData::Load(DataDir() + "/" + FishZonesData::kFileName, names, error);
+    return FishZonesData::Load(DataDir() + "/" + FishZonesData::kFileName, names, error) &&
+           AchievementsData::Load(DataDir() + "/" + AchievementsData::kFileName, names, error);
 }
 
 }  // namespace game

@@ -40,7 +40,7 @@ void SaveBought(const List& list, const char* prefix) {
 PlayerData::PlayerData() {
     Initialize();
     locationInfos = LocationsData::locations();
-    achievementsData = std::make_shared<AchievementsData>();
+    achievementsData = AchievementsData::Create();
 }
 
 int PlayerData::gold() {

@@ -11,7 +11,7 @@
 #include "engine/core/Component.h"
 #include "engine/core/Event.h"
 #include "engine/core/Ref.h"
-#include "game/core/AchievementsData.h"
+#include "game/achievements/AchievementsData.h"
 #include "game/core/Bait.h"
 #include "game/core/Bobber.h"
 #include "game/core/FishingLine.h"
@@ -54,7 +54,7 @@ public:
     bool tutorialShow = false;
     std::vector<Location> locationInfos;
     float greatFishChance = 0.25f;
-    // May be empty or hold no achievements; whatever it holds is stored and loaded by index.
+    // The authored set once data/achievements.json is loaded (else empty); stored and loaded by index.
     std::shared_ptr<AchievementsData> achievementsData;
 
 private:

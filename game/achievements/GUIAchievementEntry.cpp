@@ -1,0 +1,70 @@
+#include "game/achievements/GUIAchievementEntry.h"
+
+#include "game/achievements/Achievement.h"
+#include "game/achievements/GUIAchievementsMenu.h"
+#include "game/core/PlayerData.h"
+#include "game/ui/MenuController.h"
+
+namespace {
+
+std::string TextOf(const engine::Ref<engine::Text>& t) {
+    return t ? t->text() : std::string();
+}
+void SetTextOf(const engine::Ref<engine::Text>& t, const std::string& s) {
+    if (t) t->setText(s);
+}
+
+}  // namespace
+
+std::string GUIAchievementEntry::AchievementText() const {
+    return TextOf(achievementText);
+}
+void GUIAchievementEntry::setAchievementText(const std::string& s) {
+    SetTextOf(achievementText, s);
+}
+std::string GUIAchievementEntry::AchievementCountText() const {
+    return TextOf(achievementCountText);
+}
+void GUIAchievementEntry::setAchievementCountText(const std::string& s) {
+    SetTextOf(achievementCountText, s);
+}
+std::string GUIAchievementEntry::GoldText() const {
+    return TextOf(goldText);
+}
+void GUIAchievementEntry::setGoldText(const std::string& s) {
+    SetTextOf(goldText, s);
+}
+
+void GUIAchievementEntry::SetAchievementState(const std::shared_ptr<Achievement>& achievement,
+                                              GUIAchievementsMenu* menu) {
+    if (!achievement) return;
+    const Achievement::AchievementSaveData& info = achievement->info;
+    const bool claimable = info.completed && info.giveRewardToPlayer;
+    const engine::Color back = claimable        ? colorOpenedAchievement
+                               : info.completed ? colorCompletedAchievement
+                                                : colorClosedAchievement;
+    const engine::Color text = claimable ? colorTextCompletedAchievement : engine::Color::white();
+    if (backImage) backImage->setColor(back);
+    if (achievementText) achievementText->setColor(text);
+    if (achievementCountText) achievementCountText->setColor(text);
+    if (goldText) goldText->setColor(text);
+    if (iconImage) iconImage->setSprite(achievement->sprite);
+
+    const bool waiting = info.giveRewardToPlayer;
+    if (goldImage) goldImage->gameObject()->SetActive(waiting);
+    if (goldText) goldText->gameObject()->SetActive(waiting);
+    if (!achievementButton) return;
+    achievementButton->setInteractable(waiting);
+    achievementButton->onClick.RemoveAllListeners();
+    const std::weak_ptr<Achievement> claimed = achievement;
+    const engine::Ref<GUIAchievementsMenu> list(menu);
+    achievementButton->onClick.AddListener([claimed, list] {
+        const std::shared_ptr<Achievement> a = claimed.lock();
+        // A second press before the rebuilt list shows must not pay again.
+        if (!a || !a->info.giveRewardToPlayer) return;
+        a->info.giveRewardToPlayer = false;
+        if (PlayerData* profile = PlayerData::instance.get()) profile->AddGold(a->rewardMoney);
+        if (list) list->SetupAchievementsContainer();
+        if (MenuController* menu = MenuController::instance.get()) menu->UpdateMoneyText();
+    });
+}
