@@ -63,7 +63,12 @@ void GUIAchievementEntry::SetAchievementState(const std::shared_ptr<Achievement>
         // A second press before the rebuilt list shows must not pay again.
         if (!a || !a->info.giveRewardToPlayer) return;
         a->info.giveRewardToPlayer = false;
-        if (PlayerData* profile = PlayerData::instance.get()) profile->AddGold(a->rewardMoney);
+        if (PlayerData* profile = PlayerData::instance.get()) {
+            // The cleared flag goes to disk in the same write as the money, so a program killed
+            // right after a claim can neither pay it twice nor lose it.
+            profile->WriteAchievements();
+            profile->AddGold(a->rewardMoney);
+        }
         if (list) list->SetupAchievementsContainer();
         if (MenuController* menu = MenuController::instance.get()) menu->UpdateMoneyText();
     });

@@ -111,6 +111,7 @@ void AutoPlayer::Update() {
     if (gc) {
         log_.Watch(gc);
         log_.Step();
+        claims_.Watch(gc);
         if (log_.finished() != lastFinished_) {
             lastFinished_ = log_.finished();
             lastProgress_ = now;
@@ -359,7 +360,8 @@ void AutoPlayer::Menu(double now) {
     }
     if (screen.empty() || now - screenSeenAt_ < 0.5) return;
     if (leaving_) {
-        if (screen == "main") Finish(false);
+        if (screen == "main" && claims_.Step([&](const std::string& path) { return TapPath(path, now); }))
+            Finish(false);
         return;
     }
     // Before the first game: the reward wheel's spins, when asked for.
@@ -539,7 +541,7 @@ std::string AutoPlayer::Report() const {
     s.stuck = stuck_;
     s.locked = locked_;
     s.spins = wheel_.results();
-    std::string text = log_.Report(report, s);
+    std::string text = claims_.AddToReport(log_.Report(report, s), report);
     training_.AddTo(text, report);
     return text;
 }

@@ -7,8 +7,9 @@
 // few tenths of a second late; `skill` sets how close to the target it stops the needle. At a
 // tournament's end it reads the result, closes the advert, and goes on through the end-of-game
 // menu: the next mission after a win, the skip offered after three losses, else back to the menu
-// for the same mission. After its attempts or games it goes back to the menu, prints the report
-// (AttemptLog) and quits the program. It survives scene loads.
+// for the same mission. After its attempts or games it goes back to the menu, claims the rewards
+// of the achievements in the hall of fame, prints the report (AttemptLog, AchievementClaims) and
+// quits the program. It survives scene loads.
 #pragma once
 
 #include <cstdint>
@@ -19,6 +20,7 @@
 #include "engine/input/ScriptedInput.h"
 #include "engine/math/Math.h"
 #include "game/Game.h"
+#include "game/autoplay/AchievementClaims.h"
 #include "game/autoplay/AttemptLog.h"
 #include "game/autoplay/HudView.h"
 #include "game/autoplay/WheelVisit.h"
@@ -82,6 +84,7 @@ private:
     engine::ScriptedInput input_;
     AttemptLog log_;
     TrainingPlayer training_;  // `--training`: one practice series instead of fishing attempts
+    AchievementClaims claims_;
     bool done_ = false;
     bool stuck_ = false;
     std::uint64_t rng_ = 0;

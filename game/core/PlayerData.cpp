@@ -156,17 +156,20 @@ void PlayerData::SaveData() {
     Prefs::SetInt("playerExp", playerExp);
     Prefs::SetInt("earnedGoldForAchievement", earnedGoldForAchievement);
     Prefs::SetInt("spendedGoldForAchievement", spendedGoldForAchievement);
-    if (achievementsData) {
-        const auto& list = achievementsData->achievements;
-        for (std::size_t i = 0; i < list.size(); ++i) {
-            if (!list[i]) continue;
-            const Achievement::AchievementSaveData& info = list[i]->info;
-            WriteBool(Key(kAchievements, i, "Completed"), info.Completed());
-            Prefs::SetInt(Key(kAchievements, i, "Value"), info.Value());
-            WriteBool(Key(kAchievements, i, "GiveRewardToPlayer"), info.GiveRewardToPlayer());
-        }
-    }
+    WriteAchievements();
     Prefs::Save();
+}
+
+void PlayerData::WriteAchievements() {
+    if (!achievementsData) return;
+    const auto& list = achievementsData->achievements;
+    for (std::size_t i = 0; i < list.size(); ++i) {
+        if (!list[i]) continue;
+        const Achievement::AchievementSaveData& info = list[i]->info;
+        WriteBool(Key(kAchievements, i, "Completed"), info.Completed());
+        Prefs::SetInt(Key(kAchievements, i, "Value"), info.Value());
+        WriteBool(Key(kAchievements, i, "GiveRewardToPlayer"), info.GiveRewardToPlayer());
+    }
 }
 
 void PlayerData::SetTutorialShownAndSave() {

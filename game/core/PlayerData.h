@@ -90,6 +90,9 @@ public:
     void LoadData();
     // Writes every key but "money" and saves the store to disk.
     void SaveData();
+    // Puts the achievements' records in the store without writing it to disk (SaveData's part for
+    // them); the next write of the store takes them along.
+    void WriteAchievements();
     void SetTutorialShownAndSave();
     // Deletes every key of the store (all subsystems' too) and rebuilds the gear lists; the next
     // start begins a new profile.

@@ -17,6 +17,7 @@
 #include "engine/render/ParticleSystem.h"
 #include "engine/render/RenderSettings.h"
 #include "engine/render/TextMesh.h"
+#include "game/achievements/AchievementController.h"
 #include "game/art/AnglerArt.h"
 #include "game/art/ArtKit.h"
 #include "game/art/BoatArt.h"
@@ -339,6 +340,8 @@ void GameScene::Build(engine::Scene&) {
     Rig rig = BuildRig(flow, rodId);
     rig.player->FishingLine = BuildLine();
 
+    // Started before the fishing controller, so the game it starts is counted.
+    GameObject::Create("Achievements")->AddComponent<AchievementController>();
     // The controller and the neighbours it talks to.
     GameObject* systems = GameObject::Create("GameController");
     GameController* gc = systems->AddComponent<GameController>();

@@ -3,6 +3,7 @@
 #include "engine/core/Engine.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/RectTransform.h"
+#include "game/achievements/AchievementController.h"
 #include "game/core/FishData.h"
 #include "game/core/PlayerData.h"
 #include "game/scenes/menu/CrossPromoScreen.h"
@@ -52,6 +53,8 @@ void BuildMessageWindow(MenuBuild& build) {
     auto* poppupController = build.canvas->AddComponent<PoppupController>();
     poppupController->poppup = poppup;
     build.menu->poppupController = poppupController;
+    // Announces achievements completed in the menu (a claim's money, all locations open).
+    build.canvas->AddComponent<AchievementController>();
 }
 
 }  // namespace

@@ -37,6 +37,10 @@ Poppup* Poppup::Build(engine::GameObject* canvas) {
         UiKit::Panel("PoppupWindow", canvas, P::At({0.5f, 1.f}, {0.f, -250.f}, {1100.f, 220.f}), UiPalette::kNavy, 32);
     window->setRaycastTarget(false);
     engine::Text* text = UiKit::Label("MessageText", window->gameObject(), P::Fill(30.f), "", 46);
+    // Longer messages (an achievement's name and the sentence after it) shrink to fit the window.
+    text->setResizeTextForBestFit(true);
+    text->setResizeTextMinSize(22);
+    text->setResizeTextMaxSize(46);
     window->gameObject()->SetActive(false);
 
     auto* p = canvas->AddComponent<Poppup>();

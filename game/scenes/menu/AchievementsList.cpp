@@ -16,7 +16,7 @@ using namespace engine;
 namespace {
 
 constexpr Color kGold = Color::FromBytes(255, 206, 64);
-constexpr Color kCoinSign = Color::FromBytes(170, 110, 10);
+constexpr Color kCoin = Color::FromBytes(28, 38, 58);
 constexpr float kRowInset = 8.f;  // between the row and the viewport's sides
 constexpr float kRowBody = GUIAchievementsMenu::kRowHeight - 8.f;
 
@@ -62,13 +62,14 @@ GameObject* MakeRow(GameObject* parent) {
     GameObject* coin = RectTransform::Create("Coin", row, {1.f, 0.5f}, {-160.f, 0.f}, {44.f, 44.f})->gameObject();
     Image* coinImage = coin->AddComponent<Image>();
     coinImage->setSprite(Sprites::Circle());
-    coinImage->setColor(kGold);
+    // Dark on the claimable row's gold, with a gold sign.
+    coinImage->setColor(kCoin);
     coinImage->setRaycastTarget(false);
     Text* sign = RectTransform::CreateStretched("Sign", coin)->gameObject()->AddComponent<Text>();
     sign->setText("$");
     sign->setFontSize(28);
     sign->setAlignment(TextAnchor::MiddleCenter);
-    sign->setColor(kCoinSign);
+    sign->setColor(kGold);
     sign->setRaycastTarget(false);
     entry->goldText =
         RowLabel(row, "Reward", {1.f, 0.5f}, {-20.f, 0.f}, {110.f, kRowBody}, {1.f, 0.5f}, 34, TextAnchor::MiddleRight);

@@ -7,6 +7,8 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Slider.h"
 #include "engine/ui/Text.h"
+#include "game/achievements/GUIAchievementsMenu.h"
+#include "game/scenes/menu/AchievementsList.h"
 #include "game/scenes/menu/MenuBuild.h"
 #include "game/ui/HallOfFameMenu.h"
 #include "game/ui/MenuController.h"
@@ -16,15 +18,17 @@ using namespace engine;
 
 void BuildHallOfFameScreen(MenuBuild& build) {
     GameObject* hall = UiKit::FullScreen("HallOfFame", build.canvas, UiPalette::kShade);
-    GameObject* hallCard = UiKit::Modal(hall, {1100.f, 640.f}, "HALL OF FAME");
+    GameObject* hallCard = UiKit::Modal(hall, {1640.f, 900.f}, "HALL OF FAME");
     auto* hallView = hall->AddComponent<HallOfFameMenu>();
-    hallView->levelText = UiKit::Label(UiKit::Rect("Level", hallCard, {0.5f, 1.f}, {0.f, -200.f}, {900.f, 120.f}), "",
-                                       100, UiPalette::kOrange);
+    // The player's level, experience and money on the left, the achievements on the right.
+    hallView->levelText = UiKit::Label(UiKit::Rect("Level", hallCard, Vector2(0.5f), {-560.f, 190.f}, {440.f, 120.f}),
+                                       "", 100, UiPalette::kOrange);
     hallView->expSlider =
-        UiKit::Slider("ExpSlider", hallCard, {0.5f, 1.f}, {0.f, -300.f}, {820.f, 40.f}, UiPalette::kGreen, false);
-    hallView->expText = UiKit::Label(UiKit::Rect("Exp", hallCard, {0.5f, 1.f}, {0.f, -370.f}, {820.f, 60.f}), "", 42,
+        UiKit::Slider("ExpSlider", hallCard, Vector2(0.5f), {-560.f, 90.f}, {420.f, 40.f}, UiPalette::kGreen, false);
+    hallView->expText = UiKit::Label(UiKit::Rect("Exp", hallCard, Vector2(0.5f), {-560.f, 20.f}, {440.f, 60.f}), "", 42,
                                      UiPalette::kMutedInk);
-    GameObject* hallMoney = UiKit::Rect("Money", hallCard, {0.5f, 1.f}, {0.f, -470.f}, {420.f, 96.f})->gameObject();
+    GameObject* hallMoney =
+        UiKit::Rect("Money", hallCard, Vector2(0.5f), {-560.f, -110.f}, {420.f, 96.f})->gameObject();
     UiKit::Rounded(hallMoney, 48, UiPalette::kNavy)->setRaycastTarget(false);
     GameObject* hallCoin = UiKit::Rect("Coin", hallMoney, {0.f, 0.5f}, {50.f, 0.f}, {70.f, 70.f})->gameObject();
     Image* hallCoinImage = hallCoin->AddComponent<Image>();
@@ -35,8 +39,8 @@ void BuildHallOfFameScreen(MenuBuild& build) {
     Text* hallMoneyText =
         UiKit::Label(UiKit::Rect("MoneyText", hallMoney, {1.f, 0.5f}, {-36.f, 0.f}, {300.f, 80.f}, {1.f, 0.5f}), "0",
                      46, UiPalette::kGold, TextAnchor::MiddleRight);
-    // Where the achievements list goes, below the money; it sizes and fills itself.
-    UiKit::Rect("Achievements", hallCard, {0.5f, 0.f}, {0.f, 40.f}, {1000.f, 0.f}, {0.5f, 0.f});
+    hallView->achievementMenu = BuildAchievementsList(
+        UiKit::Rect("Achievements", hallCard, Vector2(0.5f), {230.f, -60.f}, {1060.f, 680.f})->gameObject());
     Button* hallClose = UiKit::CardButton("Close", hallCard, {1.f, 1.f}, {-70.f, -70.f}, {100.f, 100.f},
                                           UiPalette::kRed, "X", 48, false);
     hall->SetActive(false);

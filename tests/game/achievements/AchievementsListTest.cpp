@@ -88,8 +88,7 @@ TEST_F(AchievementsListTest, TheContainerIsEightyUnitsTallARow) {
     EXPECT_FLOAT_EQ(c->offsetMax().y - c->offsetMin().y, 960.f);
 }
 
-// Claiming pays once, refreshes the menu's money and moves the row to the claimed group; the
-// claim flag reaches the store with the next full save.
+// Claiming pays once, refreshes the menu's money and moves the row to the claimed group.
 TEST_F(AchievementsListTest, ClaimingPaysOnceAndRebuildsTheList) {
     Menu();
     engine::Text* money = engine::GameObject::Create("Money")->AddComponent<engine::Text>();
@@ -112,8 +111,7 @@ TEST_F(AchievementsListTest, ClaimingPaysOnceAndRebuildsTheList) {
     EXPECT_EQ(rows[0]->AchievementText(), "A2");
     EXPECT_FALSE(rows[0]->achievementButton->interactable());
     EXPECT_EQ(rows[0]->backImage->color(), rows[0]->colorCompletedAchievement);
-    EXPECT_EQ(engine::Prefs::GetInt("achievementsData.achievements2GiveRewardToPlayer", -1), -1);
-    profile->SaveData();
+    // Written with the money, not left for the next full save: a program killed now pays it once.
     EXPECT_EQ(engine::Prefs::GetInt("achievementsData.achievements2GiveRewardToPlayer", -1), 0);
     EXPECT_EQ(engine::Prefs::GetInt("achievementsData.achievements2Completed", -1), 1);
 }
