@@ -195,7 +195,9 @@ TEST_F(AutoplayFromMenu, AWonTournamentPaysAndOpensTheNextMission) {
     engine::Application::RaiseQuit();
 
     EXPECT_EQ(StoredInt(storeDir, "locationInfos0maxLevel"), 1);
-    EXPECT_EQ(StoredInt(storeDir, "money"), 5000 + reward);
+    // Back in the menu the player claimed what the game completed (a first win among them).
+    EXPECT_GT(r["achievements"]["moneyPaid"].get<int>(), 0);
+    EXPECT_EQ(StoredInt(storeDir, "money"), 5000 + reward + r["achievements"]["moneyPaid"].get<int>());
     EXPECT_EQ(StoredInt(storeDir, "playerExp"), g["playerExp"].get<int>());
     EXPECT_EQ(StoredInt(storeDir, "playerLevel"), g["playerLevel"].get<int>());
 }
@@ -307,7 +309,8 @@ TEST(AutoplayProgram, ATournamentFromTheMenuRepeatsWithItsSeed) {
         const json j = json::parse(report);
         ASSERT_EQ(j["games"].size(), 1u) << report;
         EXPECT_EQ(j["games"][0]["competitors"].size(), 5u);
-        EXPECT_EQ(StoredInt(dir, "money"), j["games"][0]["money"].get<int>());
+        EXPECT_EQ(StoredInt(dir, "money"),
+                  j["games"][0]["money"].get<int>() + j["achievements"]["moneyPaid"].get<int>());
         std::filesystem::remove_all(dir);
     }
     EXPECT_EQ(reports[0], reports[1]);
