@@ -10,67 +10,53 @@
 #include "engine/ui/Text.h"
 #include "game/achievements/GUIAchievementEntry.h"
 #include "game/achievements/GUIAchievementsMenu.h"
+#include "game/ui/UiKit.h"
+#include "game/ui/UiPalette.h"
 
 using namespace engine;
 
 namespace {
 
-constexpr Color kGold = Color::FromBytes(255, 206, 64);
-constexpr Color kCoin = Color::FromBytes(28, 38, 58);
 constexpr float kRowInset = 8.f;  // between the row and the viewport's sides
 constexpr float kRowBody = GUIAchievementsMenu::kRowHeight - 8.f;
 
 Text* RowLabel(GameObject* row, const std::string& name, Vector2 anchor, Vector2 pos, Vector2 size, Vector2 pivot,
                int fontSize, TextAnchor align) {
-    Text* t = RectTransform::Create(name, row, anchor, pos, size, pivot)->gameObject()->AddComponent<Text>();
-    t->setFontSize(fontSize);
-    t->setAlignment(align);
-    t->setColor(Color::white());
-    t->setRaycastTarget(false);
-    return t;
+    return UiKit::Label(UiKit::Rect(name, row, anchor, pos, size, pivot), "", fontSize, UiPalette::kWhite, align);
 }
 
 // One row: the whole row is the claim button; its colours come from the entry's state.
 GameObject* MakeRow(GameObject* parent) {
-    RectTransform* rt =
-        RectTransform::Create("Achievement", parent, {0.5f, 1.f}, {0.f, 0.f}, {0.f, kRowBody}, {0.5f, 1.f});
+    RectTransform* rt = UiKit::Rect("Achievement", parent, {0.5f, 1.f}, {0.f, 0.f}, {0.f, kRowBody}, {0.5f, 1.f});
     rt->setAnchors({0.f, 1.f}, {1.f, 1.f});
     rt->setSizeDelta({-2.f * kRowInset, kRowBody});
     GameObject* row = rt->gameObject();
     auto* entry = row->AddComponent<GUIAchievementEntry>();
+    entry->colorTextCompletedAchievement = UiPalette::kInk;
+    entry->colorOpenedAchievement = UiPalette::kGold;
+    entry->colorCompletedAchievement = UiPalette::kGreen;
+    entry->colorClosedAchievement = UiPalette::kNavySolid;
 
-    Image* back = row->AddComponent<Image>();
-    back->setSprite(Sprites::RoundedRect(20));
-    back->setType(Image::Type::Sliced);
+    Image* back = UiKit::Rounded(row, UiKit::kRadiusSmall, UiPalette::kNavySolid);
     Button* button = row->AddComponent<Button>();
-    ColorBlock tints;
-    tints.highlightedColor = Color(1.f, 1.f, 1.f, 1.f);
-    tints.pressedColor = Color(0.82f, 0.82f, 0.86f, 1.f);
+    ColorBlock tints = UiKit::Tints();
     // A row with nothing to claim keeps its own colour.
     tints.disabledColor = Color::white();
     button->setColors(tints);
     button->setTargetGraphic(back);
 
-    Image* icon = RectTransform::Create("Medal", row, {0.f, 0.5f}, {44.f, 0.f}, {62.f, 62.f})
-                      ->gameObject()
-                      ->AddComponent<Image>();
+    Image* icon =
+        UiKit::Rect("Medal", row, {0.f, 0.5f}, {44.f, 0.f}, {62.f, 62.f})->gameObject()->AddComponent<Image>();
     icon->setRaycastTarget(false);
     entry->achievementText =
         RowLabel(row, "Text", {0.f, 0.5f}, {90.f, 0.f}, {580.f, kRowBody}, {0.f, 0.5f}, 32, TextAnchor::MiddleLeft);
     entry->achievementCountText =
         RowLabel(row, "Count", {1.f, 0.5f}, {-200.f, 0.f}, {150.f, kRowBody}, {1.f, 0.5f}, 32, TextAnchor::MiddleRight);
-    GameObject* coin = RectTransform::Create("Coin", row, {1.f, 0.5f}, {-160.f, 0.f}, {44.f, 44.f})->gameObject();
-    Image* coinImage = coin->AddComponent<Image>();
-    coinImage->setSprite(Sprites::Circle());
     // Dark on the claimable row's gold, with a gold sign.
-    coinImage->setColor(kCoin);
+    RectTransform* coin = UiKit::Rect("Coin", row, {1.f, 0.5f}, {-160.f, 0.f}, {44.f, 44.f});
+    Image* coinImage = UiKit::Circle(coin, UiPalette::kInk);
     coinImage->setRaycastTarget(false);
-    Text* sign = RectTransform::CreateStretched("Sign", coin)->gameObject()->AddComponent<Text>();
-    sign->setText("$");
-    sign->setFontSize(28);
-    sign->setAlignment(TextAnchor::MiddleCenter);
-    sign->setColor(kGold);
-    sign->setRaycastTarget(false);
+    UiKit::FillLabel(coin->gameObject(), "Sign", "$", 28, UiPalette::kGold);
     entry->goldText =
         RowLabel(row, "Reward", {1.f, 0.5f}, {-20.f, 0.f}, {110.f, kRowBody}, {1.f, 0.5f}, 34, TextAnchor::MiddleRight);
 
@@ -85,7 +71,7 @@ GameObject* MakeRow(GameObject* parent) {
 
 GUIAchievementsMenu* BuildAchievementsList(GameObject* area) {
     // The viewport clips the rows and takes the drags that scroll them.
-    RectTransform* viewport = RectTransform::CreateStretched("List", area);
+    RectTransform* viewport = UiKit::Fill("List", area);
     Image* clip = viewport->gameObject()->AddComponent<Image>();
     clip->setColor(Color::FromBytes(236, 241, 248));
     viewport->gameObject()->AddComponent<Mask>();
@@ -93,7 +79,7 @@ GUIAchievementsMenu* BuildAchievementsList(GameObject* area) {
 
     // Anchored along the viewport's top; the list sets its height, 80 units a row.
     RectTransform* content =
-        RectTransform::Create("Rows", viewport->gameObject(), {0.5f, 1.f}, {0.f, 0.f}, {0.f, 0.f}, {0.5f, 1.f});
+        UiKit::Rect("Rows", viewport->gameObject(), {0.5f, 1.f}, {0.f, 0.f}, {0.f, 0.f}, {0.5f, 1.f});
     content->setAnchors({0.f, 1.f}, {1.f, 1.f});
     content->setOffsetMax({0.f, 0.f});
     content->setOffsetMin({0.f, 0.f});
