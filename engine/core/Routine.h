@@ -128,7 +128,9 @@ inline detail::WaitAwaiter WaitRealtime(double seconds) {
 inline detail::WaitAwaiter NextFrame() {
     return {detail::WaitKind::Frame, 0, {}};
 }
-// Resumes in the first frame (from the next on) in which `pred` is true.
+// Resumes in the first frame (from the next on) in which `pred` is true. GCC 12 destroys a lambda
+// written inside the co_await expression twice, so one whose captures own something (a shared_ptr,
+// a string) must be awaited through a named local: `auto until = WaitUntil(...); co_await until;`.
 inline detail::WaitAwaiter WaitUntil(std::function<bool()> pred) {
     return {detail::WaitKind::Until, 0, std::move(pred)};
 }

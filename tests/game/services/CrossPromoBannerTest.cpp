@@ -3,6 +3,7 @@
 
 #include <chrono>
 #include <cstdlib>
+#include <set>
 #include <string>
 #include <thread>
 #include <vector>
@@ -197,6 +198,23 @@ TEST_F(CrossPromoBannerTest, ShowsAPictureFromTheListAndAClickOpensItsStorePage)
     b->BtnBanner();
     engine::Debug::RemoveListener(l);
     EXPECT_EQ(all.front(), "OPEN market://details?id=com.x.one");
+}
+
+TEST_F(CrossPromoBannerTest, ThePickIsRandomAmongTheGamesLeft) {
+    server.Serve("/tightlines/android.txt",
+                 Reply::Body(200, server.Url("/p.png") + ";com.x.one\n" + server.Url("/p.png") + ";com.x.two\n" +
+                                      server.Url("/p.png") + ";com.tightlines.game\n"));
+    server.Serve("/p.png", Reply::Body(200, Png(4, 4)));
+    std::set<std::string> picked;
+    for (std::uint64_t seed = 1; seed <= 12; ++seed) {
+        engine::Random::InitState(seed);
+        CrossPromoBanner* b = MakeBanner();
+        ASSERT_TRUE(Pump([&] { return canvas->enabled(); })) << (log.empty() ? "" : log.back());
+        picked.insert(b->appUrl());
+        engine::Object::Destroy(b->gameObject());
+        Frames(1);
+    }
+    EXPECT_EQ(picked, (std::set<std::string>{"market://details?id=com.x.one", "market://details?id=com.x.two"}));
 }
 
 TEST_F(CrossPromoBannerTest, ABrokenOrHostileServerLeavesNoBannerAndOneLogLine) {
