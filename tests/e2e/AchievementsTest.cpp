@@ -18,6 +18,8 @@
 #include "game/core/PlayerData.h"
 #include "game/fishing/GameController.h"
 #include "game/scenes/SceneFixture.h"
+#include "game/shop/module/ShopItem.h"
+#include "game/ui/MenuController.h"
 #include "game/ui/Poppup.h"
 #include "game/ui/PoppupController.h"
 
@@ -120,6 +122,38 @@ TEST_F(AchievementsEndToEnd, TheFirstFishCompletesInTheGameAndIsClaimedOnceInThe
         if (a->localizationKeyName == "Go fishing 25 times") {
             EXPECT_EQ(a->info.value, 1);
         }
+}
+
+// Money spent on gear counts as spent: a purchase in the menu completes the spent-money
+// achievement there, the menu's window says so and the hall of fame offers its reward first.
+TEST_F(AchievementsEndToEnd, APurchaseCompletesTheSpentMoneyAchievementInTheMenu) {
+    engine::Prefs::SetInt("money", 700);
+    game::GameOptions o;
+    o.scene = "Menu";
+    Start(o, 3, false);
+    Frames(5);
+    ASSERT_TRUE(MenuController::instance && PlayerData::instance);
+    auto* rod = engine::GameObject::Create("Forager MKI")->AddComponent<Velk::Module::Shop::ShopItem>();
+    rod->Author(600, "Forager MKI");
+    rod->Init(1);
+    rod->Buy();
+    Frames(2);
+    const Poppup& window = *MenuController::instance->poppupController->poppup;
+    EXPECT_TRUE(window.isShowing());
+    EXPECT_EQ(window.messageText->text(),
+              "Spend 500 money on gear\n\nReally good job! Visit Hall of Fame to get your reward");
+
+    auto* hallButton = engine::UI::Find("Menu/Main/HallOfFame")->gameObject()->GetComponent<engine::Button>();
+    hallButton->onClick.Invoke();
+    Frames(2);
+    GUIAchievementEntry* row = FirstRow();
+    ASSERT_TRUE(row);
+    EXPECT_EQ(row->AchievementText(), "Spend 500 money on gear");
+    EXPECT_EQ(row->GoldText(), "100");
+    row->achievementButton->onClick.Invoke();
+    Frames(2);
+    EXPECT_EQ(PlayerData::instance->gold(), 700 - 600 + 100);
+    EXPECT_EQ(PlayerData::instance->spendedGoldForAchievement, 600);
 }
 
 // A bad achievements file stops the program before anything is played or saved, with one line.

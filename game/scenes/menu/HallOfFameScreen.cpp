@@ -21,8 +21,8 @@ void BuildHallOfFameScreen(MenuBuild& build) {
     GameObject* hallCard = UiKit::Modal(hall, {1640.f, 900.f}, "HALL OF FAME");
     auto* hallView = hall->AddComponent<HallOfFameMenu>();
     // The player's level, experience and money on the left, the achievements on the right.
-    hallView->levelText = UiKit::Label(UiKit::Rect("Level", hallCard, Vector2(0.5f), {-560.f, 190.f}, {440.f, 120.f}),
-                                       "", 100, UiPalette::kOrange);
+    hallView->levelText = UiKit::Label(UiKit::Rect("Level", hallCard, Vector2(0.5f), {-560.f, 190.f}, {480.f, 120.f}),
+                                       "", 80, UiPalette::kOrange);
     hallView->expSlider =
         UiKit::Slider("ExpSlider", hallCard, Vector2(0.5f), {-560.f, 90.f}, {420.f, 40.f}, UiPalette::kGreen, false);
     hallView->expText = UiKit::Label(UiKit::Rect("Exp", hallCard, Vector2(0.5f), {-560.f, 20.f}, {440.f, 60.f}), "", 42,
