@@ -71,6 +71,12 @@ int main(int argc, char** argv) {
     } catch (const CLI::ParseError& e) {
         return cli.exit(e);
     }
+    if (options.balance) {
+        // The same report for the same seeds: seed 1 unless one is given.
+        options.seed = seedOpt->count() ? seed : 1;
+        engine::Debug::SetQuiet(!verbose);
+        return game::RunBalance(options);
+    }
     if (seedOpt->count() == 0) seed = static_cast<std::uint64_t>(std::time(nullptr));
     window.vsync = !noVsync;
     if (frameTimeOpt->count() > 0) window.fixedFrameTime = frameTime;

@@ -2,12 +2,14 @@
 
 #include <CLI/CLI.hpp>
 #include <cstdlib>
+#include <filesystem>
 #include <iostream>
 
 #include "engine/core/Engine.h"
 #include "engine/net/NetworkTime.h"
 #include "engine/physics/Physics.h"
 #include "game/achievements/AchievementsData.h"
+#include "game/balance/BalanceReport.h"
 #include "game/core/LocationsData.h"
 #include "game/core/Settings.h"
 #include "game/fishing/FishZonesData.h"
@@ -33,13 +35,25 @@ void AddFlags(CLI::App& cli, GameOptions& o) {
     cli.add_option("--level", o.level, "Tournament mission, from 1")->check(CLI::PositiveNumber);
     cli.add_option("--attempts", o.attempts, "Fishing attempts the built-in player makes in free fishing")
         ->check(CLI::PositiveNumber);
-    cli.add_option("--games", o.games,
-                   "Tournaments the built-in player plays to their end (after a win the next mission)")
+    cli.add_option_function<int>(
+           "--games",
+           [&o](int n) {
+               o.games = n;
+               o.gamesGiven = true;
+           },
+           "Tournaments the built-in player plays to their end (after a win the next mission); with "
+           "--balance, the games of each cell (default 3)")
         ->check(CLI::PositiveNumber);
     cli.add_option("--skill", o.skill, "How well the built-in player stops the casting needle, 0 to 1")
         ->check(CLI::Range(0.f, 1.f));
-    cli.add_option("--report", o.report, "What the built-in player prints at the end: text or json")
-        ->check(CLI::IsMember({"text", "json"}));
+    cli.add_option("--report", o.report,
+                   "What the built-in player prints at the end: text or json (the balance report: markdown or json)")
+        ->check(CLI::IsMember({"text", "json", "markdown"}));
+    cli.add_flag("--balance", o.balance,
+                 "Play headless tournaments of the built-in player for every location, mission 1, 5, 10, 15 and "
+                 "20, skill 0.3, 0.6 and 0.9 and gear tier (start, what the ladder's money buys, the best), on all "
+                 "cores, and print each cell's win rate and mean place");
+    cli.add_option("--picture", o.picture, "With --balance: draw the table as a heat map into this PNG file");
     cli.add_option("--spins", o.spins,
                    "Spins of the reward wheel the built-in player makes in the menu before its first game, each "
                    "paid for with a rewarded advert watched to its end")
@@ -51,6 +65,27 @@ void AddFlags(CLI::App& cli, GameOptions& o) {
                    "The built-in player plays one practice series in free fishing (strike or arrows) and reports "
                    "its judged results")
         ->check(CLI::IsMember({"strike", "arrows"}));
+}
+
+int RunBalance(const GameOptions& options) {
+    std::string error;
+    if (!LoadData(error)) {
+        std::cerr << "tightlines: " << error << "\n";
+        return 2;
+    }
+    BalanceReport::Options b;
+    b.games = options.gamesGiven ? options.games : 3;
+    b.format = options.report == "json" ? "json" : "markdown";
+    b.picture = options.picture;
+    b.seed = options.seed;
+    // The games are runs of this very program.
+    std::error_code ec;
+    b.program = std::filesystem::read_symlink("/proc/self/exe", ec).string();
+    if (b.program.empty()) {
+        std::cerr << "tightlines: --balance: cannot find this program's own file to run its games\n";
+        return 1;
+    }
+    return BalanceReport::Run(b);
 }
 
 int Prepare(const GameOptions& options) {

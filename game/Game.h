@@ -2,6 +2,7 @@
 // engine (the modules the program does not install itself, the authored data), and its scenes.
 #pragma once
 
+#include <cstdint>
 #include <string>
 
 namespace CLI {
@@ -29,11 +30,21 @@ struct GameOptions {
     bool holdFight = false;       // keep the first fish on the line for good (pictures, timings)
     int spins = 0;                // spins of the reward wheel in the menu before the first game
     std::string training;         // "strike" or "arrows": one practice series in free fishing instead
+
+    // The balance report instead of a game: every cell's tournaments, `games` each (3 when not
+    // given), printed as `report` (markdown unless json), drawn to `picture` when given.
+    bool balance = false;
+    bool gamesGiven = false;
+    std::string picture;
+    std::uint64_t seed = 1;  // the first game's seed; each game after it takes the next
 };
 
 // Adds the game's flags (--mode, --location, --level, --autoplay, --direct, --attempts, --games,
 // --skill, --report) to the program's command line.
 void AddFlags(CLI::App& cli, GameOptions& options);
+
+// `tightlines --balance`: loads the data, plays the report's games and prints it; the exit code.
+int RunBalance(const GameOptions& options);
 
 // Start-up after Application::Init and the store's opening: installs the engine modules the
 // program leaves to the game (physics, network time), loads and checks the authored data and the

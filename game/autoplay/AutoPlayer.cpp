@@ -68,6 +68,10 @@ void AutoPlayer::Configure(const game::GameOptions& o) {
     holdFight = o.holdFight;
     fromMenu = !o.direct;
     level_ = level;
+    // A weak player is weak throughout: slower to answer the tension gauge, and now and then
+    // swiping the wrong way. From the default skill (0.8) up the hand never swipes wrongly.
+    gripReaction = 0.18f + (0.8f - skill) * 0.5f;
+    wrongSwipeChance = std::max(0.f, 0.8f - skill) * 0.5f;
     wheel_.spins = o.spins;
     training_.kind = o.training;
     if (!o.training.empty()) {
@@ -510,8 +514,13 @@ void AutoPlayer::Prompt(const HudView& v, double now) {
         promptAt_ = now;
     }
     if (swiped_ || now < promptAt_) return;
-    const Vector2 dirs[3] = {{-1.f, 0.f}, {1.f, 0.f}, {0.f, 1.f}};
-    const Vector2 dir = dirs[v.prompt];
+    const Vector2 dirs[4] = {{-1.f, 0.f}, {1.f, 0.f}, {0.f, 1.f}, {0.f, -1.f}};
+    int way = v.prompt;
+    // A slip of the hand: one of the other directions (no draw at all for a steady hand, so its
+    // games stay as they were).
+    if (wrongSwipeChance > 0.f && Uniform(0.f, 1.f) < wrongSwipeChance)
+        way = (way + 1 + static_cast<int>(Uniform(0.f, 2.999f))) % 4;
+    const Vector2 dir = dirs[way];
     const float travel = std::min(static_cast<float>(engine::Screen::height()) * 0.35f, 320.f);
     const Vector2 from = OpenScreen() - dir * (travel * 0.5f);
     const double duration = 0.14;

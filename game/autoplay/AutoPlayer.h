@@ -37,8 +37,9 @@ public:
     int level = 1;
     float swipeReactionMin = 0.25f;  // seconds from a prompt showing to the swipe
     float swipeReactionMax = 0.4f;
-    float gripReaction = 0.18f;  // seconds from seeing the gauge to pressing or letting go
-    float tapHold = 0.06f;       // how long a tap keeps the button down
+    float gripReaction = 0.18f;    // seconds from seeing the gauge to pressing or letting go (set by skill)
+    float wrongSwipeChance = 0.f;  // of a swipe going the wrong way (set by skill)
+    float tapHold = 0.06f;         // how long a tap keeps the button down
     // Seconds without progress after which the player gives up and reports.
     float patience = 90.f;
     // Keeps the first fish on the line for good: the tension in the band, the prompts unanswered.
