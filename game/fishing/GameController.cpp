@@ -335,6 +335,10 @@ void GameController::SetBobberAtStartPositionAgain() {
 void GameController::StopFishing(bool result) {
     if (!player || !player->isFishing || player->isBobberInRod) return;
     if (gameMenu && gameMenu->tensionSliderGO) gameMenu->tensionSliderGO->SetActive(false);
+    // The fight is over, and so is any prompt on show: a swipe now would judge a fish already
+    // landed or gone.
+    swipeShowNow = false;
+    if (gameMenu && gameMenu->swipes) gameMenu->swipes->HideAll();
     player->LookCameraToFish();
     AudioController::PlayFishAudio();
     if (result) {
@@ -412,7 +416,8 @@ bool GameController::CheckFishPossible(int id) {
 }
 
 void GameController::AddFishExp(bool isGreatFish) {
-    if (Data) Data->AddExp(isGreatFish ? Data->expForRareFish : Data->expForFish);
+    lastExpGained_ = Data ? (isGreatFish ? Data->expForRareFish : Data->expForFish) : 0;
+    if (Data) Data->AddExp(lastExpGained_);
 }
 
 void GameController::AddWidth(int fishId, bool isGreatFish) {
@@ -424,6 +429,7 @@ void GameController::AddWidth(int fishId, bool isGreatFish) {
     }
     const Fish& f = fd->Fishes[static_cast<std::size_t>(fishId)];
     curFish = f;
+    curFishId_ = fishId;
     const int tries = slides ? slides->tryCounts : 3;
     curDeltaFishWeight = (f.maxWeight - f.minWeight) / static_cast<float>(tries);
     const float spread = 0.1f * static_cast<float>(fishId + 1);
@@ -438,6 +444,8 @@ void GameController::AddWidth(int fishId, bool isGreatFish) {
 void GameController::SetFishInfo() {
     if (!fishInfo || !curFish) return;
     fishInfo->SetFishInfo(curFish->name, curFishWeight);
+    fishInfo->SetFishPicture(curFishId_);
+    fishInfo->SetExperience(lastExpGained_);
     fishInfo->ShowInfo(4.f);
 }
 

@@ -187,6 +187,8 @@ public:
     void Update() override;
 
 private:
+    int lastExpGained_ = 0;  // of the last landed fish, for the catch card
+    int curFishId_ = -1;
     void SetRod();
     void SetBobber();
     void SetRandomPlayersNames();

@@ -10,11 +10,13 @@
 #include "engine/core/SceneManager.h"
 #include "engine/core/Time.h"
 #include "engine/input/Input.h"
+#include "engine/physics/BoxCollider.h"
 #include "engine/physics/Physics.h"
 #include "engine/physics/Rigidbody.h"
 #include "engine/physics/SpringJoint.h"
 #include "engine/render/Camera.h"
 #include "engine/render/LineRenderer.h"
+#include "engine/render/MeshRenderer.h"
 #include "engine/tween/Tweens.h"
 #include "game/art/FishArt.h"
 #include "game/core/FishData.h"
@@ -22,6 +24,7 @@
 #include "game/fishing/AudioController.h"
 #include "game/fishing/BobbersController.h"
 #include "game/fishing/FirstPersonLook.h"
+#include "game/fishing/FishZone.h"
 #include "game/fishing/GameController.h"
 #include "game/fishing/TimeScaleController.h"
 #include "game/ui/GameMenuController.h"
@@ -31,6 +34,8 @@ using engine::Vector3;
 namespace {
 
 constexpr float kMarkerRayLength = 35.f;
+constexpr float kMarkerTrueSizeWithin = 9.f;  // metres
+constexpr float kMarkerMaxGrowth = 3.f;
 constexpr float kCastAngle = 30.f;
 // The bobber falls somewhat short of the marker.
 constexpr float kCastSpeedFactor = 0.9f;
@@ -74,6 +79,7 @@ void PlayerController::Start() {
         cameraParent = cameraTransform->parent();
     }
     SelectMaxFishLevel();
+    for (FishZone* z : engine::SceneManager::FindObjectsOfType<FishZone>()) fishZones_.emplace_back(z);
 }
 
 void PlayerController::Update() {
@@ -175,13 +181,52 @@ void PlayerController::UpdateMarker() {
     if (engine::Physics::Raycast(cameraTransform->position(), cameraTransform->forward(), kMarkerRayLength,
                                  engine::LayerMask::GetMask({"Water"}), h)) {
         hit = h;
-        if (MarkerTransform) MarkerTransform->setPosition(hit.point);
+        if (MarkerTransform) {
+            MarkerTransform->setPosition(hit.point);
+            // Far off, a ring lying on the water is seen almost edge on: it grows with the distance
+            // so that it still reads.
+            const float d = engine::Vec3::Distance(cameraTransform->position(), hit.point);
+            const float s = std::clamp(d / kMarkerTrueSizeWithin, 1.f, kMarkerMaxGrowth);
+            MarkerTransform->setLocalScale({s, s, s});
+        }
         SetActiveMarker(true);
+        // Its colour tells, before the cast, whether the rod can land anything where it comes down.
+        markerFishInReach_ = FishInReachAt(PredictedLanding());
+        if (MarkerGO && markerFishMesh && markerNoFishMesh)
+            if (auto* r = MarkerGO->GetComponent<engine::MeshRenderer>())
+                r->mesh = markerFishInReach_ ? markerFishMesh : markerNoFishMesh;
     } else {
         // The marker keeps its last position, so a cast then flies there.
         hit = engine::RaycastHit{};
         SetActiveMarker(false);
     }
+}
+
+Vector3 PlayerController::PredictedLanding() const {
+    const Vector3 start = bobberTransform ? bobberTransform->position() : transform()->position();
+    const Vector3 v = BallisticVel(MarkerTransform.get(), kCastAngle) * kCastSpeedFactor;
+    const float g = std::max(std::fabs(engine::Physics::gravity().y), 1e-3f);
+    const float h = std::max(start.y - waterLevel, 0.f);
+    // The fall from the release height to the water: h + vy t - g t² / 2 = 0.
+    const float t = (v.y + std::sqrt(v.y * v.y + 2.f * g * h)) / g;
+    return {start.x + v.x * t, waterLevel, start.z + v.z * t};
+}
+
+bool PlayerController::FishInReachAt(const Vector3& p) const {
+    for (const auto& zone : fishZones_) {
+        if (!zone || !zone->gameObject()->activeInHierarchy()) continue;
+        const auto* box = zone->GetComponent<engine::BoxCollider>();
+        if (!box) continue;
+        const Vector3 c = zone->transform()->position() + box->center();
+        const Vector3 half = 0.5f * box->size();
+        if (std::fabs(p.x - c.x) > half.x || std::fabs(p.z - c.z) > half.z) continue;
+        // The flag of value 2^k offers fish id k - 1.
+        const auto flags = static_cast<std::uint32_t>(zone->fish);
+        for (int k = 1; k < 32; ++k)
+            if ((flags >> k) & 1u)
+                if (k - 1 <= maxFishLevel) return true;
+    }
+    return false;
 }
 
 void PlayerController::SetActiveMarker(bool isActive) {
@@ -396,8 +441,11 @@ void PlayerController::DestroyJoint() {
         TimeScaleController::instance->ApplyTempTimeScale();
     }
 
-    // The next cast may begin.
-    if (GameController::insctance) GameController::insctance->isCast = false;
+    // The next cast may begin, on a clean screen.
+    if (GameController::insctance) {
+        GameController::insctance->isCast = false;
+        if (GameController::insctance->gameMenu) GameController::insctance->gameMenu->ClearAttemptMessages();
+    }
 }
 
 void PlayerController::StopReelAudio() {

@@ -5,6 +5,7 @@
 // time later.
 #pragma once
 
+#include <memory>
 #include <vector>
 
 #include "engine/core/Component.h"
@@ -16,12 +17,14 @@
 
 namespace engine {
 class Animator;
+class Mesh;
 class Camera;
 class LineRenderer;
 class Rigidbody;
 class SpringJoint;
 }  // namespace engine
 class BobbersController;
+class FishZone;
 class FirstPersonLook;
 
 class PlayerController : public engine::Component {
@@ -132,6 +135,14 @@ public:
     bool longerLine() const { return isNeedLongerLine; }
     const engine::Vector3& landedFishPosition() const { return fishPosition; }
     bool markerHasHit() const { return hit.collider != nullptr; }
+    // Whether the water where a cast at the marker comes down holds a fish this rod can land.
+    bool markerShowsFishInReach() const { return markerFishInReach_; }
+    // Where a cast at the marker comes down on the water (the throw falls short of the marker).
+    engine::Vector3 PredictedLanding() const;
+
+    // The marker's looks for water with fish in reach and without (left as they are when unset).
+    std::shared_ptr<engine::Mesh> markerFishMesh;
+    std::shared_ptr<engine::Mesh> markerNoFishMesh;
 
     void Awake() override;
     void Start() override;
@@ -157,6 +168,9 @@ private:
     engine::Vector3 FishViewOffset() const;
 
     engine::Ref<engine::Transform> fishModel_;
+    std::vector<engine::Ref<FishZone>> fishZones_;  // the scene's, taken when the rig starts
+    bool markerFishInReach_ = false;
+    bool FishInReachAt(const engine::Vector3& p) const;
     float fishSpin_ = 0.f;  // degrees the landed fish has turned about the line
     float fishHalfLength_ = 0.f;
     // The camera's way down to the bobber: from where it was to the ride offset, both relative to

@@ -19,7 +19,15 @@ void Swipes::SetShown(int id, bool shown) {
     if (id >= 0 && id < static_cast<int>(swipes.size()) && swipes[id]) swipes[id]->SetActive(shown);
 }
 
+void Swipes::HideAll() {
+    for (const auto& s : swipes)
+        if (s) s->SetActive(false);
+    countShownSwipes += 1;
+}
+
 void Swipes::ShowSwipe(int id) {
+    // The newest message is the one on show: the banner of the last answer goes.
+    if (GameMenuController* hud = Hud()) hud->HidePoppups();
     swipeTurn = id;
     SetShown(id, true);
     countShownSwipes += 1;

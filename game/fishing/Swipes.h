@@ -28,6 +28,8 @@ public:
     void ShowUpSwipe() { ShowSwipe(2); }
     // Judges a swipe of direction `id`; nothing unless the fishing controller has a prompt on show.
     void CheckSwipe(int id);
+    // Takes every prompt down; their pending timeouts then do nothing (the fight is over).
+    void HideAll();
 
     void Start() override;
 

@@ -7,17 +7,21 @@
 #include "engine/render/Sprite.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Slider.h"
+#include "game/core/PlayerData.h"
 #include "game/fishing/GameController.h"
 #include "game/fishing/StartFishingSliderController.h"
 #include "game/fishing/Swipes.h"
 #include "game/scenes/GameScene.h"
+#include "game/scenes/menu/SettingsScreen.h"
 #include "game/tournament/DevOutcomePanel.h"
 #include "game/tournament/FishInfoController.h"
 #include "game/tournament/PlayerTableController.h"
 #include "game/tournament/Timer.h"
 #include "game/ui/GameMenuController.h"
+#include "game/ui/HoldCue.h"
 #include "game/ui/PoppupController.h"
 #include "game/ui/RateUsDialog.h"
+#include "game/ui/SettingsPanel.h"
 #include "game/ui/Tutorial.h"
 #include "game/ui/UiKit.h"
 
@@ -226,7 +230,12 @@ engine::Button* BuildFishingButton(GameObject* hud, GameController* game, GameMe
     r->setSprite(engine::Sprites::Ring(256, 14));
     r->setColor(Color::FromBytes(255, 255, 255, 150));
     r->setRaycastTarget(false);
-    engine::Text* label = UiKit::OneLine(UiKit::FillLabel(rt->gameObject(), "Label", "START", 58));
+    // Inside the ring, the longest word ("THROW") a margin clear of it.
+    engine::Text* label = UiKit::OneLine(
+        UiKit::Label(UiKit::Rect("Label", rt->gameObject(), {0.5f, 0.5f}, {0.f, 0.f}, {190.f, 100.f}), "START", 58));
+    label->setResizeTextForBestFit(true);
+    label->setResizeTextMinSize(30);
+    label->setResizeTextMaxSize(54);
 
     engine::Button* b = rt->gameObject()->AddComponent<engine::Button>();
     UiKit::ButtonTints(b);
@@ -255,6 +264,12 @@ GameObject* BuildPauseButton(GameObject* hud, GameMenuController* menu) {
 void BuildJoystick(GameObject* hud, GameHud::Parts& parts) {
     RectTransform* base = UiKit::Rect("Joystick", hud, {0.f, 0.f}, {230.f, 230.f}, {270.f, 270.f});
     UiKit::Circle(base, Color::FromBytes(255, 255, 255, 46));
+    // Dark edges outside the white ring and round the knob: white alone vanishes on snow and ice.
+    RectTransform* edge = UiKit::Rect("Edge", base->gameObject(), {0.5f, 0.5f}, {0.f, 0.f}, {286.f, 286.f});
+    engine::Image* e = edge->gameObject()->AddComponent<engine::Image>();
+    e->setSprite(engine::Sprites::Ring(256, 14));
+    e->setColor(Color::FromBytes(20, 32, 56, 170));
+    e->setRaycastTarget(false);
     RectTransform* ring = UiKit::Rect("Ring", base->gameObject(), {0.5f, 0.5f}, {0.f, 0.f}, {270.f, 270.f});
     engine::Image* r = ring->gameObject()->AddComponent<engine::Image>();
     r->setSprite(engine::Sprites::Ring(256, 10));
@@ -262,6 +277,11 @@ void BuildJoystick(GameObject* hud, GameHud::Parts& parts) {
     r->setRaycastTarget(false);
     RectTransform* knob = UiKit::Rect("Knob", base->gameObject(), {0.5f, 0.5f}, {0.f, 0.f}, {112.f, 112.f});
     UiKit::Circle(knob, Color::FromBytes(255, 255, 255, 200))->setRaycastTarget(false);
+    RectTransform* knobEdge = UiKit::Rect("Edge", knob->gameObject(), {0.5f, 0.5f}, {0.f, 0.f}, {120.f, 120.f});
+    engine::Image* ke = knobEdge->gameObject()->AddComponent<engine::Image>();
+    ke->setSprite(engine::Sprites::Ring(128, 10));
+    ke->setColor(Color::FromBytes(20, 32, 56, 190));
+    ke->setRaycastTarget(false);
     parts.joystick = base;
     parts.joystickKnob = knob;
 }
@@ -269,39 +289,69 @@ void BuildJoystick(GameObject* hud, GameHud::Parts& parts) {
 void BuildMenus(GameObject* hud, GameMenuController* menu) {
     Ref<GameMenuController> m = menu;
 
+    // Resume, the settings, a fresh start of free fishing (a tournament is not restarted from here:
+    // its clock and rivals are the game), and the way back to the menu.
+    const PlayerData* profile = PlayerData::instance.get();
+    const bool free = !profile || profile->selectedLevelId < 0;
     GameObject* pause = UiKit::FullScreen("PauseMenu", hud);
-    GameObject* card = MenuCard(pause, {640.f, 520.f}, "PAUSED", UiPalette::kWhite);
-    UiKit::PillButton("Resume", card, {0.5f, 0.5f}, {0.f, 10.f}, {440.f, 110.f}, UiPalette::kTeal, "RESUME", 50, [m] {
+    GameObject* card = MenuCard(pause, {640.f, free ? 800.f : 680.f}, "PAUSED", UiPalette::kWhite);
+    float y = free ? 160.f : 100.f;
+    UiKit::PillButton("Resume", card, {0.5f, 0.5f}, {0.f, y}, {440.f, 110.f}, UiPalette::kTeal, "RESUME", 50, [m] {
         if (m) m->OnPauseButtonClick();
     });
-    UiKit::PillButton("Menu", card, {0.5f, 0.5f}, {0.f, -140.f}, {440.f, 110.f}, UiPalette::kNavyLight, "MENU", 50,
+    Ref<SettingsPanel> settings = BuildSettingsWindow(hud);
+    UiKit::PillButton("Settings", card, {0.5f, 0.5f}, {0.f, y -= 140.f}, {440.f, 110.f}, UiPalette::kNavyLight,
+                      "SETTINGS", 50, [settings] {
+                          if (settings) settings->Open();
+                      });
+    if (free)
+        UiKit::PillButton("Restart", card, {0.5f, 0.5f}, {0.f, y -= 140.f}, {440.f, 110.f}, UiPalette::kNavyLight,
+                          "RESTART", 50, [m] {
+                              if (m) m->LoadScene("game");
+                          });
+    UiKit::PillButton("Menu", card, {0.5f, 0.5f}, {0.f, y - 140.f}, {440.f, 110.f}, UiPalette::kNavyLight, "MENU", 50,
                       [m] {
                           if (m) m->LoadScene("Menu");
                       });
     pause->SetActive(false);
     menu->PauseUI = pause;
 
+    // The result on the left (place, reward, the ways on), the final standings on the right. The
+    // built-in player finds the texts and buttons as the card's children by these names.
     GameObject* end = UiKit::FullScreen("EndGameMenu", hud);
-    card = MenuCard(end, {760.f, 720.f}, "TOURNAMENT OVER", UiPalette::kGold);
-    RectTransform* place = UiKit::Rect("PlaceText", card, {0.5f, 1.f}, {0.f, -200.f}, {600.f, 120.f});
-    menu->PlaceText = UiKit::OneLine(UiKit::Label(place, "", 110, UiPalette::kWhite));
-    RectTransform* reward = UiKit::Rect("RewardText", card, {0.5f, 1.f}, {0.f, -300.f}, {600.f, 70.f});
-    menu->RewardText = UiKit::OneLine(UiKit::Label(reward, "", 50, UiPalette::kGold));
-    engine::Button* next = UiKit::PillButton("NextLevel", card, {0.5f, 0.f}, {0.f, 290.f}, {500.f, 110.f},
-                                             UiPalette::kOrange, "NEXT LEVEL", 50, [m] {
-                                                 if (m) m->OnNextLevelButtonClick();
-                                             });
-    UiKit::PillButton("Replay", card, {0.5f, 0.f}, {-130.f, 130.f}, {240.f, 100.f}, UiPalette::kTeal, "REPLAY", 40,
-                      [m] {
+    card = MenuCard(end, {1280.f, 760.f}, "TOURNAMENT OVER", UiPalette::kGold);
+    constexpr float kLeft = -310.f;  // the result column's middle, from the card's
+    UiKit::OneLine(UiKit::Label(UiKit::Rect("PlaceLabel", card, {0.5f, 1.f}, {kLeft, -170.f}, {500.f, 50.f}),
+                                "YOUR PLACE", 34, UiPalette::kMuted));
+    RectTransform* place = UiKit::Rect("PlaceText", card, {0.5f, 1.f}, {kLeft, -245.f}, {500.f, 110.f});
+    menu->PlaceText = UiKit::OneLine(UiKit::Label(place, "", 100, UiPalette::kWhite));
+    // The caption is the text's child, so that both hide together when nothing is paid.
+    RectTransform* reward = UiKit::Rect("RewardText", card, {0.5f, 1.f}, {kLeft, -390.f}, {500.f, 70.f});
+    menu->RewardText = UiKit::OneLine(UiKit::Label(reward, "", 56, UiPalette::kGold));
+    UiKit::OneLine(UiKit::Label(UiKit::Rect("Label", reward->gameObject(), {0.5f, 1.f}, {0.f, 30.f}, {500.f, 44.f}),
+                                "REWARD", 34, UiPalette::kMuted));
+    menu->RewardRowGO = reward->gameObject();
+    // The button and its shadow in one slot, so that a hidden button leaves nothing behind.
+    GameObject* nextSlot = UiKit::Rect("NextLevel", card, {0.5f, 0.f}, {kLeft, 260.f}, {480.f, 110.f})->gameObject();
+    UiKit::PillButton("Button", nextSlot, {0.5f, 0.5f}, {0.f, 0.f}, {480.f, 110.f}, UiPalette::kOrange, "NEXT LEVEL",
+                      50, [m] {
+                          if (m) m->OnNextLevelButtonClick();
+                      });
+    UiKit::PillButton("Replay", card, {0.5f, 0.f}, {kLeft - 125.f, 110.f}, {230.f, 100.f}, UiPalette::kTeal, "REPLAY",
+                      40, [m] {
                           if (m) m->LoadScene("game");
                       });
-    UiKit::PillButton("Menu", card, {0.5f, 0.f}, {130.f, 130.f}, {240.f, 100.f}, UiPalette::kNavyLight, "MENU", 40,
-                      [m] {
+    UiKit::PillButton("Menu", card, {0.5f, 0.f}, {kLeft + 125.f, 110.f}, {230.f, 100.f}, UiPalette::kNavyLight, "MENU",
+                      40, [m] {
                           if (m) m->LoadScene("Menu");
                       });
+    RectTransform* standings = UiKit::Rect("Standings", card, {1.f, 0.5f}, {-330.f, -40.f}, {540.f, 600.f});
+    UiKit::OneLine(UiKit::Label(UiKit::Rect("Title", standings->gameObject(), {0.5f, 1.f}, {0.f, -30.f}, {500.f, 50.f}),
+                                "FINAL STANDINGS", 34, UiPalette::kMuted));
+    menu->StandingsSlot = UiKit::Rect("Table", standings->gameObject(), {0.5f, 1.f}, {0.f, -80.f}, {10.f, 10.f});
     end->SetActive(false);
     menu->EndGameUI = end;
-    menu->NextLevelButtonGO = next->gameObject();
+    menu->NextLevelButtonGO = nextSlot;
 
     GameObject* lose = UiKit::FullScreen("LoseContinueMenu", hud);
     card = MenuCard(lose, {760.f, 640.f}, "TOUGH WATERS", UiPalette::kOrange);
@@ -361,6 +411,7 @@ GameHud::Parts GameHud::Build(GameController* game, const std::string& locationN
     BuildGauge(hud, menu);
     BuildJoystick(hud, parts);
     engine::Button* fishing = BuildFishingButton(hud, game, menu);
+    HoldCue::Build(hud, static_cast<RectTransform*>(fishing->transform()));
     GameObject* pause = BuildPauseButton(hud, menu);
     BuildMenus(hud, menu);
     if (level >= 0) {
@@ -377,7 +428,8 @@ GameHud::Parts GameHud::Build(GameController* game, const std::string& locationN
     for (GameObject* go :
          {fishing->gameObject(), pause, parts.joystick->gameObject(), menu->tensionSlider->gameObject(),
           parts.castSlider->slider->gameObject(), parts.swipes->gameObject(), menu->PlayerTableForFreeFishing.get(),
-          menu->PlayerTableForCompetition.get(), parts.timer->gameObject()})
+          menu->PlayerTableForCompetition.get(), parts.timer->gameObject(), parts.fishInfo->gameObject(),
+          parts.poppupController->poppup->poppupGO.get()})
         menu->DeactiveOnEndObjects.emplace_back(go);
     return parts;
 }

@@ -1,6 +1,7 @@
 #include "game/scenes/GameScene.h"
 
 #include <algorithm>
+#include <cmath>
 #include <string>
 
 #include "engine/anim/Animator.h"
@@ -73,6 +74,10 @@ constexpr Vector3 kBobberScale{20.f, 15.f, 20.f};
 constexpr Vector3 kRigPosition{0.f, 0.85f, art::BoatArt::kEyePosition.z};
 constexpr float kEyeAboveRig = art::BoatArt::kEyePosition.y - 0.85f;
 constexpr float kStartPitch = 9.f;  // looking a little down, at the water ahead
+// The look's pitch stays where the aim is on the water: up no farther than the aiming ray reaches
+// (35 m), down no nearer than the water just past the bow.
+constexpr float kFarthestAim = 34.f;
+constexpr float kSteepestPitch = 14.f;
 
 int SelectedLocation() {
     const int count = std::max(1, static_cast<int>(LocationsData::entries().size()));
@@ -234,6 +239,8 @@ Rig BuildRig(engine::Transform* flow, int rodIndex) {
     head->transform()->setLocalPosition({0.f, kEyeAboveRig, 0.f});
     head->transform()->setLocalEulerAngles({kStartPitch, 0.f, 0.f});
     rig.look->cameraTransform = head->transform();
+    rig.look->minPitch = std::atan(art::BoatArt::kEyePosition.y / kFarthestAim) * engine::Mathf::Rad2Deg;
+    rig.look->maxPitch = kSteepestPitch;
 
     GameObject* camGo = GameObject::Create("Main Camera", head);
     camGo->setTag("MainCamera");
@@ -265,6 +272,8 @@ Rig BuildRig(engine::Transform* flow, int rodIndex) {
     GameObject* marker = art::MarkerArt::BuildMarker();
     marker->setName(GameScene::kMarker);
     rig.player->MarkerTransform = marker->transform();
+    rig.player->markerFishMesh = art::MarkerArt::MarkerMesh(art::MarkerArt::Look::FishInReach);
+    rig.player->markerNoFishMesh = art::MarkerArt::MarkerMesh(art::MarkerArt::Look::NoFishInReach);
     return rig;
 }
 

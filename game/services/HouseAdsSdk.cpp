@@ -3,9 +3,18 @@
 #include <array>
 #include <cmath>
 
+#include "engine/core/Application.h"
 #include "engine/core/Debug.h"
+#include "engine/core/Time.h"
 #include "engine/ui/Canvas.h"
 #include "game/ui/UiKit.h"
+
+namespace {
+// The close button's place from the top right corner, and its size, in canvas units.
+constexpr engine::Vector2 kCloseAt{-150.f, -90.f};
+constexpr engine::Vector2 kCloseSize{220.f, 90.f};
+constexpr float kCountdownGap = 20.f;
+}  // namespace
 
 namespace {
 
@@ -111,7 +120,15 @@ void HouseAdsSdk::Show(Kind kind, const std::string& adUnit) {
     // A rewarded advert may be left at any time (without its reward); an interstitial once its
     // countdown has run.
     if (closeButton) closeButton->gameObject()->SetActive(kind == Kind::Rewarded);
+    if (countdownText)
+        if (auto* rt = countdownText->GetComponent<engine::RectTransform>()) {
+            const bool beside = kind == Kind::Rewarded;
+            rt->setAnchoredPosition(
+                beside ? kCloseAt - engine::Vector2(0.5f * (kCloseSize.x + 420.f) + kCountdownGap, 0.f) : kCloseAt);
+            countdownText->setAlignment(beside ? engine::TextAnchor::MiddleRight : engine::TextAnchor::MiddleCenter);
+        }
     if (adCanvasGO) adCanvasGO->SetActive(true);
+    PauseGame();
     if (kind == Kind::Rewarded) OnRewardedDisplayed.Invoke(adUnit);
     countdown_ =
         StartRoutine(Countdown(kind, adUnit, kind == Kind::Interstitial ? interstitialSeconds : rewardedSeconds));
@@ -144,11 +161,40 @@ void HouseAdsSdk::OnCloseClick() {
     countdown_ = {};
     showing_ = false;
     if (adCanvasGO) adCanvasGO->SetActive(false);
+    // Before the callbacks, which may set a scale of their own.
+    ResumeGame();
     const std::string unit = showingUnit_;
     if (showingKind_ == Kind::Interstitial)
         OnInterstitialHidden.Invoke(unit);
     else
         OnRewardedHidden.Invoke(unit);
+}
+
+void HouseAdsSdk::PauseGame() {
+    timeScaleBeforeAd_ = engine::Time::timeScale();
+    engine::Time::setTimeScale(0.f);
+    pausedGame_ = true;
+    engine::Application::SetPaused(true);
+}
+
+void HouseAdsSdk::ResumeGame() {
+    if (!pausedGame_) return;
+    pausedGame_ = false;
+    engine::Application::SetPaused(false);
+    engine::Time::setTimeScale(timeScaleBeforeAd_);
+}
+
+void HouseAdsSdk::Update() {
+    // Whatever sets a scale while the advert is up (a scene that starts under it, a menu) gets it
+    // when the advert closes; until then the game stays still.
+    if (pausedGame_ && engine::Time::timeScale() != 0.f) {
+        timeScaleBeforeAd_ = engine::Time::timeScale();
+        engine::Time::setTimeScale(0.f);
+    }
+}
+
+void HouseAdsSdk::OnDestroy() {
+    ResumeGame();
 }
 
 void HouseAdsSdk::CreateBanner(const std::string& adUnit, BannerPosition position) {
@@ -190,8 +236,10 @@ void HouseAdsSdk::BuildAdCanvas() {
                              UiPalette::kOrange);
     messageText =
         UiKit::Label("AdMessage", card->gameObject(), P::At({0.5f, 0.5f}, {0.f, -20.f}, {1300.f, 260.f}), "", 48);
-    countdownText = UiKit::Label("CountdownText", canvas, P::At({1.f, 1.f}, {-260.f, -60.f}, {420.f, 70.f}), "", 40);
-    closeButton = UiKit::Button("CloseButton", canvas, P::At({1.f, 1.f}, {-120.f, -160.f}, {200.f, 90.f}), "CLOSE",
+    // The countdown and the close button share the top right corner: an interstitial counts down
+    // where its button will appear, a rewarded advert beside the button it can already be left by.
+    countdownText = UiKit::Label("CountdownText", canvas, P::At({1.f, 1.f}, kCloseAt, {420.f, 90.f}), "", 40);
+    closeButton = UiKit::Button("CloseButton", canvas, P::At({1.f, 1.f}, kCloseAt, kCloseSize), "CLOSE",
                                 UiPalette::kNavyLight, 34, UiPalette::kWhite);
     closeButton->onClick.AddListener(this, &HouseAdsSdk::OnCloseClick);
     canvas->SetActive(false);

@@ -4,6 +4,9 @@
 // time and pays only when watched to its end; banners are a strip at their position. Its timers
 // run in real time, so adverts work while the game is paused; every callback comes on the main
 // thread during a frame. Reads its timings from Settings when created.
+// A full-screen advert takes the game's attention as a phone's advert takes focus: while it is up
+// the application is paused (OnApplicationPause(true)) and the time scale is 0; when it closes the
+// time scale goes back to what it was before.
 #pragma once
 
 #include <map>
@@ -67,6 +70,8 @@ public:
     void OnCloseClick();
 
     void Awake() override;
+    void Update() override;
+    void OnDestroy() override;
 
 private:
     enum class Kind { Interstitial, Rewarded };
@@ -78,6 +83,8 @@ private:
     engine::Routine LoadingAd(Kind kind, std::string adUnit);
     engine::Routine Countdown(Kind kind, std::string adUnit, float seconds);
     void BuildAdCanvas();
+    void PauseGame();
+    void ResumeGame();
 
     std::string key_;
     bool initialized_ = false;
@@ -90,6 +97,8 @@ private:
     std::string showingUnit_;
     int shownCount_ = 0;
     engine::RoutineHandle countdown_;
+    float timeScaleBeforeAd_ = 1.f;
+    bool pausedGame_ = false;
     std::string bannerUnit_;
     BannerPosition bannerPosition_ = BannerPosition::BottomCenter;
 };

@@ -1,12 +1,25 @@
 #include "game/tournament/FishInfoController.h"
 
 #include "engine/core/GameObject.h"
+#include "game/art/FishPicture.h"
 #include "game/tournament/TournamentRules.h"
 #include "game/ui/UiKit.h"
 
 void FishInfoController::SetFishInfo(const std::string& name, float weight) {
     if (fishNameText) fishNameText->setText(name);
     if (fishWeightText) fishWeightText->setText(TournamentRules::WeightText(weight));
+}
+
+void FishInfoController::SetFishPicture(int fishId) {
+    if (!fishImage) return;
+    auto sprite = game::art::FishPicture::PictureSprite(fishId, kPictureWidth, kPictureHeight);
+    fishImage->setSprite(sprite);
+    fishImage->gameObject()->SetActive(sprite != nullptr);
+}
+
+void FishInfoController::SetExperience(int exp) {
+    if (!expText) return;
+    expText->setText(exp > 0 ? "+" + std::to_string(exp) + " XP" : "");
 }
 
 void FishInfoController::ShowInfo(float duration) {
@@ -22,17 +35,28 @@ engine::Routine FishInfoController::WaitToClose(float dur) {
 
 FishInfoController* FishInfoController::Build(engine::GameObject* parent) {
     using P = UiKit::Place;
+    // Below the message window's corner, beside the gauge's place (the gauge is gone once a fish
+    // is landed).
     engine::Image* card =
-        UiKit::Panel("FishInfo", parent, P::At({1.f, 0.5f}, {-300.f, 140.f}, {480.f, 300.f}), UiPalette::kNavy, 36);
+        UiKit::Panel("FishInfo", parent, P::At({1.f, 0.5f}, {-300.f, 40.f}, {480.f, 470.f}), UiPalette::kNavy, 36);
     card->setRaycastTarget(false);
     engine::GameObject* c = card->gameObject();
-    UiKit::Label("Caption", c, P::At({0.5f, 1.f}, {0.f, -44.f}, {440.f, 50.f}), "CATCH", 32, UiPalette::kMuted);
+    UiKit::Label("Caption", c, P::At({0.5f, 1.f}, {0.f, -40.f}, {440.f, 50.f}), "CATCH", 32, UiPalette::kMuted);
     auto* info = c->AddComponent<FishInfoController>();
-    info->fishNameText = UiKit::Label("FishNameText", c, P::At({0.5f, 0.5f}, {0.f, 20.f}, {440.f, 70.f}), "", 50);
-    info->fishWeightText = UiKit::Label("FishWeightText", c, P::At({0.5f, 0.f}, {-40.f, 80.f}, {260.f, 90.f}), "", 72,
+    engine::RectTransform* picture =
+        UiKit::Rect("FishPicture", c, {0.5f, 1.f}, {0.f, -150.f},
+                    {static_cast<float>(kPictureWidth), static_cast<float>(kPictureHeight)});
+    info->fishImage = picture->gameObject()->AddComponent<engine::Image>();
+    info->fishImage->setRaycastTarget(false);
+    picture->gameObject()->SetActive(false);
+    info->fishNameText = UiKit::Label("FishNameText", c, P::At({0.5f, 0.5f}, {0.f, -40.f}, {440.f, 64.f}), "", 48);
+    // The number ends where the unit begins, a space apart.
+    info->fishWeightText = UiKit::Label("FishWeightText", c, P::At({0.5f, 0.f}, {-40.f, 120.f}, {260.f, 90.f}), "", 72,
                                         UiPalette::kOrange, engine::TextAnchor::MiddleRight);
-    UiKit::Label("Unit", c, P::At({0.5f, 0.f}, {140.f, 72.f}, {120.f, 60.f}), "lbs", 40, UiPalette::kMuted,
+    UiKit::Label("Unit", c, P::At({0.5f, 0.f}, {164.f, 112.f}, {120.f, 60.f}), "lbs", 40, UiPalette::kMuted,
                  engine::TextAnchor::MiddleLeft);
+    info->expText =
+        UiKit::Label("ExpText", c, P::At({0.5f, 0.f}, {0.f, 46.f}, {440.f, 56.f}), "", 38, UiPalette::kGreen);
     c->SetActive(false);
     return info;
 }

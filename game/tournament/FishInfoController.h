@@ -8,15 +8,25 @@
 #include "engine/core/Component.h"
 #include "engine/core/Ref.h"
 #include "engine/core/Routine.h"
+#include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 
 class FishInfoController : public engine::Component {
 public:
     engine::Ref<engine::Text> fishNameText;
     engine::Ref<engine::Text> fishWeightText;
+    // The species' picture and the experience the catch brought.
+    engine::Ref<engine::Image> fishImage;
+    engine::Ref<engine::Text> expText;
+    // The picture's size in pixels, drawn one pixel to a canvas unit.
+    static constexpr int kPictureWidth = 300;
+    static constexpr int kPictureHeight = 140;
 
     // The name as it is, the weight as the leaderboard writes it (no unit).
     void SetFishInfo(const std::string& name, float weight);
+    // The picture of fish `fishId` and "+N XP" (nothing shown for 0).
+    void SetFishPicture(int fishId);
+    void SetExperience(int exp);
     // Shows the card and hides it `duration` seconds of game time later.
     void ShowInfo(float duration);
     engine::Routine WaitToClose(float dur);

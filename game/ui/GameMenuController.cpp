@@ -88,8 +88,23 @@ void GameMenuController::ShowPoppupInfo(int idOfPoppup, float duration) {
                                 "; give poppupTextGOs an object for each index 0..8");
         return;
     }
+    // One message at a time, the newest: an older banner or a prompt still up would sit under or
+    // over it.
+    HidePoppups(idOfPoppup);
+    if (swipes && !(GameController::insctance && GameController::insctance->swipeShowNow)) swipes->HideAll();
     poppupTextGOs[idOfPoppup]->SetActive(true);
     StartRoutine(DeactivePoppupInfoInfo(idOfPoppup, duration));
+}
+
+void GameMenuController::HidePoppups(int except) {
+    for (int i = 0; i < static_cast<int>(poppupTextGOs.size()); ++i)
+        if (i != except && poppupTextGOs[static_cast<std::size_t>(i)])
+            poppupTextGOs[static_cast<std::size_t>(i)]->SetActive(false);
+}
+
+void GameMenuController::ClearAttemptMessages() {
+    HidePoppups();
+    if (swipes) swipes->HideAll();
 }
 
 engine::Routine GameMenuController::DeactivePoppupInfoInfo(int id, float t) {
@@ -167,6 +182,20 @@ void GameMenuController::OnPauseButtonClick() {
 void GameMenuController::ShowEndGameMenu() {
     for (const auto& go : DeactiveOnEndObjects)
         if (go) go->SetActive(false);
+    ClearAttemptMessages();
+    // What a lost tournament does not pay is not shown.
+    if (RewardRowGO && RewardText) RewardRowGO->SetActive(RewardText->text() != "0" && !RewardText->text().empty());
+    // The leaderboard moves onto the menu, as the final standings.
+    const GameController* gc = GameController::insctance.get();
+    if (StandingsSlot && PlayerTableForCompetition && !(gc && gc->isFreeFishing)) {
+        if (auto* table = PlayerTableForCompetition->GetComponent<engine::RectTransform>()) {
+            table->SetParent(StandingsSlot.get(), false);
+            table->setAnchors({0.5f, 1.f}, {0.5f, 1.f});
+            table->setPivot({0.5f, 1.f});
+            table->setAnchoredPosition({0.f, 0.f});
+        }
+        PlayerTableForCompetition->SetActive(true);
+    }
     isPause = true;
     if (TimeScaleController* tsc = TimeScaleController::instance) tsc->SetPause(true);
     if (EndGameUI) EndGameUI->SetActive(true);

@@ -50,6 +50,10 @@ public:
     engine::Ref<engine::Text> PlaceText;
     engine::Ref<engine::Text> RewardText;
     engine::Ref<engine::GameObject> NextLevelButtonGO;
+    // The reward's caption and text, hidden when a tournament pays nothing; and where the end-of-game
+    // menu shows the tournament's final leaderboard.
+    engine::Ref<engine::GameObject> RewardRowGO;
+    engine::Ref<engine::RectTransform> StandingsSlot;
     std::vector<engine::Ref<engine::GameObject>> DeactiveOnEndObjects;
     engine::Ref<engine::GameObject> PlayerTableForCompetition;
     engine::Ref<engine::GameObject> PlayerTableForFreeFishing;
@@ -79,6 +83,10 @@ public:
     void SetActiveFreeInterface(bool isActive);
     void ShowPoppupInfo(int idOfPoppup);
     void ShowPoppupInfo(int idOfPoppup, float duration);
+    // Hides every short pop-up text but `except`.
+    void HidePoppups(int except = -1);
+    // Takes down whatever an attempt left on screen: pop-up texts and swipe prompts.
+    void ClearAttemptMessages();
     void ShowStrikeText();
     void ShowPerfectThrowText();
     void ShowExcellentSwipeText();

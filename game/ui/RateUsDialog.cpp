@@ -17,7 +17,12 @@ void RateUsDialog::OnDestroy() {
 }
 
 void RateUsDialog::Request() {
-    if (RateUsDialog* d = instance) d->Show();
+    if (RateUsDialog* d = instance) d->StartRoutine(d->ShowLater(kRequestDelay));
+}
+
+engine::Routine RateUsDialog::ShowLater(float seconds) {
+    co_await engine::WaitRealtime(seconds);
+    Show();
 }
 
 bool RateUsDialog::neverAsk() {
@@ -60,19 +65,21 @@ void RateUsDialog::RememberNeverAsk() {
 
 RateUsDialog* RateUsDialog::Build(engine::GameObject* canvas) {
     using P = UiKit::Place;
-    engine::Image* shade = UiKit::Panel("RateUsDialog", canvas, P::Fill(), UiPalette::kShade, 0);
+    // A clear sheet that takes the touches, and the card low on the screen: whatever asked for it
+    // (a won tournament's place and reward) stays in view above it.
+    engine::Image* shade = UiKit::Panel("RateUsDialog", canvas, P::Fill(), engine::Color::FromBytes(0, 0, 0, 60), 0);
     engine::GameObject* s = shade->gameObject();
     engine::Image* card =
-        UiKit::Panel("Card", s, P::At({0.5f, 0.5f}, {0.f, 0.f}, {1000.f, 560.f}), UiPalette::kNavy, 40);
+        UiKit::Panel("Card", s, P::At({0.5f, 0.f}, {0.f, 225.f}, {1040.f, 420.f}), UiPalette::kNavy, 40);
     engine::GameObject* c = card->gameObject();
-    UiKit::Label("Title", c, P::At({0.5f, 1.f}, {0.f, -90.f}, {900.f, 90.f}), "ENJOYING TIGHT LINES?", 62,
+    UiKit::Label("Title", c, P::At({0.5f, 1.f}, {0.f, -65.f}, {960.f, 80.f}), "ENJOYING TIGHT LINES?", 58,
                  UiPalette::kOrange);
-    UiKit::Label("Question", c, P::At({0.5f, 0.5f}, {0.f, 40.f}, {880.f, 160.f}),
-                 "A few stars in the store help us a lot.\nWould you rate the game?", 40);
-    engine::Button* rate = UiKit::Button("RateButton", c, P::At({0.5f, 0.f}, {0.f, 200.f}, {520.f, 110.f}), "Rate us");
-    engine::Button* later = UiKit::Button("LaterButton", c, P::At({0.5f, 0.f}, {-220.f, 70.f}, {360.f, 90.f}), "Later",
+    UiKit::Label("Question", c, P::At({0.5f, 0.5f}, {0.f, 25.f}, {940.f, 120.f}),
+                 "A few stars in the store help us a lot.\nWould you rate the game?", 38);
+    engine::Button* rate = UiKit::Button("RateButton", c, P::At({0.5f, 0.f}, {0.f, 80.f}, {320.f, 100.f}), "Rate us");
+    engine::Button* later = UiKit::Button("LaterButton", c, P::At({0.5f, 0.f}, {-340.f, 80.f}, {280.f, 90.f}), "Later",
                                           UiPalette::kNavyLight, 34, UiPalette::kWhite);
-    engine::Button* never = UiKit::Button("NeverButton", c, P::At({0.5f, 0.f}, {220.f, 70.f}, {360.f, 90.f}), "Never",
+    engine::Button* never = UiKit::Button("NeverButton", c, P::At({0.5f, 0.f}, {340.f, 80.f}, {280.f, 90.f}), "Never",
                                           UiPalette::kNavyLight, 34, UiPalette::kMuted);
 
     auto* d = canvas->AddComponent<RateUsDialog>();

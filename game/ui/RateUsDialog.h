@@ -8,6 +8,7 @@
 #include "engine/core/Component.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Ref.h"
+#include "engine/core/Routine.h"
 #include "engine/ui/Button.h"
 
 class RateUsDialog : public engine::Component {
@@ -23,9 +24,11 @@ public:
     engine::Ref<engine::Button> laterButton;
     engine::Ref<engine::Button> neverButton;
 
-    // Shows the dialog unless the player asked not to be asked again. Safe with no dialog in the
-    // scene (nothing happens).
+    // Shows the dialog, after kRequestDelay seconds of real time (the game may be paused), unless
+    // the player asked not to be asked again. Safe with no dialog in the scene (nothing happens).
     static void Request();
+    // The moment a result stays on screen on its own before the dialog asks.
+    static constexpr float kRequestDelay = 1.5f;
     void Show();
     bool isShowing() const { return dialogGO && dialogGO->activeSelf(); }
     static bool neverAsk();
@@ -45,5 +48,6 @@ public:
 
 private:
     void Close();
+    engine::Routine ShowLater(float seconds);
     static void RememberNeverAsk();
 };

@@ -1,8 +1,13 @@
 #include "game/ui/Tutorial.h"
 
+#include <algorithm>
+#include <cmath>
+#include <string>
+
 #include "engine/core/Time.h"
 #include "game/core/PlayerData.h"
 #include "game/fishing/TimeScaleController.h"
+#include "game/ui/TutorialPictures.h"
 #include "game/ui/UiKit.h"
 
 void Tutorial::Start() {
@@ -46,6 +51,88 @@ void Tutorial::OnCloseButtonClick() {
     }
 }
 
+namespace {
+// About the characters of the body's size that fit its width.
+constexpr int kBodyLineChars = 46;
+}  // namespace
+
+namespace {
+
+std::vector<std::string> Words(const std::string& s) {
+    std::vector<std::string> out;
+    std::string w;
+    for (char c : s) {
+        if (c == ' ') {
+            if (!w.empty()) out.push_back(std::move(w));
+            w.clear();
+        } else {
+            w += c;
+        }
+    }
+    if (!w.empty()) out.push_back(std::move(w));
+    return out;
+}
+
+// Breaks `words` into `lines` lines, each ending at the word boundary nearest its share of the
+// length; the widest line it made, in characters, goes to `widest`.
+std::string BreakInto(const std::vector<std::string>& words, int lines, int& widest) {
+    int total = 0;
+    for (const auto& w : words) total += static_cast<int>(w.size()) + 1;
+    total -= 1;
+    std::string out;
+    int lineLen = 0, done = 0, line = 1;
+    widest = 0;
+    for (std::size_t i = 0; i < words.size(); ++i) {
+        const int len = static_cast<int>(words[i].size());
+        const float target = static_cast<float>(total) * static_cast<float>(line) / static_cast<float>(lines);
+        // Break before this word when the line is nearer its share without it than with it.
+        if (lineLen > 0 && line < lines &&
+            std::abs(static_cast<float>(done) - target) < std::abs(static_cast<float>(done + 1 + len) - target)) {
+            widest = std::max(widest, lineLen);
+            out += '\n';
+            lineLen = 0;
+            ++line;
+        } else if (lineLen > 0) {
+            out += ' ';
+            ++lineLen;
+            ++done;
+        }
+        out += words[i];
+        lineLen += len;
+        done += len;
+    }
+    widest = std::max(widest, lineLen);
+    return out;
+}
+
+std::string EvenParagraph(const std::string& p, int maxChars) {
+    const std::vector<std::string> words = Words(p);
+    if (words.empty()) return "";
+    int total = -1;
+    for (const auto& w : words) total += static_cast<int>(w.size()) + 1;
+    // The fewest lines that keep every line within the width.
+    for (int lines = std::max(1, (total + maxChars - 1) / maxChars);; ++lines) {
+        int widest = 0;
+        std::string out = BreakInto(words, lines, widest);
+        if (widest <= maxChars || lines >= static_cast<int>(words.size())) return out;
+    }
+}
+
+}  // namespace
+
+std::string Tutorial::EvenLines(const std::string& text, int maxChars) {
+    std::string out;
+    std::size_t start = 0;
+    for (;;) {
+        const std::size_t end = text.find('\n', start);
+        out += EvenParagraph(text.substr(start, end == std::string::npos ? std::string::npos : end - start),
+                             std::max(1, maxChars));
+        if (end == std::string::npos) return out;
+        out += '\n';
+        start = end + 1;
+    }
+}
+
 Tutorial* Tutorial::Build(engine::GameObject* canvas) {
     using P = UiKit::Place;
     // The overlay takes every touch, so nothing under it can be pressed while the game is held.
@@ -53,15 +140,20 @@ Tutorial* Tutorial::Build(engine::GameObject* canvas) {
     auto* t = canvas->AddComponent<Tutorial>();
     t->TutorialPanel = overlay->gameObject();
     for (std::size_t i = 0; i < kPages.size(); ++i) {
+        // The page's picture on the left, its words on the right.
         engine::Image* card = UiKit::Panel("Page" + std::to_string(i), overlay->gameObject(),
-                                           P::At({0.5f, 0.5f}, {0.f, 0.f}, {1300.f, 620.f}), UiPalette::kNavy, 40);
+                                           P::At({0.5f, 0.5f}, {0.f, 0.f}, {1560.f, 660.f}), UiPalette::kNavy, 40);
         engine::GameObject* c = card->gameObject();
-        UiKit::Label("Step", c, P::At({0.5f, 1.f}, {0.f, -60.f}, {1200.f, 50.f}),
+        engine::GameObject* picture =
+            UiKit::Rect("Picture", c, P::At({0.f, 0.5f}, {250.f, 20.f}, {400.f, 400.f}))->gameObject();
+        TutorialPictures::Draw(static_cast<int>(i), picture);
+        UiKit::Label("Step", c, P::At({0.5f, 1.f}, {220.f, -60.f}, {1000.f, 50.f}),
                      std::to_string(i + 1) + " / " + std::to_string(kPages.size()), 30, UiPalette::kMuted);
-        UiKit::Label("Title", c, P::At({0.5f, 1.f}, {0.f, -130.f}, {1200.f, 90.f}), kPages[i].title, 72,
+        UiKit::Label("Title", c, P::At({0.5f, 1.f}, {220.f, -130.f}, {1000.f, 90.f}), kPages[i].title, 72,
                      UiPalette::kOrange);
-        UiKit::Label("Body", c, P::At({0.5f, 0.5f}, {0.f, 10.f}, {1160.f, 260.f}), kPages[i].body, 38);
-        engine::Button* next = UiKit::Button("CloseButton", c, P::At({0.5f, 0.f}, {0.f, 90.f}, {420.f, 110.f}),
+        UiKit::Label("Body", c, P::At({0.5f, 0.5f}, {220.f, 10.f}, {1000.f, 300.f}),
+                     EvenLines(kPages[i].body, kBodyLineChars), 38);
+        engine::Button* next = UiKit::Button("CloseButton", c, P::At({0.5f, 0.f}, {220.f, 90.f}, {420.f, 110.f}),
                                              i + 1 < kPages.size() ? "NEXT" : "GOT IT!");
         next->onClick.AddListener(t, &Tutorial::OnCloseButtonClick);
         c->SetActive(false);

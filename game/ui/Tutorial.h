@@ -4,6 +4,7 @@
 #pragma once
 
 #include <array>
+#include <string>
 #include <vector>
 
 #include "engine/core/Component.h"
@@ -45,6 +46,10 @@ private:
     bool showing_ = false;
 
 public:
+    // `text` with each paragraph broken into lines of about equal length, none longer than
+    // `maxChars` unless a single word is: no short word left alone on a last line.
+    static std::string EvenLines(const std::string& text, int maxChars);
+
     // Shows the tutorial unless the profile has seen it; always when forced.
     void ShowTutorial(bool isForced);
     // The pages' close button: the next page, or the end.

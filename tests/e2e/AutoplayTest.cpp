@@ -226,14 +226,15 @@ TEST_F(AutoplayFromMenu, AfterAWinTheMissionListOpensTheNextMission) {
 }
 
 // A weak player loses three tournaments in a row; the third offers the skip, and taking it opens
-// mission 2 and plays it.
+// mission 2 and plays it. (A seed under which the weak player does lose three: now that the
+// start advert holds the clock and the rivals, it wins now and then.)
 TEST_F(AutoplayFromMenu, ThreeLossesOfferTheSkipAndItOpensTheNextLevel) {
     UseStoreOnDisk();
     game::GameOptions o;
     o.mode = "tournament";
     o.skill = 0.f;
     o.games = 4;
-    const json r = PlayFromMenu(o, 4, 30);
+    const json r = PlayFromMenu(o, 2, 30);
     ASSERT_EQ(r["games"].size(), 4u) << r.dump();
     for (int i = 0; i < 3; ++i) {
         EXPECT_EQ(r["games"][i]["level"], 1);

@@ -15,9 +15,15 @@
 using namespace engine;
 
 void BuildSettingsScreen(MenuBuild& build) {
-    GameObject* settingsScreen = UiKit::FullScreen("Settings", build.canvas, UiPalette::kShade);
+    SettingsPanel* settings = BuildSettingsWindow(build.canvas);
+    build.settings = settings->panelGO.get();
+    build.settingsButton->onClick.AddListener(settings, &SettingsPanel::Open);
+}
+
+SettingsPanel* BuildSettingsWindow(GameObject* canvas) {
+    GameObject* settingsScreen = UiKit::FullScreen("Settings", canvas, UiPalette::kShade);
     GameObject* settingsCard = UiKit::Modal(settingsScreen, {960.f, 760.f}, "SETTINGS");
-    auto* settings = build.canvas->AddComponent<SettingsPanel>();
+    auto* settings = canvas->AddComponent<SettingsPanel>();
     settings->panelGO = settingsScreen;
     UiKit::Label(UiKit::Rect("VolumeLabel", settingsCard, {0.f, 1.f}, {80.f, -205.f}, {400.f, 60.f}, {0.f, 0.5f}),
                  "VOLUME", 40, UiPalette::kInk, TextAnchor::MiddleLeft);
@@ -42,7 +48,6 @@ void BuildSettingsScreen(MenuBuild& build) {
     Button* settingsDone = UiKit::CardButton("Done", settingsCard, {0.5f, 0.f}, {0.f, 85.f}, {300.f, 100.f},
                                              UiPalette::kOrange, "DONE", 44);
     settingsScreen->SetActive(false);
-    build.settings = settingsScreen;
-    build.settingsButton->onClick.AddListener(settings, &SettingsPanel::Open);
     settingsDone->onClick.AddListener(settings, &SettingsPanel::Close);
+    return settings;
 }

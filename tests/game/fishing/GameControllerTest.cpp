@@ -213,6 +213,47 @@ TEST_F(GameControllerTest, AWrongAnswerRestoresEveryStageAndTheFullDistance) {
     EXPECT_TRUE(rig->isFishing);  // the fight goes on
 }
 
+// What is on screen of the messages: the pop-up texts and the prompt pictures.
+std::vector<std::string> MessagesShown(const GameMenuController* hud, const Swipes* swipes) {
+    std::vector<std::string> shown;
+    for (std::size_t i = 0; i < hud->poppupTextGOs.size(); ++i)
+        if (hud->poppupTextGOs[i]->activeSelf()) shown.push_back("popup " + std::to_string(i));
+    for (std::size_t i = 0; i < swipes->swipes.size(); ++i)
+        if (swipes->swipes[i]->activeSelf()) shown.push_back("prompt " + std::to_string(i));
+    return shown;
+}
+
+// One message at a time, the newest: a prompt takes the last answer's banner away, a lost fish
+// takes the prompt away (its timeout then judges nothing), and the reset leaves nothing behind.
+TEST_F(GameControllerTest, OneMessageAtATimeAndNoneLeftAfterTheReset) {
+    using Shown = std::vector<std::string>;
+    Build();
+    CastUntilBite(false);
+    EXPECT_EQ(MessagesShown(hud, swipes), Shown{"popup 5"});  // "Strike!"
+    gc->changeDistanceModif = 1000.f;
+    Frames(1);
+    ASSERT_TRUE(gc->swipeShowNow);
+    EXPECT_EQ(MessagesShown(hud, swipes), Shown{"prompt " + std::to_string(swipes->swipeTurn)});
+    Answer(true);
+    EXPECT_EQ(MessagesShown(hud, swipes), Shown{"popup 7"});  // "Excellent swipe!"
+    Frames(1);
+    ASSERT_TRUE(gc->swipeShowNow);
+    EXPECT_EQ(MessagesShown(hud, swipes), Shown{"prompt " + std::to_string(swipes->swipeTurn)});
+
+    gc->setTension(0.f);  // the fish gets away during the prompt
+    EXPECT_FALSE(gc->swipeShowNow);
+    EXPECT_EQ(MessagesShown(hud, swipes), Shown{"popup 2"});  // "The fish got away"
+    Answer(false);                                            // a late swipe judges nothing
+    RealSeconds(2.6f);                                        // the prompt's own timeout passes too
+    EXPECT_FALSE(PoppupShown(8));
+    EXPECT_TRUE(rig->isReelingIn());
+
+    // A banner still up at the reset goes with it.
+    hud->ShowPoppupInfo(0, 60.f);
+    FramesUntil([this] { return !rig->isReelingIn(); });
+    EXPECT_EQ(MessagesShown(hud, swipes), Shown{});
+}
+
 // Weight = min + (max - min) / tries for a nice cast + a spread of ±0.1 × (id + 1); rare × 1.25.
 TEST_F(GameControllerTest, LandedFishAreWeighedByCastSpreadAndRarity) {
     struct Case {

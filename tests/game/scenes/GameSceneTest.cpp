@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include "engine/input/Input.h"
+#include "engine/input/ScriptedInput.h"
 #include "engine/physics/BoxCollider.h"
 #include "engine/physics/Rigidbody.h"
 #include "engine/physics/SphereCollider.h"
@@ -21,6 +23,7 @@
 #include "game/scenes/SceneFixture.h"
 #include "game/ui/GameMenuController.h"
 #include "game/ui/Switcher.h"
+#include "game/ui/Tutorial.h"
 
 namespace {
 
@@ -68,6 +71,46 @@ TEST_P(GameSceneAtLocation, OpensFreeFishingThereWithItsSceneryAndZones) {
 INSTANTIATE_TEST_SUITE_P(EveryLocation, GameSceneAtLocation, ::testing::Values(0, 1, 2, 3));
 
 // The parts the fishing loop relies on are where it looks for them.
+// The arrow keys move the aim over the water: Up farther, Down nearer, and held either way the
+// aim never leaves the water for the sky or the boat.
+TEST_F(GameSceneTest, ArrowKeysMoveTheAimOverTheWaterAndNoFurther) {
+    GameController* gc = StartAt(0);
+    ASSERT_NE(gc, nullptr);
+    // The first start's tutorial holds the game: read through it.
+    if (auto* tutorial = engine::FindObjectOfType<Tutorial>())
+        for (std::size_t i = 0; i < Tutorial::kPages.size(); ++i) tutorial->OnCloseButtonClick();
+    PlayerController* rig = gc->player;
+    engine::ScriptedInput input;
+    engine::Input::AddSource(&input);
+    const auto reach = [rig] {
+        const engine::Vector3 d = rig->MarkerTransform->position() - rig->transform()->position();
+        return glm::length(engine::Vector2(d.x, d.z));
+    };
+    Frames(2);
+    ASSERT_TRUE(rig->markerHasHit());
+    const float start = reach();
+    struct Step {
+        engine::KeyCode key;
+        bool farther;
+    };
+    for (const Step step : {Step{engine::KeyCode::UpArrow, true}, Step{engine::KeyCode::DownArrow, false}}) {
+        SCOPED_TRACE(engine::KeyName(step.key));
+        input.KeyPress(engine::Time::unscaledTime(), step.key, 4.0);
+        for (int i = 0; i < 4 * 60 + 10; ++i) {
+            Frames(1);
+            ASSERT_TRUE(rig->markerHasHit()) << "frame " << i;
+            ASSERT_TRUE(rig->MarkerGO->activeSelf());
+        }
+        if (step.farther)
+            EXPECT_GT(reach(), start + 10.f);
+        else
+            EXPECT_LT(reach(), start - 2.f);
+        // Past the bow, which is 3.25 m ahead of the angler's seat.
+        EXPECT_GT(reach(), 4.5f);
+    }
+    engine::Input::RemoveSource(&input);
+}
+
 TEST_F(GameSceneTest, WiresTheRigGearWaterAndHudAsTheFishingLoopExpects) {
     GameController* gc = StartAt(0);
     ASSERT_NE(gc, nullptr);

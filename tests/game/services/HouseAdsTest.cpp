@@ -21,6 +21,11 @@ protected:
         return house;
     }
     bool CloseShown() const { return house->closeButton->gameObject()->activeSelf(); }
+    // Screen rectangles of the countdown's text and of the close button, as last laid out.
+    engine::Rect countdownRect() const {
+        return house->countdownText->GetComponent<engine::RectTransform>()->screenRect();
+    }
+    engine::Rect closeRect() const { return house->closeButton->GetComponent<engine::RectTransform>()->screenRect(); }
 
     HouseAdsSdk* house = nullptr;
 };
@@ -71,6 +76,73 @@ TEST_F(HouseAdsTest, AnInterstitialClosesOnlyAfterItsCountdown) {
     VelkAdsManager::Instance->ShowInterstitial();
     EXPECT_FALSE(house->adCanvasGO->activeSelf());
     EXPECT_EQ(house->pendingLoads(), 2) << "the reload after closing and the one after the failed show";
+}
+
+class PauseRecorder : public engine::Component {
+public:
+    std::vector<bool> pauses;
+    void OnApplicationPause(bool paused) override { pauses.push_back(paused); }
+};
+
+// A full-screen advert pauses the game under it as a phone's advert takes focus, and gives back
+// the time scale it found (or the one something set meanwhile, which it held at 0) when it closes.
+TEST_F(HouseAdsTest, AnAdvertPausesTheGameAndGivesBackItsTimeScale) {
+    const struct {
+        const char* what;
+        float before;
+        float setMeanwhile;  // < 0: nothing sets a scale while the advert is up
+        float after;
+    } cases[] = {
+        {"normal speed", 1.f, -1.f, 1.f},
+        {"slow motion", 0.5f, -1.f, 0.5f},
+        {"under the tutorial", 0.f, -1.f, 0.f},
+        {"a scene starting under it", 0.f, 1.f, 1.f},
+    };
+    Ready();
+    auto* recorder = engine::GameObject::Create("Recorder")->AddComponent<PauseRecorder>();
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        recorder->pauses.clear();
+        engine::Time::setTimeScale(c.before);
+        VelkAdsManager::Instance->ShowInterstitial();
+        ASSERT_TRUE(house->isShowing());
+        EXPECT_EQ(engine::Time::timeScale(), 0.f);
+        EXPECT_EQ(recorder->pauses, std::vector<bool>{true});
+        if (c.setMeanwhile >= 0.f) engine::Time::setTimeScale(c.setMeanwhile);
+        Run(3.1);
+        EXPECT_EQ(engine::Time::timeScale(), 0.f) << "still under the advert";
+        house->OnCloseClick();
+        EXPECT_FLOAT_EQ(engine::Time::timeScale(), c.after);
+        EXPECT_EQ(recorder->pauses, (std::vector<bool>{true, false}));
+        Run(1.6);  // the next one loads
+    }
+}
+
+// The countdown sits where the close button is or will be, not across the screen from it.
+TEST_F(HouseAdsTest, TheCountdownSitsWithTheCloseButton) {
+    Ready();
+    for (const bool rewarded : {false, true}) {
+        SCOPED_TRACE(rewarded ? "rewarded" : "interstitial");
+        if (rewarded)
+            VelkAdsManager::Instance->ShowRewarded();
+        else
+            VelkAdsManager::Instance->ShowInterstitial();
+        Run(0.1);
+        const engine::Rect count = countdownRect();
+        const engine::Rect close = closeRect();
+        EXPECT_NEAR(count.center().y, close.center().y, 1.f);
+        // Beside it, its text against the button, or over its place.
+        const float gap = close.xMin() - count.xMax();
+        if (rewarded) {
+            EXPECT_TRUE(gap >= 0.f && gap < 0.15f * close.width) << gap;
+            EXPECT_EQ(house->countdownText->alignment(), engine::TextAnchor::MiddleRight);
+        } else {
+            EXPECT_NEAR(count.center().x, close.center().x, 1.f);
+        }
+        Run(5.1);
+        house->OnCloseClick();
+        Run(1.6);
+    }
 }
 
 TEST_F(HouseAdsTest, FailingLoadsAreRetriedForEver) {

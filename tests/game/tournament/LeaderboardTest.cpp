@@ -1,6 +1,7 @@
 #include "TournamentFixture.h"
 #include "game/tournament/FishInfoController.h"
 #include "game/tournament/TournamentRules.h"
+#include "game/ui/Poppup.h"
 
 namespace {
 
@@ -90,3 +91,34 @@ TEST_F(LeaderboardTest, TheCatchCardShowsForItsTimeAndAPauseHoldsIt) {
 }
 
 }  // namespace
+
+// The catch card: the fish's picture, its name, "12.3 lbs" with the unit a space after the number,
+// the experience gained; and the rare-fish message window beside it, never over it.
+TEST_F(LeaderboardTest, TheCatchCardShowsTheFishItsWeightAndTheExperienceClearOfTheMessageWindow) {
+    engine::GameObject* hud = UiKit::Canvas("HUD", 0);
+    FishInfoController* card = FishInfoController::Build(hud);
+    Poppup* window = Poppup::Build(hud);
+    card->SetFishInfo("Bream", 12.3456f);
+    card->SetFishPicture(2);
+    card->SetExperience(3);
+    card->ShowInfo(4.f);
+    window->poppupGO->SetActive(true);
+    Run(0.1);
+
+    ASSERT_TRUE(card->fishImage->gameObject()->activeSelf());
+    ASSERT_NE(card->fishImage->sprite(), nullptr);
+    EXPECT_EQ(card->expText->text(), "+3 XP");
+    const auto rectOf = [](const engine::GameObject* go) {
+        return static_cast<const engine::RectTransform*>(go->transform())->screenRect();
+    };
+    const engine::Rect number = rectOf(card->fishWeightText->gameObject());
+    const engine::Rect unit =
+        rectOf(card->fishWeightText->gameObject()->parent()->transform()->Find("Unit")->gameObject());
+    const float gap = unit.xMin() - number.xMax();
+    EXPECT_GT(gap, 0.f);
+    EXPECT_LT(gap, 0.1f * number.width);
+    EXPECT_FALSE(rectOf(card->gameObject()).Overlaps(rectOf(window->poppupGO.get())));
+
+    card->SetExperience(0);
+    EXPECT_EQ(card->expText->text(), "");
+}

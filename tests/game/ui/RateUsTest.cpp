@@ -26,43 +26,61 @@ protected:
         dialog = RateUsDialog::Build(UiKit::Canvas("HUD", 0));
     }
 
+    // Asks for the dialog and lets the moment before it shows pass, in real time: the game is
+    // paused under a finished tournament.
+    static void Ask() {
+        engine::Time::setTimeScale(0.f);
+        RateUsDialog::Request();
+        for (int i = 0; i < 100; ++i) engine::Application::Frame(1.f / 60.f);
+    }
+
     RateUsDialog* dialog = nullptr;
     std::vector<std::string> opened;
 };
 
+// The result it was asked over stays alone on screen for a moment first.
+TEST_F(RateUsTest, TheDialogWaitsAMomentBeforeAsking) {
+    engine::Time::setTimeScale(0.f);
+    RateUsDialog::Request();
+    for (int i = 0; i < 80; ++i) engine::Application::Frame(1.f / 60.f);
+    EXPECT_FALSE(dialog->isShowing());
+    for (int i = 0; i < 12; ++i) engine::Application::Frame(1.f / 60.f);
+    EXPECT_TRUE(dialog->isShowing());
+}
+
 TEST_F(RateUsTest, RateOpensTheStorePageAndTheDialogDoesNotAskAgain) {
     EXPECT_FALSE(dialog->isShowing());
-    RateUsDialog::Request();
+    Ask();
     ASSERT_TRUE(dialog->isShowing());
     dialog->rateButton->onClick.Invoke();
     EXPECT_EQ(opened, std::vector<std::string>{"market://details?id=com.tightlines.game"});
     EXPECT_FALSE(dialog->isShowing());
     Build();
-    RateUsDialog::Request();
+    Ask();
     EXPECT_FALSE(dialog->isShowing());
 }
 
 TEST_F(RateUsTest, LaterAsksAgainNextTimeAndNeverIsKept) {
-    RateUsDialog::Request();
+    Ask();
     dialog->laterButton->onClick.Invoke();
     EXPECT_FALSE(dialog->isShowing());
     EXPECT_TRUE(opened.empty());
     Build();
-    RateUsDialog::Request();
+    Ask();
     ASSERT_TRUE(dialog->isShowing());
 
     dialog->neverButton->onClick.Invoke();
     EXPECT_FALSE(dialog->isShowing());
     EXPECT_EQ(engine::Prefs::GetInt(RateUsDialog::kNeverAskKey), 1);
     Build();
-    RateUsDialog::Request();
+    Ask();
     EXPECT_FALSE(dialog->isShowing());
     EXPECT_TRUE(opened.empty());
 }
 
 TEST_F(RateUsTest, ARequestWithoutADialogDoesNothing) {
     engine::Application::ResetForTests();
-    RateUsDialog::Request();
+    Ask();
     EXPECT_FALSE(RateUsDialog::instance);
 }
 

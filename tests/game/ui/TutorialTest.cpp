@@ -1,5 +1,9 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <string>
+#include <vector>
+
 #include "engine/core/Engine.h"
 #include "engine/prefs/Prefs.h"
 #include "engine/ui/Button.h"
@@ -77,6 +81,58 @@ TEST_F(TutorialTest, ASeenTutorialShowsOnlyWhenForced) {
     EXPECT_TRUE(tutorial->isShowing());
     EXPECT_EQ(tutorial->page(), 0);
     EXPECT_EQ(engine::Time::timeScale(), 0.f);
+}
+
+}  // namespace
+
+namespace {
+
+std::vector<std::string> Lines(const std::string& s) {
+    std::vector<std::string> out(1);
+    for (char c : s) {
+        if (c == '\n')
+            out.emplace_back();
+        else
+            out.back() += c;
+    }
+    return out;
+}
+
+// Lines come out about equally long and within the width, paragraphs stay apart, and no word
+// is lost or split.
+TEST(TutorialText, EvenLinesBalancesEachParagraph) {
+    const struct {
+        const char* what;
+        std::string text;
+        int width;
+        std::vector<std::string> lines;
+    } cases[] = {
+        {"fits on one line", "Hold the button.", 40, {"Hold the button."}},
+        {"a greedy wrap would leave 'lands it.' alone",
+         "The last swipe, upwards, lands it.",
+         28,
+         {"The last swipe,", "upwards, lands it."}},
+        {"two paragraphs, each on its own", "aaa bbb ccc ddd\neee", 8, {"aaa bbb", "ccc ddd", "eee"}},
+        {"a word wider than the line keeps its own line", "a extraordinarily b", 6, {"a", "extraordinarily", "b"}},
+        {"nothing", "", 10, {""}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        EXPECT_EQ(Lines(Tutorial::EvenLines(c.text, c.width)), c.lines);
+    }
+    // Every page of the game: no line longer than the width, and no line much shorter than the
+    // longest.
+    for (const auto& page : Tutorial::kPages) {
+        SCOPED_TRACE(page.title);
+        const std::string even = Tutorial::EvenLines(page.body, 46);
+        std::size_t longest = 0, shortest = 1000;
+        for (const std::string& l : Lines(even)) {
+            EXPECT_LE(l.size(), 46u) << l;
+            longest = std::max(longest, l.size());
+            shortest = std::min(shortest, l.size());
+        }
+        EXPECT_GE(shortest * 3, longest) << even;
+    }
 }
 
 }  // namespace
