@@ -8,6 +8,7 @@
 #include "engine/core/Random.h"
 #include "engine/core/SceneManager.h"
 #include "engine/core/Time.h"
+#include "engine/core/WallClock.h"
 
 namespace engine {
 
@@ -185,6 +186,7 @@ void Application::ResetForTests() {
     for (auto& list : hooks) list.clear();
     quitHooks.clear();
     Time::Reset();
+    WallClock::UseSystemClock();
     Random::InitState(1);
     fixedAccumulator_ = 0.0;
     quitRequested_ = false;

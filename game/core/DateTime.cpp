@@ -4,6 +4,8 @@
 #include <cstdio>
 #include <ctime>
 
+#include "engine/core/WallClock.h"
+
 namespace Velk::Utils {
 
 namespace {
@@ -53,10 +55,26 @@ DateTime DateTime::LocalFromUtc(system_clock::time_point instant) {
     return fromMs(msSince1970(instant) + localOffsetMs(instant));
 }
 DateTime DateTime::UtcNow() {
-    return FromUtc(system_clock::now());
+    return FromUtc(engine::WallClock::Now());
 }
 DateTime DateTime::Now() {
-    return LocalFromUtc(system_clock::now());
+    return LocalFromUtc(engine::WallClock::Now());
+}
+
+std::optional<system_clock::time_point> DateTime::LocalToInstant() const {
+    // mktime knows the zone's rules, including which side of a change to summer time a wall time
+    // falls on; the milliseconds ride along unchanged.
+    std::tm tm{};
+    tm.tm_year = year() - 1900;
+    tm.tm_mon = month() - 1;
+    tm.tm_mday = day();
+    tm.tm_hour = hour();
+    tm.tm_min = minute();
+    tm.tm_sec = second();
+    tm.tm_isdst = -1;
+    const std::time_t t = std::mktime(&tm);
+    if (t == static_cast<std::time_t>(-1)) return std::nullopt;
+    return system_clock::from_time_t(t) + milliseconds(millisecond());
 }
 DateTime DateTime::Today() {
     return Now().Date();

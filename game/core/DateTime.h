@@ -1,7 +1,8 @@
 // Velk::Utils::DateTime: a calendar date and wall-clock time to the millisecond with no time zone
-// attached, as a clock on the wall shows it. Now() and Today() read the device's local clock,
-// UtcNow() the UTC clock. Its text form, the one the store keeps, is "yyyy-MM-dd HH:mm:ss"
-// (24-hour, no fraction of a second); Parse reads exactly that form back.
+// attached, as a clock on the wall shows it. Now() and Today() read the local time, UtcNow() the
+// UTC time, both off the game's one clock (engine::WallClock, which --now sets). Its text form,
+// the one the store keeps, is "yyyy-MM-dd HH:mm:ss" (24-hour, no fraction of a second); Parse
+// reads exactly that form back.
 #pragma once
 
 #include <chrono>
@@ -28,6 +29,9 @@ public:
     // The UTC wall clock, or the device's local wall clock, at an instant.
     static DateTime FromUtc(std::chrono::system_clock::time_point instant);
     static DateTime LocalFromUtc(std::chrono::system_clock::time_point instant);
+    // The instant at which the device's local wall clock shows this date-time; empty when the
+    // system cannot say (a year outside what it can represent).
+    std::optional<std::chrono::system_clock::time_point> LocalToInstant() const;
 
     int year() const;
     int month() const;

@@ -23,7 +23,7 @@ void UTimeText::RunMethod() {
     const engine::Ref<UTimeText> self(this);
     switch (currentType) {
         case TypeTime::local:
-            show("Local time = " + DateTime::LocalFromUtc(Clock::now()).ToString());
+            show("Local time = " + DateTime::Now().ToString());
             break;
         case TypeTime::internet:
             source->GetUtcTime([self](bool success, const std::string& error, Clock::time_point utc) {

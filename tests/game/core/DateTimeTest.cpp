@@ -4,6 +4,8 @@
 
 #include <chrono>
 
+#include "engine/core/Application.h"
+#include "engine/core/WallClock.h"
 #include "game/core/DateTime.h"
 
 using Velk::Utils::DateTime;
@@ -42,6 +44,41 @@ TEST(DateTime, LocalTimeFollowsTheZone) {
     const auto instant = std::chrono::sys_days{std::chrono::year{2026} / 12 / 31} + std::chrono::hours(22);
     EXPECT_EQ(DateTime::FromUtc(instant).ToString(), "2026-12-31 22:00:00");
     EXPECT_EQ(DateTime::LocalFromUtc(instant).ToString(), "2027-01-01 01:00:00");
+    if (old)
+        setenv("TZ", saved.c_str(), 1);
+    else
+        unsetenv("TZ");
+    tzset();
+}
+
+// The game's clock set from a local wall time: summer time moves the instant, the frames move the
+// clock on, and a fresh engine reads the system clock again.
+TEST(DateTime, TheGamesClockStartsAtALocalTimeAndRunsWithTheFrames) {
+    const char* old = getenv("TZ");
+    const std::string saved = old ? old : "";
+    setenv("TZ", "Europe/Berlin", 1);
+    tzset();
+    engine::Application::ResetForTests();
+    struct Case {
+        const char* local;
+        const char* utc;
+    } cases[] = {{"2027-01-10 10:00:00", "2027-01-10 09:00:00"},
+                 {"2027-07-10 10:00:00", "2027-07-10 08:00:00"},
+                 {"2027-01-01 00:30:00", "2026-12-31 23:30:00"}};
+    for (const Case& c : cases) {
+        const auto instant = DateTime::Parse(c.local)->LocalToInstant();
+        ASSERT_TRUE(instant.has_value()) << c.local;
+        engine::WallClock::Set(*instant);
+        EXPECT_EQ(DateTime::Now().ToString(), c.local);
+        EXPECT_EQ(DateTime::UtcNow().ToString(), c.utc);
+        EXPECT_EQ(DateTime::Today(), DateTime::Parse(c.local)->Date());
+    }
+    for (int i = 0; i < 90; ++i) engine::Application::Frame(1.f / 60.f);
+    EXPECT_EQ(DateTime::Now().ToString(), "2027-01-01 00:30:01");
+
+    engine::Application::ResetForTests();
+    EXPECT_LT(std::chrono::abs(DateTime::UtcNow() - DateTime::FromUtc(std::chrono::system_clock::now())),
+              std::chrono::seconds(5));
     if (old)
         setenv("TZ", saved.c_str(), 1);
     else
