@@ -6,10 +6,14 @@
 #include <iostream>
 
 #include "engine/core/Engine.h"
+#include "engine/core/WallClock.h"
 #include "engine/net/NetworkTime.h"
+#include "engine/notify/LocalNotifications.h"
 #include "engine/physics/Physics.h"
+#include "engine/prefs/Prefs.h"
 #include "game/achievements/AchievementsData.h"
 #include "game/balance/BalanceReport.h"
+#include "game/core/DateTime.h"
 #include "game/core/LocationsData.h"
 #include "game/core/Settings.h"
 #include "game/fishing/FishZonesData.h"
@@ -65,6 +69,16 @@ void AddFlags(CLI::App& cli, GameOptions& o) {
                    "The built-in player plays one practice series in free fishing (strike or arrows) and reports "
                    "its judged results")
         ->check(CLI::IsMember({"strike", "arrows"}));
+    cli.add_option("--now", o.now,
+                   "Local date and time the game's clock starts at, \"yyyy-MM-dd HH:mm:ss\" (default: the system "
+                   "clock)")
+        ->check(CLI::Validator(
+            [](std::string& text) {
+                return Velk::Utils::DateTime::Parse(text)
+                           ? std::string()
+                           : "\"" + text + "\" is not a date-time like 2027-01-31 09:30:00";
+            },
+            "DATETIME"));
 }
 
 int RunBalance(const GameOptions& options) {
@@ -92,6 +106,18 @@ int Prepare(const GameOptions& options) {
     // The program installs input, drawing, UI, tweens and sound; these two are the game's to add.
     engine::Physics::Install();
     engine::net::NetworkTime::Install();
+    // Reminders live beside the store, in its file; a memory store keeps them in memory too.
+    engine::LocalNotifications::Open(engine::Prefs::path());
+    engine::LocalNotifications::Install();
+    if (!options.now.empty()) {
+        const auto local = Velk::Utils::DateTime::Parse(options.now);
+        const auto instant = local ? local->LocalToInstant() : std::nullopt;
+        if (!instant) {
+            std::cerr << "tightlines: --now " << options.now << ": not a local date-time this system can place\n";
+            return 2;
+        }
+        engine::WallClock::Set(*instant);
+    }
 
     std::string error;
     if (!LoadData(error)) {

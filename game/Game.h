@@ -37,18 +37,22 @@ struct GameOptions {
     bool gamesGiven = false;
     std::string picture;
     std::uint64_t seed = 1;  // the first game's seed; each game after it takes the next
+
+    // "yyyy-MM-dd HH:mm:ss": the local date-time the game's clock starts at (empty: the system's).
+    std::string now;
 };
 
 // Adds the game's flags (--mode, --location, --level, --autoplay, --direct, --attempts, --games,
-// --skill, --report) to the program's command line.
+// --skill, --report, --hold-fight, --spins, --now) to the program's command line.
 void AddFlags(CLI::App& cli, GameOptions& options);
 
 // `tightlines --balance`: loads the data, plays the report's games and prints it; the exit code.
 int RunBalance(const GameOptions& options);
 
 // Start-up after Application::Init and the store's opening: installs the engine modules the
-// program leaves to the game (physics, network time), loads and checks the authored data and the
-// flags that depend on it. Returns 0, or the exit code after printing one line to stderr.
+// program leaves to the game (physics, network time, local notifications beside the store), sets
+// the clock, loads and checks the authored data and the flags that depend on it. Returns 0, or the
+// exit code after printing one line to stderr.
 int Prepare(const GameOptions& options);
 
 // Registers every scene builder; returns the name of the scene to load first.

@@ -2,6 +2,8 @@
 
 #include "engine/core/Debug.h"
 #include "engine/core/GameObject.h"
+#include "engine/core/WallClock.h"
+#include "engine/notify/LocalNotifications.h"
 
 void Velk_Notifications::Awake() {
     if (!instance) {
@@ -13,6 +15,20 @@ void Velk_Notifications::Awake() {
     }
 }
 
+std::int64_t Velk_Notifications::Seconds(std::int64_t count, TimeUnit unit) {
+    switch (unit) {
+        case TimeUnit::Minutes:
+            return count * 60;
+        case TimeUnit::Hours:
+            return count * 3600;
+        case TimeUnit::Days:
+            return count * 86400;
+        case TimeUnit::Seconds:
+            break;
+    }
+    return count;
+}
+
 void Velk_Notifications::SendNotification(const std::string& title, const std::string& message, int delay) {
     notification.title = title;
     notification.message = message;
@@ -21,8 +37,14 @@ void Velk_Notifications::SendNotification(const std::string& title, const std::s
 }
 
 void Velk_Notifications::SendNotification() {
-    // Nothing is kept of what was scheduled and nothing is cancelled: scheduling is the device's.
-    ++sent_;
-    engine::Debug::Log("notification in " + std::to_string(notification.delay) + ": " + notification.title + " / " +
-                       notification.message);
+    engine::LocalNotification n;
+    n.id = notification.id;
+    n.title = notification.title;
+    n.message = notification.message;
+    n.due = engine::WallClock::Now() + std::chrono::seconds(Seconds(notification.delay, notification.delayUnit));
+    n.repeatSeconds =
+        notification.repeatInterval > 0 ? Seconds(notification.repeatInterval, notification.repeatUnit) : 0;
+    n.sound = notification.sound;
+    n.soundName = notification.soundName;
+    engine::LocalNotifications::Schedule(n);
 }

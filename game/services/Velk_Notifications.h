@@ -1,9 +1,11 @@
 // Velk_Notifications: the local-notification scheduler, alive for the whole run. The first copy
 // created keeps `instance` and survives scene loads; later copies remove their object. Sending
-// fills the one notification record and hands it to the device; until a device backend exists a
-// send is only written to the debug log.
+// fills the one notification record and hands it to the local-notification package
+// (engine::LocalNotifications), which keeps it past the end of the program and shows it on the
+// desktop when it falls due. A send replaces the one still pending from the same record.
 #pragma once
 
+#include <cstdint>
 #include <string>
 
 #include "engine/core/Component.h"
@@ -16,6 +18,9 @@ public:
     // What is sent; the presentation settings are the scene's, title, message and delay are
     // written by each send.
     struct Notification {
+        // The package keeps one pending notification per id, as a phone keeps one per
+        // notification id: a second send of this record moves the first instead of adding one.
+        std::string id = "notification";
         std::string title;
         std::string message;
         int delay = 0;  // from now, in delayUnit
@@ -24,7 +29,7 @@ public:
         TimeUnit repeatUnit = TimeUnit::Days;
         bool sound = true;
         std::string soundName;
-        bool vibrate = true;
+        bool vibrate = true;  // a desktop has nothing to shake; kept for a phone's package
     };
 
     static inline engine::Ref<Velk_Notifications> instance;
@@ -36,11 +41,8 @@ public:
     // Sends the record as it stands.
     void SendNotification();
 
-    // Sends so far (the record's last state is what went out).
-    int sentCount() const { return sent_; }
+    // Seconds in `count` of `unit`.
+    static std::int64_t Seconds(std::int64_t count, TimeUnit unit);
 
     void Awake() override;
-
-private:
-    int sent_ = 0;
 };
