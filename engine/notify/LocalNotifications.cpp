@@ -169,7 +169,10 @@ void LocalNotifications::Close() {
     S().file.clear();
 }
 
-void LocalNotifications::Schedule(const LocalNotification& n) {
+void LocalNotifications::Schedule(const LocalNotification& notification) {
+    // Kept to the second, as the table keeps it, so a run that reads it back sees the same time.
+    LocalNotification n = notification;
+    n.due = floor<seconds>(n.due);
     auto& p = S().pending;
     std::erase_if(p, [&](const LocalNotification& o) { return o.id == n.id; });
     p.push_back(n);

@@ -37,7 +37,8 @@ public:
     static bool Open(const std::string& file);
     static void Close();
 
-    // Schedules `n`, replacing the pending one with the same id; written to the file at once.
+    // Schedules `n`, due at its whole second, replacing the pending one with the same id; written
+    // to the file at once.
     static void Schedule(const LocalNotification& n);
     static bool Cancel(const std::string& id);
     // What waits to be delivered, soonest first.

@@ -200,6 +200,7 @@ std::string AttemptLog::Report(const std::string& format, const Summary& s) cons
             for (const Spin& spin : s.spins)
                 list.push_back({{"prize", spin.prize}, {"amount", spin.amount}, {"money", spin.money}});
         }
+        if (s.dailyRewardDay > 0) doc["dailyReward"] = {{"day", s.dailyRewardDay}, {"amount", s.dailyRewardAmount}};
         if (s.stuck) doc["stuck"] = true;
         if (!s.locked.empty()) doc["locked"] = s.locked;
         return doc.dump(2) + "\n";
@@ -231,6 +232,8 @@ std::string AttemptLog::Report(const std::string& format, const Summary& s) cons
     out << "totals: " << attempts_.size() << " attempts, " << landed << " landed (" << rare << " rare), "
         << Pounds(static_cast<float>(weight)) << " lb; player level " << s.playerLevel << " with " << s.playerExp
         << " experience, " << s.money << " money; rare fish here: " << s.rareFishHere << "\n";
+    if (s.dailyRewardDay > 0)
+        out << "daily reward: day " << s.dailyRewardDay << " of the streak, " << s.dailyRewardAmount << " money\n";
     if (!s.locked.empty()) out << "not played: " << s.locked << "\n";
     if (s.stuck) out << "stopped early: the game stopped answering\n";
     return out.str();

@@ -62,6 +62,8 @@ public:
         bool stuck = false;    // the player gave up waiting for the game
         std::string locked;    // what the menu showed locked instead of the game asked for
         std::vector<Spin> spins;
+        int dailyRewardDay = 0;  // the daily reward collected in the menu: its streak day (0: none)
+        int dailyRewardAmount = 0;
     };
 
     // Follows the attempts of this scene's fishing controller (again after each scene load).

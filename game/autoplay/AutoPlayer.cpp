@@ -129,6 +129,7 @@ void AutoPlayer::Update() {
     }
     if (now < busyUntil_) return;
     if (Advert(now)) return;
+    if (dailyReward_.Step(input_, now, tapHold, busyUntil_)) return;
     if (MenuController::instance) {
         Menu(now);
         return;
@@ -550,6 +551,8 @@ std::string AutoPlayer::Report() const {
     s.stuck = stuck_;
     s.locked = locked_;
     s.spins = wheel_.results();
+    s.dailyRewardDay = dailyReward_.day();
+    s.dailyRewardAmount = dailyReward_.amount();
     std::string text = claims_.AddToReport(log_.Report(report, s), report);
     training_.AddTo(text, report);
     return text;

@@ -22,9 +22,10 @@
 #include "game/Game.h"
 #include "game/autoplay/AchievementClaims.h"
 #include "game/autoplay/AttemptLog.h"
+#include "game/autoplay/DailyRewardStep.h"
 #include "game/autoplay/HudView.h"
-#include "game/autoplay/WheelVisit.h"
 #include "game/autoplay/TrainingPlayer.h"
+#include "game/autoplay/WheelVisit.h"
 
 class AutoPlayer : public engine::Component {
 public:
@@ -86,6 +87,7 @@ private:
     AttemptLog log_;
     TrainingPlayer training_;  // `--training`: one practice series instead of fishing attempts
     AchievementClaims claims_;
+    DailyRewardStep dailyReward_;
     bool done_ = false;
     bool stuck_ = false;
     std::uint64_t rng_ = 0;

@@ -7,6 +7,7 @@
 #include "game/core/FishData.h"
 #include "game/core/PlayerData.h"
 #include "game/scenes/menu/CrossPromoScreen.h"
+#include "game/scenes/menu/DailyRewardScreen.h"
 #include "game/scenes/menu/DevPanel.h"
 #include "game/scenes/menu/HallOfFameScreen.h"
 #include "game/scenes/menu/LocationsScreen.h"
@@ -84,6 +85,7 @@ void BuildMenuScene(Scene&, const std::vector<LocationsData::Entry>& catalogue) 
     BuildRewardWheelScreen(build);
     BuildSettingsScreen(build);
     BuildSettingsLinks(build);
+    BuildDailyRewardScreen(build);
     BuildMessageWindow(build);
     BuildCrossPromoBanner(build);
     build.menu->locationMenu = build.locationMenu;

@@ -191,13 +191,17 @@ TEST_F(AutoplayFromMenu, AWonTournamentPaysAndOpensTheNextMission) {
         EXPECT_LE(c["weight"].get<double>(), g["competitors"][0]["weight"].get<double>());
     const int reward = std::stoi(g["reward"].get<std::string>());
     EXPECT_GT(reward, 0);
-    EXPECT_EQ(g["money"], 5000 + reward);
+    // The menu's first showing offered the first day's reward too, and the player took it.
+    ASSERT_TRUE(r.contains("dailyReward")) << r.dump();
+    const int daily = r["dailyReward"]["amount"].get<int>();
+    EXPECT_EQ(daily, 100);
+    EXPECT_EQ(g["money"], 5000 + daily + reward);
     engine::Application::RaiseQuit();
 
     EXPECT_EQ(StoredInt(storeDir, "locationInfos0maxLevel"), 1);
     // Back in the menu the player claimed what the game completed (a first win among them).
     EXPECT_GT(r["achievements"]["moneyPaid"].get<int>(), 0);
-    EXPECT_EQ(StoredInt(storeDir, "money"), 5000 + reward + r["achievements"]["moneyPaid"].get<int>());
+    EXPECT_EQ(StoredInt(storeDir, "money"), 5000 + daily + reward + r["achievements"]["moneyPaid"].get<int>());
     EXPECT_EQ(StoredInt(storeDir, "playerExp"), g["playerExp"].get<int>());
     EXPECT_EQ(StoredInt(storeDir, "playerLevel"), g["playerLevel"].get<int>());
 }

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <string>
 #include <vector>
 
@@ -100,7 +101,7 @@ TEST_F(DailyRewardPanel, AFreshStoreShowsDayOneASecondAfterStartAndClosingPays) 
     ASSERT_EQ(pending.size(), 1u);
     EXPECT_EQ(pending[0].title, "Get your reward!");
     EXPECT_EQ(pending[0].message, "Your daily reward is ready!");
-    EXPECT_NEAR(std::chrono::duration<double>(pending[0].due - *Noon().LocalToInstant()).count(), 86401.0, 0.1);
+    EXPECT_EQ(pending[0].due - *Noon().LocalToInstant(), std::chrono::seconds(86401));
     script->CheckAndShow();
     EXPECT_EQ(engine::LocalNotifications::Pending().size(), 1u);
 

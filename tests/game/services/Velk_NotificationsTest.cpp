@@ -53,7 +53,8 @@ TEST_F(VelkNotifications, TheFirstSchedulerStaysAndSendsInTheRecordsUnits) {
     ASSERT_EQ(pending.size(), 1u);
     EXPECT_EQ(pending[0].title, "Get your reward!");
     EXPECT_EQ(pending[0].message, "Your daily reward is ready!");
-    EXPECT_EQ(floor<seconds>(pending[0].due - engine::WallClock::Now()), seconds(86400));
+    // Due at the whole second, as the package keeps it.
+    EXPECT_EQ(pending[0].due, floor<seconds>(engine::WallClock::Now()) + seconds(86400));
     EXPECT_EQ(pending[0].repeatSeconds, 0);
 
     // The record's own units: two days from now, then every six hours; the same record replaces.
@@ -64,7 +65,7 @@ TEST_F(VelkNotifications, TheFirstSchedulerStaysAndSendsInTheRecordsUnits) {
     pending = LocalNotifications::Pending();
     ASSERT_EQ(pending.size(), 1u);
     EXPECT_EQ(pending[0].title, "Back?");
-    EXPECT_EQ(floor<seconds>(pending[0].due - engine::WallClock::Now()), hours(48));
+    EXPECT_EQ(pending[0].due, floor<seconds>(engine::WallClock::Now()) + hours(48));
     EXPECT_EQ(pending[0].repeatSeconds, 6 * 3600);
 }
 

@@ -1,0 +1,145 @@
+#include "game/scenes/menu/DailyRewardScreen.h"
+
+#include <string>
+
+#include "engine/audio/AudioSource.h"
+#include "engine/core/Engine.h"
+#include "engine/render/Sprite.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/Text.h"
+#include "game/art/RewardArt.h"
+#include "game/rewards/DailyRewardScript.h"
+#include "game/rewards/DailyRewardText.h"
+#include "game/rewards/DailyRewardUIHandler.h"
+#include "game/scenes/GameSounds.h"
+#include "game/scenes/menu/MenuBuild.h"
+#include "game/ui/MenuController.h"
+#include "game/ui/UiKit.h"
+
+using namespace engine;
+using namespace Velk::Plugins::DailyReward;
+
+namespace {
+
+constexpr int kDays = 7;
+constexpr Color kHolder = Color::FromBytes(236, 241, 248);
+constexpr Color kEmptyStar = Color::FromBytes(206, 214, 228);
+
+Image* StarImage(const std::string& name, GameObject* parent, float size, const Color& color) {
+    Image* star =
+        UiKit::Rect(name, parent, {0.5f, 0.5f}, {0.f, 18.f}, {size, size})->gameObject()->AddComponent<Image>();
+    star->setSprite(game::art::RewardArt::Star());
+    star->setColor(color);
+    star->setRaycastTarget(false);
+    return star;
+}
+
+// The window: a card with the week's seven holders, each with its star, over the texts.
+void BuildPanel(MenuBuild& build, DailyRewardUIHandler* ui) {
+    GameObject* panel = UiKit::FullScreen("DailyReward", build.canvas, UiPalette::kShade);
+    GameObject* card = UiKit::Modal(panel, {1480.f, 800.f}, "DAILY REWARD");
+    UiKit::Label(UiKit::Rect("Hint", card, {0.5f, 1.f}, {0.f, -135.f}, {1300.f, 50.f}),
+                 "Come back every day: the prize grows for seven days", 32, UiPalette::kMutedInk);
+
+    GameObject* week = UiKit::Rect("Week", card, {0.5f, 1.f}, {0.f, -300.f}, {1320.f, 210.f})->gameObject();
+    const float step = 1320.f / kDays;
+    for (int i = 0; i < kDays; ++i) {
+        GameObject* holder =
+            UiKit::Rect("Day" + std::to_string(i + 1), week, {0.f, 0.5f}, {step * (i + 0.5f), 0.f}, {168.f, 200.f})
+                ->gameObject();
+        UiKit::Rounded(holder, UiKit::kRadiusPanel, kHolder)->setRaycastTarget(false);
+        // The day still to come shows its star pale; a day of the streak lays the gold one over it.
+        StarImage("Slot", holder, 118.f, kEmptyStar);
+        ui->stars.emplace_back(StarImage("Star", holder, 118.f, UiPalette::kGold));
+        UiKit::Label(UiKit::Rect("Caption", holder, {0.5f, 0.f}, {0.f, 30.f}, {160.f, 40.f}),
+                     "DAY " + std::to_string(i + 1), 26, UiPalette::kMutedInk);
+    }
+
+    ui->SubTitle = UiKit::Label(UiKit::Rect("SubTitle", card, {0.5f, 0.5f}, {0.f, -70.f}, {1360.f, 70.f}), "", 44,
+                                UiPalette::kInk);
+    GameObject* amount = UiKit::Rect("Amount", card, {0.5f, 0.f}, {0.f, 250.f}, {360.f, 100.f})->gameObject();
+    UiKit::Rounded(amount, 50, UiPalette::kNavy)->setRaycastTarget(false);
+    GameObject* coin = UiKit::Rect("Coin", amount, {0.f, 0.5f}, {52.f, 0.f}, {76.f, 76.f})->gameObject();
+    Image* coinImage = coin->AddComponent<Image>();
+    coinImage->setSprite(Sprites::Circle());
+    coinImage->setColor(UiPalette::kGold);
+    coinImage->setRaycastTarget(false);
+    UiKit::FillLabel(coin, "Sign", "$", 46, UiPalette::kCoinSign);
+    ui->DailyCount =
+        UiKit::Label(UiKit::Rect("DailyCount", amount, {1.f, 0.5f}, {-40.f, 0.f}, {230.f, 80.f}, {1.f, 0.5f}), "", 52,
+                     UiPalette::kGold, TextAnchor::MiddleCenter);
+
+    // Closing is what pays, whichever way the window is closed.
+    Button* collect = UiKit::CardButton("Collect", card, {0.5f, 0.f}, {0.f, 100.f}, {420.f, 110.f}, UiPalette::kOrange,
+                                        "COLLECT", 50);
+    Button* close =
+        UiKit::CardButton("Close", card, {1.f, 1.f}, {-70.f, -70.f}, {100.f, 100.f}, UiPalette::kRed, "X", 48, false);
+    const Ref<DailyRewardUIHandler> uiRef(ui);
+    const Ref<MenuController> menuRef = build.menuRef;
+    const auto closePanel = [uiRef, menuRef] {
+        if (uiRef) uiRef->OnCloseClick();
+        if (menuRef) menuRef->UpdateMoneyText();
+    };
+    collect->onClick.AddListener(closePanel);
+    close->onClick.AddListener(closePanel);
+    panel->SetActive(false);
+    ui->panel = panel;
+}
+
+// Development builds: the four buttons that move the script's day and a check that reopens the
+// window, over a read-out of each value the reward keeps. Low on the left, clear of the menu's
+// buttons.
+void BuildDebugPanel(MenuBuild& build, DailyRewardUIHandler* ui) {
+    GameObject* debug =
+        UiKit::Rect("DailyRewardDebug", build.canvas, {0.f, 0.f}, {16.f, 16.f}, {1160.f, 196.f}, {0.f, 0.f})
+            ->gameObject();
+    UiKit::Rounded(debug, UiKit::kRadiusSmall, UiPalette::kNavy);
+    struct Action {
+        const char* name;
+        const char* caption;
+        void (DailyRewardUIHandler::*handler)();
+    } actions[] = {{"Claim", "CLAIM", &DailyRewardUIHandler::OnClaimClick},
+                   {"Reset", "RESET", &DailyRewardUIHandler::OnResetClick},
+                   {"AddDay", "+1 DAY", &DailyRewardUIHandler::OnAddDayClick},
+                   {"AddHour", "+1 HOUR", &DailyRewardUIHandler::OnAddHourClick},
+                   {"ClearPrefs", "CLEAR PREFS", &DailyRewardUIHandler::OnClearPrefs}};
+    float x = 14.f;
+    for (const Action& a : actions) {
+        const float w = std::string(a.name) == "ClearPrefs" ? 256.f : 206.f;
+        Button* b = UiKit::CardButton(a.name, debug, {0.f, 1.f}, {x + w * 0.5f, -40.f}, {w, 56.f},
+                                      std::string(a.name) == "ClearPrefs" ? UiPalette::kRed : UiPalette::kTeal,
+                                      a.caption, 26, false);
+        b->onClick.AddListener(ui, a.handler);
+        x += w + 14.f;
+    }
+    for (int type = 0; type <= static_cast<int>(InfoType::rewardDaysCount); ++type) {
+        const float column = static_cast<float>(type / 4), row = static_cast<float>(type % 4);
+        RectTransform* rt = UiKit::Rect("Info" + std::to_string(type), debug, {0.f, 1.f},
+                                        {24.f + column * 570.f, -86.f - row * 28.f}, {560.f, 28.f}, {0.f, 1.f});
+        Text* label = UiKit::Label(rt, "", 22, UiPalette::kMuted, TextAnchor::MiddleLeft);
+        auto* info = rt->gameObject()->AddComponent<DailyRewardText>();
+        info->_text = label;
+        info->currentType = static_cast<InfoType>(type);
+        info->Run = Velk::Utils::RunType::Periodically;
+    }
+    debug->SetActive(false);
+    ui->debugPanel = debug;
+}
+
+}  // namespace
+
+void BuildDailyRewardScreen(MenuBuild& build) {
+    GameObject* go = GameObject::Create("DailyReward");
+    auto* ui = go->AddComponent<DailyRewardUIHandler>();
+    auto* sound = go->AddComponent<AudioSource>();
+    sound->setClip(GameSounds::Joy());
+    ui->audioSource = sound;
+    BuildDebugPanel(build, ui);
+    BuildPanel(build, ui);
+
+    auto* script = go->AddComponent<DailyRewardScript>();
+    script->dailyRewardUIHandler = ui;
+    script->showDebugPanel = true;  // only a development build shows it
+}
