@@ -89,11 +89,12 @@ void BuildPanel(MenuBuild& build, DailyRewardUIHandler* ui) {
 }
 
 // Development builds: the four buttons that move the script's day and a check that reopens the
-// window, over a read-out of each value the reward keeps. Low on the left, clear of the menu's
-// buttons.
+// window, over a read-out of each value the reward keeps. Low on the right, clear of the menu's
+// buttons, the wheel and the banner.
 void BuildDebugPanel(MenuBuild& build, DailyRewardUIHandler* ui) {
+    constexpr float kWidth = 490.f, kButtonW = 148.f, kButtonH = 50.f, kGap = 10.f, kRow = 27.f;
     GameObject* debug =
-        UiKit::Rect("DailyRewardDebug", build.canvas, {0.f, 0.f}, {16.f, 16.f}, {1160.f, 196.f}, {0.f, 0.f})
+        UiKit::Rect("DailyRewardDebug", build.canvas, {1.f, 0.f}, {-16.f, 16.f}, {kWidth, 356.f}, {1.f, 0.f})
             ->gameObject();
     UiKit::Rounded(debug, UiKit::kRadiusSmall, UiPalette::kNavy);
     struct Action {
@@ -105,20 +106,23 @@ void BuildDebugPanel(MenuBuild& build, DailyRewardUIHandler* ui) {
                    {"AddDay", "+1 DAY", &DailyRewardUIHandler::OnAddDayClick},
                    {"AddHour", "+1 HOUR", &DailyRewardUIHandler::OnAddHourClick},
                    {"ClearPrefs", "CLEAR PREFS", &DailyRewardUIHandler::OnClearPrefs}};
-    float x = 14.f;
+    int i = 0;
     for (const Action& a : actions) {
-        const float w = std::string(a.name) == "ClearPrefs" ? 256.f : 206.f;
-        Button* b = UiKit::CardButton(a.name, debug, {0.f, 1.f}, {x + w * 0.5f, -40.f}, {w, 56.f},
-                                      std::string(a.name) == "ClearPrefs" ? UiPalette::kRed : UiPalette::kTeal,
-                                      a.caption, 26, false);
+        const bool clear = std::string(a.name) == "ClearPrefs";
+        const float w = clear ? 2.f * kButtonW + kGap : kButtonW;
+        const float x = kGap + static_cast<float>(i % 3) * (kButtonW + kGap) + w * 0.5f + 6.f;
+        const float y = -kGap - kButtonH * 0.5f - static_cast<float>(i / 3) * (kButtonH + kGap);
+        Button* b = UiKit::CardButton(a.name, debug, {0.f, 1.f}, {x, y}, {w, kButtonH},
+                                      clear ? UiPalette::kRed : UiPalette::kTeal, a.caption, 22, false);
         b->onClick.AddListener(ui, a.handler);
-        x += w + 14.f;
+        ++i;
     }
+    const float top = -2.f * (kButtonH + kGap) - kGap;
     for (int type = 0; type <= static_cast<int>(InfoType::rewardDaysCount); ++type) {
-        const float column = static_cast<float>(type / 4), row = static_cast<float>(type % 4);
-        RectTransform* rt = UiKit::Rect("Info" + std::to_string(type), debug, {0.f, 1.f},
-                                        {24.f + column * 570.f, -86.f - row * 28.f}, {560.f, 28.f}, {0.f, 1.f});
-        Text* label = UiKit::Label(rt, "", 22, UiPalette::kMuted, TextAnchor::MiddleLeft);
+        RectTransform* rt =
+            UiKit::Rect("Info" + std::to_string(type), debug, {0.f, 1.f}, {18.f, top - static_cast<float>(type) * kRow},
+                        {kWidth - 30.f, kRow}, {0.f, 1.f});
+        Text* label = UiKit::Label(rt, "", 20, UiPalette::kMuted, TextAnchor::MiddleLeft);
         auto* info = rt->gameObject()->AddComponent<DailyRewardText>();
         info->_text = label;
         info->currentType = static_cast<InfoType>(type);
