@@ -89,12 +89,13 @@ void BuildPanel(MenuBuild& build, DailyRewardUIHandler* ui) {
 }
 
 // Development builds: the four buttons that move the script's day and a check that reopens the
-// window, over a read-out of each value the reward keeps. Low on the right, clear of the menu's
-// buttons, the wheel and the banner.
+// window, over a read-out of each value the reward keeps. It opens from a small button in the top
+// bar, and then lies under the bar on the left, over the title: the corners below are taken by
+// the wheel's button and the development panel.
 void BuildDebugPanel(MenuBuild& build, DailyRewardUIHandler* ui) {
-    constexpr float kWidth = 490.f, kButtonW = 148.f, kButtonH = 50.f, kGap = 10.f, kRow = 27.f;
+    constexpr float kWidth = 490.f, kButtonW = 148.f, kButtonH = 44.f, kGap = 10.f, kRow = 24.f;
     GameObject* debug =
-        UiKit::Rect("DailyRewardDebug", build.canvas, {1.f, 0.f}, {-16.f, 16.f}, {kWidth, 356.f}, {1.f, 0.f})
+        UiKit::Rect("DailyRewardDebug", build.canvas, {0.f, 1.f}, {16.f, -135.f}, {kWidth, 318.f}, {0.f, 1.f})
             ->gameObject();
     UiKit::Rounded(debug, UiKit::kRadiusSmall, UiPalette::kNavy);
     struct Action {
@@ -122,7 +123,7 @@ void BuildDebugPanel(MenuBuild& build, DailyRewardUIHandler* ui) {
         RectTransform* rt =
             UiKit::Rect("Info" + std::to_string(type), debug, {0.f, 1.f}, {18.f, top - static_cast<float>(type) * kRow},
                         {kWidth - 30.f, kRow}, {0.f, 1.f});
-        Text* label = UiKit::Label(rt, "", 20, UiPalette::kMuted, TextAnchor::MiddleLeft);
+        Text* label = UiKit::Label(rt, "", 19, UiPalette::kMuted, TextAnchor::MiddleLeft);
         auto* info = rt->gameObject()->AddComponent<DailyRewardText>();
         info->_text = label;
         info->currentType = static_cast<InfoType>(type);
@@ -130,6 +131,14 @@ void BuildDebugPanel(MenuBuild& build, DailyRewardUIHandler* ui) {
     }
     debug->SetActive(false);
     ui->debugPanel = debug;
+
+    if (!Application::isDevelopmentBuild()) return;
+    Button* toggle = UiKit::CardButton("DailyRewardDebugButton", build.canvas, {0.f, 1.f}, {720.f, -75.f},
+                                       {240.f, 80.f}, UiPalette::kTeal, "DAILY DEBUG", 26);
+    const Ref<GameObject> debugRef(debug);
+    toggle->onClick.AddListener([debugRef] {
+        if (debugRef) debugRef->SetActive(!debugRef->activeSelf());
+    });
 }
 
 }  // namespace
@@ -145,5 +154,6 @@ void BuildDailyRewardScreen(MenuBuild& build) {
 
     auto* script = go->AddComponent<DailyRewardScript>();
     script->dailyRewardUIHandler = ui;
-    script->showDebugPanel = true;  // only a development build shows it
+    // The debug panel waits for its button rather than covering the menu at every start.
+    script->showDebugPanel = false;
 }
