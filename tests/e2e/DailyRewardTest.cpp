@@ -100,8 +100,9 @@ TEST_F(DailyRewardProgram, TheBuiltInPlayerBuildsAStreakDayByDay) {
     int money = 0;
     for (const Day& d : days) {
         SCOPED_TRACE(d.now);
-        const ShellRun r = Shell(kProgram + "--headless --autoplay --attempts 1 --no-dev --report json --seed 5 --now '" +
-                            d.now + "' --data-dir '" + dir + "' 2>/dev/null");
+        const ShellRun r =
+            Shell(kProgram + "--headless --autoplay --attempts 1 --no-dev --report json --seed 5 --now '" + d.now +
+                  "' --data-dir '" + dir + "' 2>/dev/null");
         ASSERT_EQ(r.exitCode, 0);
         const json report = json::parse(r.out);
         if (d.day == 0) {
@@ -111,7 +112,8 @@ TEST_F(DailyRewardProgram, TheBuiltInPlayerBuildsAStreakDayByDay) {
             EXPECT_EQ(report["dailyReward"]["day"], d.day);
             EXPECT_EQ(report["dailyReward"]["amount"], d.amount);
         }
-        money += d.amount;
+        // Achievements claimed in the menu pay into the same money.
+        money += d.amount + report.value("/achievements/moneyPaid"_json_pointer, 0);
         EXPECT_EQ(report["totals"]["money"], money);
         EXPECT_EQ(Stored("money"), std::to_string(money));
         EXPECT_EQ(Stored("CheckDailyRewardDays"), d.streakAfter);
@@ -135,7 +137,7 @@ TEST_F(DailyRewardProgram, TheReminderReachesTheDesktopOnceADayAfterTheOffer) {
 
     // Past it, with no bus: one line, and the game runs on.
     const ShellRun noBus = Shell("DBUS_SESSION_BUS_ADDRESS=unix:path=/nonexistent/bus " + game +
-                            "--frames 30 --now '2027-01-11 12:00:00' 2>&1");
+                                 "--frames 30 --now '2027-01-11 12:00:00' 2>&1");
     EXPECT_EQ(noBus.exitCode, 0);
     EXPECT_EQ(std::count(noBus.out.begin(), noBus.out.end(), '\n'), 1) << noBus.out;
     EXPECT_NE(noBus.out.find("\"Get your reward!\" was due but could not be shown"), std::string::npos) << noBus.out;
