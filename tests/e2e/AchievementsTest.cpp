@@ -102,12 +102,15 @@ TEST_F(AchievementsEndToEnd, TheFirstFishCompletesInTheGameAndIsClaimedOnceInThe
     EXPECT_EQ(r["achievements"]["claimed"], (json::array({{{"achievement", kFirstFish}, {"money", 50}}})));
     PlayerData* profile = PlayerData::instance.get();
     ASSERT_TRUE(profile);
-    EXPECT_EQ(profile->gold(), 50) << "paid once, and free fishing pays nothing else";
+    // The menu's first showing offered the day's reward too, and the player took it.
+    const int daily = r.value("/dailyReward/amount"_json_pointer, 0);
+    EXPECT_EQ(daily, 100);
+    EXPECT_EQ(profile->gold(), 50 + daily) << "paid once, and free fishing pays nothing else";
 
     QuitAndStartAgain();
     EXPECT_EQ(engine::Prefs::GetInt("achievementsData.achievements0Completed", -1), 1);
     EXPECT_EQ(engine::Prefs::GetInt("achievementsData.achievements0GiveRewardToPlayer", -1), 0);
-    EXPECT_EQ(engine::Prefs::GetInt("money", -1), 50);
+    EXPECT_EQ(engine::Prefs::GetInt("money", -1), 50 + daily);
     game::GameOptions menu;
     menu.scene = "Menu";
     Start(menu, 3, false);
