@@ -143,7 +143,8 @@ TEST(GamePicture, MidFightShowsTheFloatLowInTheMiddleWithWaterBehindItAndNoBoat)
 // line and turning, is framed close up in the middle of the view, lit and in its own colours.
 TEST(GamePicture, ReelInFramesTheLandedFish) {
     std::string skip;
-    const Picture img = PlayAndShoot("reel", "", 14.5f, skip);
+    // The moment follows the player's path from the menu, where it collects the day's reward first.
+    const Picture img = PlayAndShoot("reel", "", 19.f, skip);
     if (!skip.empty()) GTEST_SKIP() << skip;
     ASSERT_TRUE(img.data);
     ASSERT_EQ(img.w, 1280);
