@@ -62,6 +62,12 @@ int main(int argc, char** argv) {
                    "Print the time to the first frame and the median, 90th percentile and worst of this many "
                    "frames, then quit")
         ->check(CLI::PositiveNumber);
+    cli.add_flag("--bench-passes", window.benchPasses,
+                 "With --bench-frames: also draw the frames with each pass (sky, landscape, water, props, "
+                 "particles, lines, labels, UI, overlay) off in turn and print each pass's share");
+    cli.add_option("--bench-after", window.benchAfter,
+                   "With --bench-frames: seconds of game time before the measured frames start")
+        ->check(CLI::NonNegativeNumber);
 
     game::GameOptions options;
     game::AddFlags(cli, options);

@@ -9,6 +9,10 @@
 
 namespace engine {
 
+// The parts of a frame, each of which can be switched off to see what it costs.
+enum class RenderPass { Sky, Landscape, Water, Props, Particles, Lines, Labels, UI, Overlay };
+inline constexpr int kRenderPassCount = 9;
+
 class Renderer {
 public:
     // Particle simulation after tweens, in scaled time. Call again after ResetForTests.
@@ -25,7 +29,17 @@ public:
     static bool showFrameStats() { return showStats_; }
     static void setShowFrameStats(bool on) { showStats_ = on; }
 
+    // Meshes on the layer of this name draw as the landscape; every other mesh but the water and
+    // the sky draws as props.
+    static constexpr const char* kLandscapeLayer = "Landscape";
+    // "sky", "landscape", ... as the frame-share report prints them.
+    static const char* PassName(RenderPass p);
+    // Every pass is on unless switched off here (the frame-share measurement does, in turn).
+    static void SetPassEnabled(RenderPass p, bool on);
+    static bool passEnabled(RenderPass p) { return (passesOff_ & (1u << static_cast<unsigned>(p))) == 0; }
+
 private:
+    static inline unsigned passesOff_ = 0;
     static inline Color overlayColor_ = Color::clear();
     static inline float vignette_ = 0.f;
     static inline bool showStats_ = true;

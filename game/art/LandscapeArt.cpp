@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "engine/render/MeshBuilder.h"
+#include "engine/render/Renderer.h"
 #include "game/art/ArtKit.h"
 #include "game/art/PropArt.h"
 
@@ -438,11 +439,17 @@ engine::GameObject* LandscapeArt::BuildLandscape(int location, engine::GameObjec
     } parts[] = {{"Shore", Part::Shore, std::move(shoreMaterial)},
                  {"Props", Part::Props, ArtKit::VertexColorMaterial()},
                  {"Clouds", Part::Clouds, cloudMaterial}};
+    // The ground and the clouds are the landscape of the frame-share report; trees and rocks count
+    // with the other props.
+    const int landscapeLayer = engine::LayerMask::NameToLayer(engine::Renderer::kLandscapeLayer);
     for (const auto& p : parts) {
         engine::GameObject* holder = engine::GameObject::Create(p.name, root);
         int k = 0;
-        for (auto& tile : Tiles(p.part, l))
-            ArtKit::MeshObject(std::string("Tile ") + std::to_string(k++), tile, p.material, holder);
+        for (auto& tile : Tiles(p.part, l)) {
+            engine::GameObject* go =
+                ArtKit::MeshObject(std::string("Tile ") + std::to_string(k++), tile, p.material, holder);
+            if (p.part != Part::Props) go->setLayer(landscapeLayer);
+        }
     }
     return root;
 }

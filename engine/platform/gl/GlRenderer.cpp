@@ -7,6 +7,7 @@
 #include <glm/gtc/matrix_transform.hpp>
 #include <glm/gtc/type_ptr.hpp>
 
+#include "engine/core/GameObject.h"
 #include "engine/core/Time.h"
 #include "engine/core/Transform.h"
 #include "engine/platform/gl/GlShaders.h"
@@ -508,7 +509,7 @@ void GlRenderer::setFogUniform(Program& p, bool enabled) {
 
 void GlRenderer::drawSky(const Matrix4& viewProj, const Vector3& camPos, const Vector3& camForward) {
     const Material* sky = RenderSettings::skybox.get();
-    if (!sky || sky->kind != MaterialKind::Sky) return;
+    if (!sky || sky->kind != MaterialKind::Sky || !Renderer::passEnabled(RenderPass::Sky)) return;
     const Light* light = Light::main();
     const Vector3 toSun = light ? -light->direction() : Vec3::up;
     const Color sun = light ? light->color * light->intensity : Color::black();
@@ -572,9 +573,18 @@ void GlRenderer::drawMeshes(const Matrix4& viewProj, const Vector3& camPos, cons
     opaque_.clear();
     blended_.clear();
     const Frustum frustum(viewProj);
+    const bool allMeshes = Renderer::passEnabled(RenderPass::Landscape) && Renderer::passEnabled(RenderPass::Water) &&
+                           Renderer::passEnabled(RenderPass::Props);
+    const int landscapeLayer = allMeshes ? -1 : LayerMask::NameToLayer(Renderer::kLandscapeLayer);
     for (MeshRenderer* r : MeshRenderer::all()) {
         if (!r->mesh || !r->material || r->mesh->triangles.empty() || !r->isActiveAndEnabled()) continue;
         if (r->material->kind == MaterialKind::Sky) continue;
+        if (!allMeshes) {
+            const RenderPass pass = r->material->kind == MaterialKind::Water     ? RenderPass::Water
+                                    : r->gameObject()->layer() == landscapeLayer ? RenderPass::Landscape
+                                                                                 : RenderPass::Props;
+            if (!Renderer::passEnabled(pass)) continue;
+        }
         const Bounds b = r->bounds();
         // Waves lift water above its flat mesh; give it room.
         const float pad = r->material->kind == MaterialKind::Water ? r->material->waveAmplitude * 2.f : 0.f;
@@ -767,6 +777,7 @@ GLuint GlRenderer::texture(const Texture& t) {
 }
 
 void GlRenderer::drawUI(int width, int height) {
+    if (!Renderer::passEnabled(RenderPass::UI)) return;
     const UIDrawList& dl = UI::drawList();
     if (dl.commands.empty() || dl.vertices.empty()) return;
     const Matrix4 ortho = glm::ortho(0.f, static_cast<float>(width), 0.f, static_cast<float>(height), -1.f, 1.f);
@@ -859,6 +870,7 @@ void GlRenderer::drawLinesParticlesAndLabels(const Matrix4& viewProj, const Vect
     // Ribbons: each segment widened across the direction to the camera.
     scratch_.clear();
     for (LineRenderer* l : LineRenderer::all()) {
+        if (!Renderer::passEnabled(RenderPass::Lines)) break;
         if (!l->isActiveAndEnabled() || l->positionCount() < 2) continue;
         const std::vector<Vector3> pts = l->WorldPositions();
         const float n = static_cast<float>(pts.size() - 1);
@@ -885,6 +897,7 @@ void GlRenderer::drawLinesParticlesAndLabels(const Matrix4& viewProj, const Vect
     // Particles: camera-facing soft spots, sorted far to near so the soft edges blend right.
     particles_.clear();
     for (ParticleSystem* ps : ParticleSystem::all()) {
+        if (!Renderer::passEnabled(RenderPass::Particles)) break;
         if (!ps->isActiveAndEnabled()) continue;
         for (const Particle& p : ps->particles()) {
             const float depth = glm::dot(p.position - camPos, camForward);
@@ -906,7 +919,7 @@ void GlRenderer::drawLinesParticlesAndLabels(const Matrix4& viewProj, const Vect
 
 void GlRenderer::drawLabels(const Matrix4& viewProj, const Vector3& camPos, const Vector3& camRight,
                             const Vector3& camUp) {
-    if (TextMesh::all().empty()) return;
+    if (TextMesh::all().empty() || !Renderer::passEnabled(RenderPass::Labels)) return;
     const std::shared_ptr<Font> font = Font::Default();
     if (!font || !font->valid()) return;
     scratch_.clear();
@@ -976,7 +989,7 @@ void GlRenderer::drawLabels(const Matrix4& viewProj, const Vector3& camPos, cons
 void GlRenderer::drawOverlay(int width, int height) {
     const Color c = Renderer::overlayColor();
     const float v = Renderer::overlayVignette();
-    if (c.a <= 0.f && v <= 0.f) return;
+    if ((c.a <= 0.f && v <= 0.f) || !Renderer::passEnabled(RenderPass::Overlay)) return;
     glUseProgram(overlay_.id);
     glUniform4f(overlay_["uColor"], c.r, c.g, c.b, c.a);
     glUniform1f(overlay_["uVignette"], v);

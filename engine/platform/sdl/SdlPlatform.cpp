@@ -244,6 +244,14 @@ void SdlPlatform::Present() {
     if (!rendererReady_) return;
     updateSize();
     const bool dev = Application::isDevelopmentBuild();
+    const bool measuring = options_.benchFrames > 0 && presented_ > 0 && Time::time() >= options_.benchAfter;
+    const bool passBench = measuring && options_.benchPasses && !options_.floor;
+    if (passBench) {
+        // Turns go round frame by frame, so a busy machine slows every case alike.
+        passTurn_ = (passTurn_ + 1) % (kRenderPassCount + 1);
+        for (int p = 0; p < kRenderPassCount; ++p)
+            Renderer::SetPassEnabled(static_cast<RenderPass>(p), passTurn_ != p + 1);
+    }
     if (options_.floor) {
         renderer_.RenderFloor(pixelW_, pixelH_);
     } else {
@@ -275,7 +283,11 @@ void SdlPlatform::Present() {
         if (options_.benchFrames > 0) std::printf("first frame: %.1f ms after start\n", ms);
     } else {
         const double ms = std::chrono::duration<double, std::milli>(now - lastPresent_).count();
-        if (options_.benchFrames > 0) {
+        if (passBench) {
+            passMs_.resize(kRenderPassCount + 1);
+            passMs_[static_cast<std::size_t>(passTurn_)].push_back(ms);
+            if (static_cast<int>(passMs_.back().size()) >= options_.benchFrames) finishPassBench();
+        } else if (measuring) {
             frameMs_.push_back(ms);
             if (static_cast<int>(frameMs_.size()) >= options_.benchFrames) finishBench();
         }
@@ -294,6 +306,37 @@ void SdlPlatform::Present() {
     // Once the first frame is up, bake the glyphs later screens will want: one short hitch now
     // instead of one on each screen that shows a new letter.
     if (presented_ == 1 && !options_.floor) renderer_.PrepareCommonGlyphs();
+}
+
+namespace {
+// The quicker quarter's edge: other programs on the machine only ever add to a frame, so this
+// moves less with their load than the median does.
+double lowerQuartile(std::vector<double> v) {
+    if (v.empty()) return 0.0;
+    std::sort(v.begin(), v.end());
+    return v[v.size() / 4];
+}
+}  // namespace
+
+void SdlPlatform::finishPassBench() {
+    const double all = lowerQuartile(passMs_[0]);
+    std::printf("pass shares: lower quartile of %zu frames each at %dx%d%s%s; every pass on %.2f ms\n",
+                passMs_[0].size(), pixelW_, pixelH_, options_.benchLabel.empty() ? "" : ", ",
+                options_.benchLabel.c_str(), all);
+    double sum = 0.0;
+    for (int p = 0; p < kRenderPassCount; ++p) {
+        const double without = lowerQuartile(passMs_[static_cast<std::size_t>(p) + 1]);
+        const double cost = all - without;
+        sum += cost;
+        std::printf("pass %-10s %6.2f ms %6.1f %%  (%.2f ms without it)\n",
+                    Renderer::PassName(static_cast<RenderPass>(p)), cost, all > 0.0 ? 100.0 * cost / all : 0.0,
+                    without);
+    }
+    std::printf("pass %-10s %6.2f ms %6.1f %%  (clear, swap, the game's own work)\n", "rest", all - sum,
+                all > 0.0 ? 100.0 * (all - sum) / all : 0.0);
+    for (int p = 0; p < kRenderPassCount; ++p) Renderer::SetPassEnabled(static_cast<RenderPass>(p), true);
+    std::fflush(stdout);
+    Application::Quit();
 }
 
 void SdlPlatform::finishBench() {

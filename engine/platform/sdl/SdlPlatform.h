@@ -13,6 +13,7 @@
 #include "engine/input/QueuedInput.h"
 #include "engine/platform/gl/GlRenderer.h"
 #include "engine/platform/sdl/SdlEventTranslator.h"
+#include "engine/render/Renderer.h"
 
 struct SDL_Window;
 
@@ -32,6 +33,12 @@ struct SdlOptions {
     // Measure this many frames after the first, print the figures and quit (0: off).
     int benchFrames = 0;
     std::string benchLabel;
+    // With benchFrames: draw the frames in turn with every pass on and with each pass off, this
+    // many frames of each, and print what each pass costs.
+    bool benchPasses = false;
+    // With benchFrames: seconds of game time before the measured frames start (the first frame's
+    // time is printed all the same).
+    float benchAfter = 0.f;
     // Game seconds per frame whatever the clock says (0: follow the clock). A fixed step makes a
     // windowed run repeat itself frame for frame, for screenshots that must show one moment.
     float fixedFrameTime = 0.f;
@@ -58,6 +65,7 @@ public:
 private:
     void updateSize();
     void finishBench();
+    void finishPassBench();
     void openAudio();
 
     SdlOptions options_;
@@ -80,7 +88,10 @@ private:
     Clock::time_point lastPresent_{};
     long presented_ = 0;
     std::vector<double> frameMs_;
-    double statsAccum_ = 0.0;  // the mean frame time shown
+    // Pass-share measurement: frame times with every pass on (first) and with each pass off.
+    std::vector<std::vector<double>> passMs_;
+    int passTurn_ = kRenderPassCount;  // which of those the frame being drawn is
+    double statsAccum_ = 0.0;          // the mean frame time shown
     double statsSum_ = 0.0;
     int statsFrames_ = 0;
     double statsShownAt_ = 0.0;
