@@ -1,5 +1,6 @@
 #include "engine/ui/Canvas.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "engine/core/GameObject.h"
@@ -35,6 +36,9 @@ float Canvas::ScaleFor(Vector2 screen, Vector2 reference, float match) {
 
 float Canvas::scaleFactor() const {
     if (scaleMode_ == ScaleMode::ConstantPixelSize) return 1.f;
+    if (scaleMode_ == ScaleMode::ShrinkToFit)
+        return std::min(static_cast<float>(Screen::width()) / referenceResolution_.x,
+                        static_cast<float>(Screen::height()) / referenceResolution_.y);
     return ScaleFor(Vector2(static_cast<float>(Screen::width()), static_cast<float>(Screen::height())),
                     referenceResolution_, match_);
 }

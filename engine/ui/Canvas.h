@@ -11,7 +11,9 @@ namespace engine {
 
 class Canvas : public Behaviour {
 public:
-    enum class ScaleMode { ConstantPixelSize, ScaleWithScreenSize };
+    // ShrinkToFit: the whole reference rectangle always fits the screen (the smaller of the width
+    // and height ratios), so a layout made for it never runs off a very wide or tall window.
+    enum class ScaleMode { ConstantPixelSize, ScaleWithScreenSize, ShrinkToFit };
 
     int sortingOrder() const { return sortingOrder_; }
     void setSortingOrder(int o);

@@ -83,7 +83,9 @@ Mesh LakeArt::Lake(const Look& look, float farZ) {
         const float t = static_cast<float>(j) / kRows;
         const float angle = nearAngle + (farAngle - nearAngle) * t;
         const float z = look.eye.z + look.eye.y / std::tan(angle);
-        const float half = (z - look.eye.z) * 1.4f + 4.f;  // wider than a 21:9 window sees
+        // Wider than the widest window sees (past 5:1 at the menu camera's 55 degrees), so the
+        // water reaches the horizon at every shape of window.
+        const float half = (z - look.eye.z) * 3.f + 4.f;
         for (int i = 0; i <= kCols; ++i) {
             const Vector3 p{-half + 2.f * half * i / kCols, 0.f, z};
             m.vertices.push_back(p);

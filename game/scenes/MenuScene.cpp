@@ -23,6 +23,7 @@
 #include "game/services/VelkAdsManager.h"
 #include "game/services/Velk_Notifications.h"
 #include "game/ui/LocationMenu.h"
+#include "game/ui/MenuBackKey.h"
 #include "game/ui/MenuController.h"
 #include "game/ui/Poppup.h"
 #include "game/ui/PoppupController.h"
@@ -69,7 +70,8 @@ void BuildMenuScene(Scene&, const std::vector<LocationsData::Entry>& catalogue) 
     build.menuRef = build.menu;
     build.canvas = GameObject::Create("Menu");
     build.canvas->AddComponent<RectTransform>();
-    build.canvas->AddComponent<Canvas>();
+    // The menu's screens are laid out for 16:9: a wider or taller window shows all of them.
+    build.canvas->AddComponent<Canvas>()->setScaleMode(Canvas::ScaleMode::ShrinkToFit);
 
     // In drawing order: a screen built later lies over those before it.
     BuildMainScreen(build);
@@ -88,6 +90,8 @@ void BuildMenuScene(Scene&, const std::vector<LocationsData::Entry>& catalogue) 
     BuildDailyRewardScreen(build);
     BuildMessageWindow(build);
     BuildCrossPromoBanner(build);
+    // Esc: back one screen, or on the first one the question whether to quit (drawn over all).
+    MenuBackKey::Build(build.canvas);
     build.menu->locationMenu = build.locationMenu;
 }
 

@@ -3,6 +3,7 @@
 #include <string>
 
 #include "engine/core/Application.h"
+#include "game/core/LocationsData.h"
 #include "game/core/PlayerData.h"
 
 void LocationMenu::OnEnable() {
@@ -52,8 +53,11 @@ void LocationMenu::ActivateButtons() {
         if (e->greatFishText) e->greatFishText->gameObject()->SetActive(false);
         if (e->requiredLevelText) e->requiredLevelText->gameObject()->SetActive(false);
         // Rebound below when needed, so that showing the screen again never adds a second binding.
-        if (e->showClosePoppupButton)
+        if (e->showClosePoppupButton) {
             e->showClosePoppupButton->onClick.RemoveListener(this, &LocationMenu::ShowNeedGreatFishPoppup);
+            e->showClosePoppupButton->onClick.RemoveListener(e, &LocationUIElement::ShowLockReason);
+        }
+        e->lockReason.clear();
 
         bool locked = false;
         if (unlockAll) {
@@ -77,10 +81,19 @@ void LocationMenu::ActivateButtons() {
                 e->requiredLevelText->setText("REQUIRED " + std::to_string(locations[i].neededPlayerLevel) + " LEVEL");
                 e->requiredLevelText->gameObject()->SetActive(true);
             }
+            if (locked && e->showClosePoppupButton) {
+                // Free fishing's locks answer a click; so do the tournaments'.
+                const auto& names = LocationsData::entries();
+                const std::string before = i > 0 && i - 1 < names.size() ? names[i - 1].name : "the location before";
+                e->lockReason = "Win all " + std::to_string(profile->countLevels) + " tournaments at " + before +
+                                " and reach level " + std::to_string(locations[i].neededPlayerLevel) + " to open it.";
+                e->showClosePoppupButton->onClick.AddListener(e, &LocationUIElement::ShowLockReason);
+            }
         }
 
         if (e->selectButton) e->selectButton->setInteractable(!locked);
         if (e->coloredImage) e->coloredImage->setColor(locked ? deactivateColor : engine::Color::white());
         if (e->lockObject) e->lockObject->SetActive(locked);
+        if (e->playObject) e->playObject->SetActive(!locked);
     }
 }

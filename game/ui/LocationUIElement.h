@@ -2,6 +2,8 @@
 // draws it open or locked and says why.
 #pragma once
 
+#include <string>
+
 #include "engine/core/Component.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Ref.h"
@@ -16,5 +18,10 @@ public:
     engine::Ref<engine::GameObject> lockObject;
     engine::Ref<engine::Text> requiredLevelText;        // tournament lock: the player level needed
     engine::Ref<engine::Text> greatFishText;            // free-fishing lock: the rare fish still missing
-    engine::Ref<engine::Button> showClosePoppupButton;  // over a free-fishing lock: opens the rare-fish pop-up
+    engine::Ref<engine::Button> showClosePoppupButton;  // over a lock: opens the rare-fish pop-up or says why
+    engine::Ref<engine::GameObject> playObject;         // the "FISH HERE" label, hidden under a lock
+    std::string lockReason;                             // what opens a locked tournament location
+
+    // The lock's answer to a click in tournaments: the reason, in the menu's message window.
+    void ShowLockReason();
 };

@@ -12,6 +12,7 @@
 #include "game/ui/LocationMenu.h"
 #include "game/ui/MissionUIButton.h"
 #include "game/ui/PoppupController.h"
+#include "game/ui/Tutorial.h"
 
 namespace {
 
@@ -102,6 +103,17 @@ void MenuController::LoadScene(const std::string& s) {
     // The loading screen reads the target from the profile. A build without it (tests of the
     // menu alone) goes straight to the target.
     engine::SceneManager::LoadScene(engine::SceneManager::HasScene("loading") ? "loading" : s);
+}
+
+namespace {
+// About the characters of the message window's text that fit its width.
+constexpr int kMessageLineChars = 38;
+}  // namespace
+
+void MenuController::ShowMessage(const std::string& text) {
+    // Broken evenly for the window's width, so that no word hangs alone on a last line.
+    if (poppupController && poppupController->poppup)
+        poppupController->poppup->Show(Tutorial::EvenLines(text, kMessageLineChars));
 }
 
 void MenuController::UpdateMoneyText() {
@@ -243,6 +255,7 @@ void MenuController::SetMissionButtonsActive() {
         const bool locked = i > m;
         if (b->selectButton) b->selectButton->setInteractable(!locked);
         if (b->lockImage) b->lockImage->setEnabled(locked);
+        if (b->lockHintButton) b->lockHintButton->gameObject()->SetActive(locked);
         if (b->topPanelImage) b->topPanelImage->setColor(locked ? notInteractableColor : interactableColor);
     }
 }

@@ -76,6 +76,8 @@ public:
     void OnMissionButtonClick(int id);
     // Leaves the menu: the loading scene loads `s` (the profile carries the name).
     void LoadScene(const std::string& s);
+    // A line for the player in the menu's message window (why something is locked, say).
+    void ShowMessage(const std::string& text);
     void UpdateMoneyText();
     // Shows a rewarded advert when one is ready; the reward comes with the advert's completion.
     void OnEarnButtonClick();

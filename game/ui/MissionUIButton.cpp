@@ -1,5 +1,7 @@
 #include "game/ui/MissionUIButton.h"
 
+#include <string>
+
 #include "game/ui/MenuController.h"
 
 void MissionUIButton::Start() {
@@ -10,4 +12,11 @@ void MissionUIButton::Start() {
         MenuController* menu = MenuController::instance.get();
         if (self && menu) menu->OnMissionButtonClick(self->id);
     });
+    if (lockHintButton)
+        lockHintButton->onClick.AddListener([self] {
+            MenuController* menu = MenuController::instance.get();
+            if (self && menu)
+                menu->ShowMessage("Win TOURNAMENT " + std::to_string(self->id) + " to open TOURNAMENT " +
+                                  std::to_string(self->id + 1) + ".");
+        });
 }

@@ -16,6 +16,8 @@ public:
     engine::Ref<engine::Image> lockImage;      // enabled while locked
     engine::Ref<engine::Button> selectButton;
     engine::Ref<engine::Image> missionImage;  // the selected location's picture
+    // Over the mission while it is locked: a click on it says what opens it.
+    engine::Ref<engine::Button> lockHintButton;
 
     void Start() override;
 };

@@ -90,6 +90,7 @@ bool SdlPlatform::Open(const SdlOptions& options, std::string* why) {
         SDL_Quit();
         return false;
     }
+    SDL_SetWindowMinimumSize(window_, options.minWidth, options.minHeight);
     context_ = SDL_GL_CreateContext(window_);
     if (!context_) {
         if (why) *why = std::string("OpenGL ES 3.0 is not available (") + SDL_GetError() + ")";
@@ -191,6 +192,11 @@ bool SdlPlatform::SetFullscreen(bool on) {
 void SdlPlatform::updateSize() {
     int ww = 0, wh = 0;
     SDL_GetWindowSize(window_, &ww, &wh);
+    // Where no window manager keeps the minimum size (a bare X server), keep it here.
+    if (!(SDL_GetWindowFlags(window_) & SDL_WINDOW_FULLSCREEN) && (ww < options_.minWidth || wh < options_.minHeight)) {
+        SDL_SetWindowSize(window_, std::max(ww, options_.minWidth), std::max(wh, options_.minHeight));
+        SDL_GetWindowSize(window_, &ww, &wh);
+    }
     SDL_GL_GetDrawableSize(window_, &pixelW_, &pixelH_);
     translator_.SetWindowSize(ww, wh, pixelW_, pixelH_);
     if (pixelW_ != Screen::width() || pixelH_ != Screen::height()) Screen::SetSize(pixelW_, pixelH_);

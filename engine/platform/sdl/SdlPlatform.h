@@ -22,6 +22,10 @@ namespace engine {
 struct SdlOptions {
     int width = 1280;
     int height = 720;
+    // The smallest the window may be made, where the game's screens still read; a smaller size
+    // asked for grows to it.
+    int minWidth = 640;
+    int minHeight = 360;
     bool fullscreen = false;
     bool vsync = true;
     std::string title = "Tight Lines";

@@ -119,6 +119,7 @@ void BuildLocationTiles(MenuBuild& build) {
         element->requiredLevelText = required;
         element->greatFishText = rare;
         element->showClosePoppupButton = lockButton;
+        element->playObject = play;
         build.locationMenu->elements.emplace_back(element);
 
         const Ref<Text> placeRef(build.missionsPlace);

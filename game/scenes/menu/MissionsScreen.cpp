@@ -67,6 +67,14 @@ void BuildMissionsScreen(MenuBuild& build) {
         mission->lockImage = lockImage;
         mission->selectButton = select;
         mission->missionImage = pictureImage;
+        // Over the whole card while it is locked: the card's own button then takes no click, this
+        // one says what opens it.
+        GameObject* hint = UiKit::Fill("LockHint", go)->gameObject();
+        hint->AddComponent<Image>()->setColor(Color(0.f, 0.f, 0.f, 0.f));
+        Button* hintButton = hint->AddComponent<Button>();
+        hintButton->transition = Selectable::Transition::None;
+        mission->lockHintButton = hintButton;
+        hint->SetActive(false);
         menu->MissionButtons.emplace_back(mission);
     }
     build.missions = missions;

@@ -45,8 +45,12 @@ SettingsPanel* BuildSettingsWindow(GameObject* canvas) {
     settings->fullscreenImage = settings->fullscreenButton->GetComponent<Image>();
     settings->fullscreenText =
         UiKit::FillLabel(settings->fullscreenButton->gameObject(), "Label", "", 34, Color::white());
-    Button* settingsDone = UiKit::CardButton("Done", settingsCard, {0.5f, 0.f}, {0.f, 85.f}, {300.f, 100.f},
+    Button* settingsDone = UiKit::CardButton("Done", settingsCard, {0.5f, 0.f}, {180.f, 85.f}, {300.f, 100.f},
                                              UiPalette::kOrange, "DONE", 44);
+    // The way out of the game, on every platform that has no other.
+    Button* quit = UiKit::CardButton("Quit", settingsCard, {0.5f, 0.f}, {-180.f, 85.f}, {300.f, 100.f}, UiPalette::kRed,
+                                     "QUIT GAME", 40);
+    quit->onClick.AddListener([] { engine::Application::Quit(); });
     settingsScreen->SetActive(false);
     settingsDone->onClick.AddListener(settings, &SettingsPanel::Close);
     return settings;

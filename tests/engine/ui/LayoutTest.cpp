@@ -36,6 +36,25 @@ TEST_F(UiTest, CanvasScalesTheReferenceResolutionByTheMeanOfTheTwoRatios) {
     }
 }
 
+// Shrunk to fit, the whole reference rectangle stays on screen whatever the window's shape: the
+// smaller of the two ratios.
+TEST_F(UiTest, AShrinkToFitCanvasKeepsTheWholeReferenceOnScreen) {
+    canvas->setScaleMode(Canvas::ScaleMode::ShrinkToFit);
+    struct Case {
+        int w, h;
+        float scale;
+    };
+    for (const Case& c : {Case{1920, 1080, 1.f}, Case{1280, 400, 400.f / 1080.f}, Case{640, 480, 640.f / 1920.f}}) {
+        Screen::SetSize(c.w, c.h);
+        frames();
+        SCOPED_TRACE(std::to_string(c.w) + "x" + std::to_string(c.h));
+        EXPECT_NEAR(canvas->scaleFactor(), c.scale, 1e-5f);
+        const Rect r = canvasGo->GetComponent<RectTransform>()->rect();
+        EXPECT_GE(r.width, 1920.f - 0.01f);
+        EXPECT_GE(r.height, 1080.f - 0.01f);
+    }
+}
+
 TEST_F(UiTest, AnchorsStretchOffsetsAndNestedPivotsPlaceRectangles) {
     // A panel stretched over the canvas with 100-unit margins, and a child centred in its top half.
     RectTransform* panel = rect("Panel", canvasGo, {0.f, 0.f}, {0.f, 0.f}, {0.f, 0.f});

@@ -42,6 +42,7 @@ protected:
             e->showClosePoppupButton = Press("Why", e->lockObject.get());
             e->requiredLevelText = Label("RequiredLevel", go);
             e->greatFishText = Label("RareFish", go);
+            e->playObject = engine::GameObject::Create("Play", go);
             tiles.push_back(e);
             locations->elements.emplace_back(e);
         }
@@ -100,9 +101,15 @@ TEST_F(LocationScreenTest, ALockedFreeTileKeepsOneBindingToTheRareFishPoppup) {
     tiles[1]->showClosePoppupButton->onClick.Invoke();
     EXPECT_TRUE(poppup->activeSelf());
 
-    // Tournament locks carry no pop-up.
-    Show(false);
-    EXPECT_EQ(Bindings(3), 0);
+    // Tournament locks answer with the reason instead, once however often the screen shows, and
+    // the "FISH HERE" label hides under every lock.
+    for (int i = 0; i < 3; ++i) Show(false);
+    EXPECT_EQ(Bindings(3), 1);
+    EXPECT_EQ(Bindings(1), 0);
+    EXPECT_NE(tiles[3]->lockReason.find("reach level 12"), std::string::npos) << tiles[3]->lockReason;
+    EXPECT_TRUE(tiles[1]->lockReason.empty());
+    for (int i = 0; i < 4; ++i)
+        EXPECT_EQ(tiles[static_cast<std::size_t>(i)]->playObject->activeSelf(), i < 2) << "tile " << i;
 }
 
 TEST_F(LocationScreenTest, ADevelopmentBuildOpensEveryTile) {
