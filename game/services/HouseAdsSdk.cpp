@@ -7,6 +7,7 @@
 #include "engine/core/Debug.h"
 #include "engine/core/Time.h"
 #include "engine/ui/Canvas.h"
+#include "game/ui/Tutorial.h"
 #include "game/ui/UiKit.h"
 
 namespace {
@@ -14,6 +15,8 @@ namespace {
 constexpr engine::Vector2 kCloseAt{-150.f, -90.f};
 constexpr engine::Vector2 kCloseSize{220.f, 90.f};
 constexpr float kCountdownGap = 20.f;
+// About the characters of the offer's text that fit the card's width.
+constexpr int kMessageLineChars = 46;
 }  // namespace
 
 namespace {
@@ -116,7 +119,8 @@ void HouseAdsSdk::Show(Kind kind, const std::string& adUnit) {
 
     const HouseAdvert& ad = kAdverts[static_cast<std::size_t>(shownCount_++) % kAdverts.size()];
     if (titleText) titleText->setText(ad.title);
-    if (messageText) messageText->setText(ad.message);
+    // Each line of the offer broken evenly across the card.
+    if (messageText) messageText->setText(Tutorial::EvenLines(ad.message, kMessageLineChars));
     // A rewarded advert may be left at any time (without its reward); an interstitial once its
     // countdown has run.
     if (closeButton) closeButton->gameObject()->SetActive(kind == Kind::Rewarded);

@@ -35,10 +35,10 @@ engine::Routine FishInfoController::WaitToClose(float dur) {
 
 FishInfoController* FishInfoController::Build(engine::GameObject* parent) {
     using P = UiKit::Place;
-    // Below the message window's corner, beside the gauge's place (the gauge is gone once a fish
-    // is landed).
+    // Right of the message window, clear of the fishing button below, in the gauge's place (the
+    // gauge is gone once a fish is landed).
     engine::Image* card =
-        UiKit::Panel("FishInfo", parent, P::At({1.f, 0.5f}, {-300.f, 40.f}, {480.f, 470.f}), UiPalette::kNavy, 36);
+        UiKit::Panel("FishInfo", parent, P::At({1.f, 0.5f}, {-300.f, 90.f}, {480.f, 470.f}), UiPalette::kNavy, 36);
     card->setRaycastTarget(false);
     engine::GameObject* c = card->gameObject();
     UiKit::Label("Caption", c, P::At({0.5f, 1.f}, {0.f, -40.f}, {440.f, 50.f}), "CATCH", 32, UiPalette::kMuted);
