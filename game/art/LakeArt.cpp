@@ -19,7 +19,7 @@ namespace Vec3 = engine::Vec3;
 namespace {
 
 // The colour a water surface at `w` shows from the eye, frozen at one moment of its waves, laid
-// over the sky seen through it and faded into the fog, as the renderer would draw it.
+// over the sky seen through it, as the renderer would draw it before its fog.
 Color LakeColour(const LakeArt::Look& look, Vector3 w) {
     // Far off, one corner stands for many waves: they even out instead of flickering in blotches.
     const float reach = glm::length(look.eye - w) / 70.f;
@@ -44,13 +44,7 @@ Color LakeColour(const LakeArt::Look& look, Vector3 w) {
     // The crests' soft sheen.
     const float nh = std::max(glm::dot(n, glm::normalize(v + look.toSun)), 0.f);
     const float n2 = nh * nh, n4 = n2 * n2;
-    const float clear =
-        1.f - std::clamp((dist - RenderSettings::fogStartDistance) /
-                             std::max(RenderSettings::fogEndDistance - RenderSettings::fogStartDistance, 1e-3f),
-                         0.f, 1.f);
-    c = Color(c.r + look.sun.r * clear * n4 * 0.05f, c.g + look.sun.g * clear * n4 * 0.05f,
-              c.b + look.sun.b * clear * n4 * 0.05f);
-    c = Color::Lerp(c, RenderSettings::fogColor, 1.f - clear);
+    c = Color(c.r + look.sun.r * n4 * 0.05f, c.g + look.sun.g * n4 * 0.05f, c.b + look.sun.b * n4 * 0.05f);
     const float alpha = std::clamp(tint.a + fres * 0.4f, 0.f, 1.f);
     // The sky below the horizon, along the same ray, with the sun's wide glow.
     Color behind = RenderSettings::fogColor;
@@ -66,42 +60,65 @@ Color LakeColour(const LakeArt::Look& look, Vector3 w) {
     return out;
 }
 
-// The lake as the menu's camera sees it: rows from just under the eye out to `farZ`, spaced
-// evenly in the angle below the view so every row takes about the same height on screen, each
-// row as wide as the view there (with room for wide windows). A few hundred corners paint it,
-
 }  // namespace
 
-Mesh LakeArt::Lake(const Look& look, float farZ) {
-    constexpr int kRows = 24, kCols = 32;
-    // Steepest ray down (with margin for tall windows) and the ray to the far edge.
-    const float nearAngle = 48.f * Mathf::Deg2Rad;
-    const float farAngle = std::atan2(look.eye.y, farZ - look.eye.z);
+Mesh LakeArt::OpenWater(const Look& look, Vector3 centre, float radius, float viewDistance) {
+    constexpr int kRings = 30, kSegments = 56;
+    constexpr float kInner = 3.f;
     Mesh m;
     m.name = "Lake";
-    for (int j = 0; j <= kRows; ++j) {
-        const float t = static_cast<float>(j) / kRows;
-        const float angle = nearAngle + (farAngle - nearAngle) * t;
-        const float z = look.eye.z + look.eye.y / std::tan(angle);
-        // Wider than the widest window sees (past 5:1 at the menu camera's 55 degrees), so the
-        // water reaches the horizon at every shape of window.
-        const float half = (z - look.eye.z) * 3.f + 4.f;
-        for (int i = 0; i <= kCols; ++i) {
-            const Vector3 p{-half + 2.f * half * i / kCols, 0.f, z};
+    m.vertices.push_back(centre);
+    m.normals.push_back(Vec3::up);
+    LakeArt::Look seen = look;
+    seen.eye = centre + Vector3(0.f, look.eye.y, -viewDistance);
+    m.colors.push_back(LakeColour(seen, centre));
+    for (int k = 0; k < kRings; ++k) {
+        const float r = kInner * std::pow(radius / kInner, static_cast<float>(k) / (kRings - 1));
+        for (int i = 0; i < kSegments; ++i) {
+            const float a = 2.f * Mathf::PI * static_cast<float>(i) / kSegments;
+            const Vector3 out{std::sin(a), 0.f, std::cos(a)};
+            const Vector3 p = centre + out * r;
+            // Seen from nearer the middle: out across the water, as from the flight round it.
+            seen.eye = p - out * viewDistance + Vector3(0.f, look.eye.y, 0.f);
             m.vertices.push_back(p);
             m.normals.push_back(Vec3::up);
-            m.colors.push_back(LakeColour(look, p));
+            m.colors.push_back(LakeColour(seen, p));
         }
     }
-    const auto row = static_cast<std::uint32_t>(kCols + 1);
-    for (std::uint32_t j = 0; j < kRows; ++j)
-        for (std::uint32_t i = 0; i < kCols; ++i) {
-            const std::uint32_t a = j * row + i, b = a + 1, c = a + row + 1, d = a + row;
-            // Clockwise seen from above.
-            m.triangles.insert(m.triangles.end(), {a, c, b, a, d, c});
+    const auto seg = static_cast<std::uint32_t>(kSegments);
+    for (std::uint32_t i = 0; i < seg; ++i)  // the fan round the centre, clockwise from above
+        m.triangles.insert(m.triangles.end(), {0u, 1u + i, 1u + (i + 1) % seg});
+    for (std::uint32_t k = 0; k + 1 < static_cast<std::uint32_t>(kRings); ++k)
+        for (std::uint32_t i = 0; i < seg; ++i) {
+            const std::uint32_t a = 1 + k * seg + i, b = 1 + k * seg + (i + 1) % seg;
+            const std::uint32_t c = a + seg, d = b + seg;
+            m.triangles.insert(m.triangles.end(), {a, c, d, a, d, b});
         }
     m.MarkChanged();
     return m;
+}
+
+Mesh LakeArt::Island(float radius, float height, std::uint32_t seed) {
+    // A bumpy outline from the seed: three waves round the shore.
+    const float s = static_cast<float>(seed % 997u);
+    const float w1 = 0.8f + 0.1f * std::sin(s), w2 = 1.7f + s * 0.013f, w3 = 2.9f + s * 0.007f;
+    const float span = radius * 2.6f;
+    Mesh ground = engine::MeshBuilder::Grid(
+        span, span, 14, 14,
+        [=](float x, float z) {
+            const float a = std::atan2(z, x);
+            const float edge = radius * (w1 + 0.18f * std::sin(3.f * a + s) + 0.1f * std::sin(5.f * a + w2) +
+                                         0.06f * std::sin(7.f * a + w3));
+            const float d = std::sqrt(x * x + z * z) / std::max(edge, 1e-3f);
+            const float dome = std::max(0.f, 1.f - d * d);
+            return height * dome * dome * (1.f + 0.15f * std::sin(x * 0.9f + s) * std::cos(z * 0.7f)) - 0.5f;
+        },
+        [height](const Vector3& p) {
+            if (p.y < 0.35f) return Color::FromBytes(214, 196, 140);           // beach
+            if (p.y > height * 0.75f) return Color::FromBytes(120, 128, 112);  // rock
+            return p.y > height * 0.4f ? Color::FromBytes(78, 128, 60) : Color::FromBytes(96, 150, 66);
+        });
+    return engine::MeshBuilder::FlatShaded(ground);
 }
 
 Mesh LakeArt::Shore(const Color& shore) {

@@ -1,8 +1,10 @@
-// game::art::LakeArt: the still lake behind the menu and the line of hills that is its far shore.
-// The lake is seen from one place only, so it is painted once into an opaque mesh: each corner
-// gets the colour the moving water would show there, laid over the sky and faded into the fog
-// already. Read RenderSettings' fog when painting it, so set the fog first.
+// game::art::LakeArt: the open lake behind the menu, its islands and far hills. The camera flies
+// round the lake, so the water is painted once into an opaque mesh that holds from anywhere on
+// the flight: each corner gets the colour the moving water shows to an eye some way off towards
+// the middle, laid over the sky seen through it; the renderer lays the fog on, out to the horizon.
 #pragma once
+
+#include <cstdint>
 
 #include "engine/math/Math.h"
 #include "engine/render/Material.h"
@@ -26,9 +28,13 @@ public:
         float waveLength = 5.f;
     };
 
-    // The lake as the eye sees it, from just under the eye out to `farZ` (for an unlit, unfogged
-    // material).
-    static engine::Mesh Lake(const Look& look, float farZ);
+    // Water round `centre` out to `radius` (for an unlit material with fog), painted as seen from
+    // `look.eye.y` above it and `viewDistance` closer to the centre. Rings grow outwards, so the
+    // corners are dense near the flight and sparse at the horizon.
+    static engine::Mesh OpenWater(const Look& look, engine::Vector3 centre, float radius, float viewDistance);
+    // A low island about `radius` across its beach: sand at the waterline, grass above, a rocky
+    // crown; `seed` shapes its outline. Flat-shaded, its base at y = -0.5.
+    static engine::Mesh Island(float radius, float height, std::uint32_t seed);
     // The far shore's hills in `shore`, flat-shaded, around the origin (260 m wide, 40 m deep).
     static engine::Mesh Shore(const engine::Color& shore);
 };

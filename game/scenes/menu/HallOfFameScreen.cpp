@@ -9,6 +9,7 @@
 #include "engine/ui/Text.h"
 #include "game/achievements/GUIAchievementsMenu.h"
 #include "game/scenes/menu/AchievementsList.h"
+#include "game/scenes/menu/HallOfFamePages.h"
 #include "game/scenes/menu/MenuBuild.h"
 #include "game/ui/HallOfFameMenu.h"
 #include "game/ui/MenuController.h"
@@ -43,6 +44,7 @@ void BuildHallOfFameScreen(MenuBuild& build) {
         UiKit::Rect("Achievements", hallCard, Vector2(0.5f), {230.f, -60.f}, {1060.f, 680.f})->gameObject());
     Button* hallClose = UiKit::CardButton("Close", hallCard, {1.f, 1.f}, {-70.f, -70.f}, {100.f, 100.f},
                                           UiPalette::kRed, "X", 48, false);
+    AddHallOfFamePages(hallCard);
     hall->SetActive(false);
     build.menu->moneyTexts.emplace_back(hallMoneyText);
     MenuBuild::ShowOnClick(build.hallOfFameButton, hall, true);

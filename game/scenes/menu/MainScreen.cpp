@@ -3,15 +3,40 @@
 #include "engine/core/Engine.h"
 #include "engine/render/Sprite.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Slider.h"
 #include "engine/ui/Text.h"
 #include "game/scenes/menu/MenuBuild.h"
+#include "game/ui/ButtonMove.h"
 #include "game/ui/MenuController.h"
 #include "game/ui/UiKit.h"
 
 using namespace engine;
+
+namespace {
+
+// The play cards rise into place and fade in as the menu opens. Their pivot sits above the card,
+// where the rise ends (a local height of 100), so the card comes to rest where it is laid out.
+void RiseIn(RectTransform* rt) {
+    const float restY = rt->anchoredPosition().y;
+    const Vector2 pivot = rt->pivot();
+    rt->setPivot({pivot.x, pivot.y + (100.f - restY) / rt->sizeDelta().y});
+    rt->setAnchoredPosition({rt->anchoredPosition().x, 100.f - 80.f});
+    rt->gameObject()->AddComponent<CanvasGroup>()->setAlpha(0.f);
+    rt->gameObject()->AddComponent<ButtonMove>();
+}
+
+// The card and its shadow rise together.
+void RiseIn(Button* button) {
+    GameObject* go = button->gameObject();
+    if (Transform* shadow = go->parent() ? go->parent()->transform()->Find(go->name() + " Shadow") : nullptr)
+        if (auto* rt = shadow->gameObject()->GetComponent<RectTransform>()) RiseIn(rt);
+    RiseIn(button->GetComponent<RectTransform>());
+}
+
+}  // namespace
 
 void BuildMainScreen(MenuBuild& build) {
     GameObject* main = UiKit::Fill("Main", build.canvas)->gameObject();
@@ -42,6 +67,8 @@ void BuildMainScreen(MenuBuild& build) {
                                            UiPalette::kNavySolid, "GEAR SHOP", 44);
     Button* hallButton = UiKit::CardButton("HallOfFame", main, {0.5f, 0.5f}, {230.f, -260.f}, {420.f, 120.f},
                                            UiPalette::kNavySolid, "HALL OF FAME", 44);
+    RiseIn(tournament);
+    RiseIn(freeFishing);
     build.main = main;
     build.tournamentButton = tournament;
     build.freeFishingButton = freeFishing;

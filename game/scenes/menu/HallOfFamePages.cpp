@@ -1,0 +1,42 @@
+#include "game/scenes/menu/HallOfFamePages.h"
+
+#include "engine/core/Engine.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/RectTransform.h"
+#include "game/ui/ChangeVision.h"
+#include "game/ui/TextModif.h"
+#include "game/ui/UiKit.h"
+
+using namespace engine;
+
+ChangeVision* AddHallOfFamePages(GameObject* card) {
+    auto* pages = card->AddComponent<ChangeVision>();
+    auto part = [card](const char* name) -> GameObject* {
+        Transform* t = card->transform()->Find(name);
+        return t ? t->gameObject() : nullptr;
+    };
+    for (const char* name : {"Level", "ExpSlider", "Exp", "Money"})
+        if (GameObject* go = part(name)) pages->OldObjs.emplace_back(go);
+    if (GameObject* list = part("Achievements")) {
+        pages->NormalObjs.emplace_back(list);
+        list->SetActive(false);
+    }
+
+    // The switch names the page it leads to.
+    Button* toggle = UiKit::CardButton("Pages", card, {0.f, 1.f}, {190.f, -70.f}, {300.f, 90.f}, UiPalette::kNavySolid,
+                                       "", 0, false);
+    GameObject* toAchievements =
+        UiKit::FillLabel(toggle->gameObject(), "ToAchievements", "Achievements", 34, UiPalette::kWhite)->gameObject();
+    GameObject* toProfile =
+        UiKit::FillLabel(toggle->gameObject(), "ToProfile", "Profile", 34, UiPalette::kWhite)->gameObject();
+    for (GameObject* label : {toAchievements, toProfile})
+        label->AddComponent<TextModif>()->modif = TextModifType::Upper;
+    toProfile->SetActive(false);
+    pages->NormalObjs.emplace_back(toProfile);
+    pages->OldObjs.emplace_back(toAchievements);
+    Ref<ChangeVision> p = pages;
+    toggle->onClick.AddListener([p] {
+        if (p) p->Change();
+    });
+    return pages;
+}
