@@ -16,6 +16,9 @@ constexpr const char* kHallButton = "Menu/Main/HallOfFame";
 constexpr const char* kHall = "Menu/HallOfFame";
 constexpr const char* kFirstRow = "Menu/HallOfFame/Card/Achievements/List/Rows/Achievement";
 constexpr const char* kClose = "Menu/HallOfFame/Card/Close";
+// The hall opens on its profile page; this switch leads to the achievements page.
+constexpr const char* kToAchievements = "Menu/HallOfFame/Card/Pages/ToAchievements";
+constexpr const char* kPages = "Menu/HallOfFame/Card/Pages";
 
 // The first row on show, when its reward waits to be claimed.
 GUIAchievementEntry* ClaimableFirstRow() {
@@ -70,6 +73,10 @@ bool AchievementClaims::Step(const std::function<bool(const std::string&)>& tap)
         return false;
     }
     if (stage_ == 1) {
+        if (engine::UI::FindRect(kToAchievements)) {
+            tap(kPages);
+            return false;
+        }
         if (GUIAchievementEntry* row = ClaimableFirstRow()) {
             claiming_ = row->AchievementText();
             claimingMoney_ = std::atoi(row->GoldText().c_str());

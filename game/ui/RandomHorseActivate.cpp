@@ -5,6 +5,6 @@
 void RandomHorseActivate::Start() {
     for (const auto& go : Objects) {
         if (!go) continue;
-        if (engine::Random::value() > random) go->SetActive(false);
+        if ((draw ? draw() : engine::Random::value()) > random) go->SetActive(false);
     }
 }

@@ -6,10 +6,10 @@
 void RandomizeIslands::Awake() {
     for (const auto& island : islands) {
         if (!island) continue;
-        const float r = engine::Random::value();
+        const float r = draw ? draw() : engine::Random::value();
         island->gameObject()->SetActive(r <= chance);
         engine::Vector3 e = island->localEulerAngles();
-        e.y = engine::Random::Range(0.f, 360.f);
+        e.y = 360.f * (draw ? draw() : engine::Random::value());
         island->setLocalEulerAngles(e);
     }
 }

@@ -15,9 +15,17 @@ ChangeVision* AddHallOfFamePages(GameObject* card) {
         Transform* t = card->transform()->Find(name);
         return t ? t->gameObject() : nullptr;
     };
+    // One page at a time, each in the middle of the card.
+    auto centre = [](GameObject* go) {
+        if (auto* rt = go->GetComponent<RectTransform>()) rt->setAnchoredPosition({0.f, rt->anchoredPosition().y});
+    };
     for (const char* name : {"Level", "ExpSlider", "Exp", "Money"})
-        if (GameObject* go = part(name)) pages->OldObjs.emplace_back(go);
+        if (GameObject* go = part(name)) {
+            centre(go);
+            pages->OldObjs.emplace_back(go);
+        }
     if (GameObject* list = part("Achievements")) {
+        centre(list);
         pages->NormalObjs.emplace_back(list);
         list->SetActive(false);
     }

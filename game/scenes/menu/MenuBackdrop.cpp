@@ -1,6 +1,8 @@
 #include "game/scenes/menu/MenuBackdrop.h"
 
 #include <cmath>
+#include <cstdint>
+#include <functional>
 #include <memory>
 
 #include "engine/core/Engine.h"
@@ -45,13 +47,29 @@ float IslandHeightAt(const IslandPlace& p, float r) {
     return p.height * dome * dome - 0.6f;
 }
 
+// Draws in [0, 1] from the game's seed, apart from the game's own generator: the same seed gives
+// the same lake, and the lake takes nothing from the play that follows.
+std::function<float()> SceneryDraws() {
+    auto state = std::make_shared<std::uint64_t>(Random::seed() * 0x9E3779B97F4A7C15ull + 0x632BE59BD9B4E019ull);
+    return [state] {
+        std::uint64_t z = (*state += 0x9E3779B97F4A7C15ull);  // splitmix64
+        z = (z ^ (z >> 30)) * 0xBF58476D1CE4E5B9ull;
+        z = (z ^ (z >> 27)) * 0x94D049BB133111EBull;
+        z ^= z >> 31;
+        return static_cast<float>(z >> 40) / static_cast<float>(1u << 24);
+    };
+}
+
 void BuildIslands(const std::shared_ptr<Material>& lit) {
     GameObject* holder = GameObject::Create("Islands");
     holder->SetActive(false);
+    const std::function<float()> draws = SceneryDraws();
     auto* scatter = holder->AddComponent<RandomizeIslands>();
     scatter->chance = 0.85f;
+    scatter->draw = draws;
     auto* thin = holder->AddComponent<RandomHorseActivate>();
     thin->random = 0.7f;
+    thin->draw = draws;
     std::uint32_t seed = 11;
     for (const IslandPlace& p : kIslands) {
         const float a = p.angle * Mathf::Deg2Rad;

@@ -43,10 +43,6 @@ CameraPathAnimator* BuildMenuFlyOver(Camera* camera, Vector3 centre) {
     lib.PlayMode = CameraPathAnimatorLibrary::PLAYMODE::ClosedCurveForward;
     lib.LoopFlag = true;
     lib.PlayTime = kLapSeconds;
-    // A gentle bob, as from a boat's deck.
-    lib.WalkEnableFlag = true;
-    lib.WalkSpeed = 0.04f;
-    lib.WalkIntensity = 2.f;
 
     // Three leaps a lap, the first soon after the menu opens.
     const float leaps[] = {0.06f, 0.4f, 0.73f};
