@@ -3,6 +3,9 @@
 #include <string>
 #include <vector>
 
+#include "engine/ui/Image.h"
+#include "engine/ui/RectTransform.h"
+#include "game/fishing/ArrowController.h"
 #include "game/fishing/HudScene.h"
 
 namespace {
@@ -183,6 +186,50 @@ TEST(SwipePrompts, ArrowKeysSwipeOnlyWhileAPromptIsOnShowAndTheGameRuns) {
         s.input.KeyPress(s.Now(), engine::KeyCode::LeftArrow);
         s.Seconds(0.2);
         EXPECT_EQ(s.raised, c.expected);
+    }
+}
+
+}  // namespace
+
+namespace {
+
+// An arrow run on the strip: a swipe, or an arrow key, answers the waiting arrow by its kind,
+// and raises none of the fight's swipe events.
+TEST(SwipeRecognition, SwipesAndArrowKeysAnswerAnArrowRunWhenNoPromptIsOnShow) {
+    for (const bool byKey : {false, true}) {
+        SCOPED_TRACE(byKey ? "arrow key" : "swipe");
+        HudScene s;
+        engine::GameObject* stripGo = engine::GameObject::Create("Strip");
+        auto* strip = stripGo->AddComponent<engine::RectTransform>();
+        auto* arrows = engine::GameObject::Create("Arrows")->AddComponent<ArrowController>();
+        arrows->arrowsContainer = strip;
+        for (int k = 0; k < 4; ++k)
+            arrows->arrows.push_back([] {
+                engine::GameObject* go = engine::GameObject::Create("Arrow");
+                go->AddComponent<engine::RectTransform>();
+                go->AddComponent<engine::Image>();
+                return go;
+            });
+        s.gc->arrows = arrows;
+        s.Frame();
+        arrows->StartSpawn();
+        s.Seconds(2.5);
+        ASSERT_TRUE(arrows->isStripShown());
+        engine::Tweens::Kill(strip->GetChild(0)->gameObject());
+        strip->GetChild(0)->setLocalPosition({10.f, 0.f, 0.f});
+
+        const int kind = arrows->waitingArrowKind();
+        const Vector2 travel[5] = {{}, {-200.f, 0.f}, {200.f, 0.f}, {0.f, 200.f}, {0.f, -200.f}};
+        const engine::KeyCode keys[5] = {engine::KeyCode::None, engine::KeyCode::LeftArrow, engine::KeyCode::RightArrow,
+                                         engine::KeyCode::UpArrow, engine::KeyCode::DownArrow};
+        if (byKey)
+            s.input.KeyPress(s.Now(), keys[kind]);
+        else
+            s.input.Swipe(s.Now(), kCentre, kCentre + travel[kind], 0.1);
+        s.Seconds(0.3);
+        EXPECT_EQ(arrows->countPerfectSwipe, 1);
+        EXPECT_EQ(arrows->countMissSwipe, 0);
+        EXPECT_EQ(s.raised, Events{}) << "the fight's prompts hear nothing";
     }
 }
 
