@@ -16,7 +16,7 @@ constexpr const char* kHallButton = "Menu/Main/HallOfFame";
 constexpr const char* kHall = "Menu/HallOfFame";
 constexpr const char* kFirstRow = "Menu/HallOfFame/Card/Achievements/List/Rows/Achievement";
 constexpr const char* kClose = "Menu/HallOfFame/Card/Close";
-// The hall opens on its profile page; this switch leads to the achievements page.
+// The hall may stand on its profile page; this switch leads back to the achievements page.
 constexpr const char* kToAchievements = "Menu/HallOfFame/Card/Pages/ToAchievements";
 constexpr const char* kPages = "Menu/HallOfFame/Card/Pages";
 

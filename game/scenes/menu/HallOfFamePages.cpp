@@ -15,19 +15,20 @@ ChangeVision* AddHallOfFamePages(GameObject* card) {
         Transform* t = card->transform()->Find(name);
         return t ? t->gameObject() : nullptr;
     };
-    // One page at a time, each in the middle of the card.
+    // One page at a time, each in the middle of the card. The hall opens on the achievements,
+    // where a reward the menu announced waits to be claimed; the switch turns to the profile.
     auto centre = [](GameObject* go) {
         if (auto* rt = go->GetComponent<RectTransform>()) rt->setAnchoredPosition({0.f, rt->anchoredPosition().y});
     };
     for (const char* name : {"Level", "ExpSlider", "Exp", "Money"})
         if (GameObject* go = part(name)) {
             centre(go);
-            pages->OldObjs.emplace_back(go);
+            pages->NormalObjs.emplace_back(go);
+            go->SetActive(false);
         }
     if (GameObject* list = part("Achievements")) {
         centre(list);
-        pages->NormalObjs.emplace_back(list);
-        list->SetActive(false);
+        pages->OldObjs.emplace_back(list);
     }
 
     // The switch names the page it leads to.
@@ -39,9 +40,9 @@ ChangeVision* AddHallOfFamePages(GameObject* card) {
         UiKit::FillLabel(toggle->gameObject(), "ToProfile", "Profile", 34, UiPalette::kWhite)->gameObject();
     for (GameObject* label : {toAchievements, toProfile})
         label->AddComponent<TextModif>()->modif = TextModifType::Upper;
-    toProfile->SetActive(false);
-    pages->NormalObjs.emplace_back(toProfile);
-    pages->OldObjs.emplace_back(toAchievements);
+    toAchievements->SetActive(false);
+    pages->NormalObjs.emplace_back(toAchievements);
+    pages->OldObjs.emplace_back(toProfile);
     Ref<ChangeVision> p = pages;
     toggle->onClick.AddListener([p] {
         if (p) p->Change();

@@ -7,5 +7,5 @@
 class ChangeVision;
 
 // `card` is the hall of fame's card with its "Level", "ExpSlider", "Exp", "Money" and
-// "Achievements" parts; the profile page shows first.
+// "Achievements" parts; the achievements page shows first.
 ChangeVision* AddHallOfFamePages(engine::GameObject* card);
