@@ -63,7 +63,7 @@ Color LakeColour(const LakeArt::Look& look, Vector3 w) {
 }  // namespace
 
 Mesh LakeArt::OpenWater(const Look& look, Vector3 centre, float radius, float viewDistance) {
-    constexpr int kRings = 30, kSegments = 56;
+    constexpr int kRings = 24, kSegments = 44;
     constexpr float kInner = 3.f;
     Mesh m;
     m.name = "Lake";
@@ -104,7 +104,7 @@ Mesh LakeArt::Island(float radius, float height, std::uint32_t seed) {
     const float w1 = 0.8f + 0.1f * std::sin(s), w2 = 1.7f + s * 0.013f, w3 = 2.9f + s * 0.007f;
     const float span = radius * 2.6f;
     Mesh ground = engine::MeshBuilder::Grid(
-        span, span, 14, 14,
+        span, span, 9, 9,
         [=](float x, float z) {
             const float a = std::atan2(z, x);
             const float edge = radius * (w1 + 0.18f * std::sin(3.f * a + s) + 0.1f * std::sin(5.f * a + w2) +
