@@ -7,6 +7,7 @@
 
 #include "engine/core/Engine.h"
 #include "engine/core/WallClock.h"
+#include "engine/input/Input.h"
 #include "engine/net/NetworkTime.h"
 #include "engine/notify/LocalNotifications.h"
 #include "engine/physics/Physics.h"
@@ -102,7 +103,24 @@ int RunBalance(const GameOptions& options) {
     return BalanceReport::Run(b);
 }
 
+void BindGamepad() {
+    using engine::Input;
+    using engine::KeyCode;
+    // A game controller plays as the keyboard does: A is the fishing button (Space; it presses the
+    // focused button in a menu), B and Start pause the game or go back a screen (Escape), the d-pad
+    // (and the right stick) answers prompts and arrows and moves a menu's focus, the left stick aims.
+    Input::Bind(KeyCode::GamepadA, KeyCode::Space);
+    Input::Bind(KeyCode::GamepadB, KeyCode::Escape);
+    Input::Bind(KeyCode::GamepadStart, KeyCode::Escape);
+    Input::Bind(KeyCode::DPadUp, KeyCode::UpArrow);
+    Input::Bind(KeyCode::DPadDown, KeyCode::DownArrow);
+    Input::Bind(KeyCode::DPadLeft, KeyCode::LeftArrow);
+    Input::Bind(KeyCode::DPadRight, KeyCode::RightArrow);
+    Input::BindStick(KeyCode::UpArrow, KeyCode::DownArrow, KeyCode::LeftArrow, KeyCode::RightArrow);
+}
+
 int Prepare(const GameOptions& options) {
+    BindGamepad();
     // The program installs input, drawing, UI, tweens and sound; these two are the game's to add.
     engine::Physics::Install();
     engine::net::NetworkTime::Install();

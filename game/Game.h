@@ -49,6 +49,9 @@ void AddFlags(CLI::App& cli, GameOptions& options);
 // `tightlines --balance`: loads the data, plays the report's games and prints it; the exit code.
 int RunBalance(const GameOptions& options);
 
+// How a game controller's buttons and sticks stand in for the keys the game reads.
+void BindGamepad();
+
 // Start-up after Application::Init and the store's opening: installs the engine modules the
 // program leaves to the game (physics, network time, local notifications beside the store), sets
 // the clock, loads and checks the authored data and the flags that depend on it. Returns 0, or the

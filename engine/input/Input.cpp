@@ -16,6 +16,9 @@ std::array<bool, kKeys> up{};
 bool anyHeldKey = false;
 bool anyDownKey = false;
 std::vector<InputSource*> sources;
+std::array<KeyCode, kKeys> bound{};  // what each key also presses
+std::array<KeyCode, 4> stickKeys{};  // up, down, left, right
+std::array<bool, 4> stickHeld{};
 std::vector<InputEvent> scratch;
 int hookId = 0;
 
@@ -44,8 +47,25 @@ void Input::RemoveSource(InputSource* source) {
     std::erase(sources, source);
 }
 
+void Input::Bind(KeyCode from, KeyCode to) {
+    if (idx(from)) bound[idx(from)] = to;
+}
+
+void Input::ClearBindings() {
+    bound.fill(KeyCode::None);
+    stickKeys.fill(KeyCode::None);
+}
+
+void Input::BindStick(KeyCode up, KeyCode down, KeyCode left, KeyCode right) {
+    stickKeys = {up, down, left, right};
+}
+
 void Input::Reset() {
     sources.clear();
+    bound.fill(KeyCode::None);
+    stickKeys.fill(KeyCode::None);
+    stickHeld.fill(false);
+    leftStick_ = Vector2(0.f);
     held.fill(false);
     down.fill(false);
     up.fill(false);
@@ -107,18 +127,33 @@ void Input::Sample() {
                 pointerEvents_.push_back(e);
                 break;
             case InputEvent::Type::KeyDown:
-                if (idx(e.key) && !held[idx(e.key)]) {
-                    held[idx(e.key)] = true;
-                    down[idx(e.key)] = true;
-                    anyDownKey = true;
+            case InputEvent::Type::KeyUp: {
+                const bool press = e.type == InputEvent::Type::KeyDown;
+                for (KeyCode k : {e.key, idx(e.key) ? bound[idx(e.key)] : KeyCode::None}) {
+                    const std::size_t i = idx(k);
+                    if (!i || held[i] == press) continue;
+                    held[i] = press;
+                    (press ? down : up)[i] = true;
+                    anyDownKey = anyDownKey || press;
                 }
                 break;
-            case InputEvent::Type::KeyUp:
-                if (idx(e.key) && held[idx(e.key)]) {
-                    held[idx(e.key)] = false;
-                    up[idx(e.key)] = true;
+            }
+            case InputEvent::Type::Stick: {
+                leftStick_ = e.stick;
+                const float along[4] = {e.stick.y, -e.stick.y, -e.stick.x, e.stick.x};
+                for (std::size_t d = 0; d < 4; ++d) {
+                    const std::size_t i = idx(stickKeys[d]);
+                    const bool press = stickHeld[d] ? along[d] > 1.f / 3.f : along[d] > 0.5f;
+                    if (!i || press == stickHeld[d]) continue;
+                    stickHeld[d] = press;
+                    // Another source holding the same key keeps it held.
+                    if (held[i] == press) continue;
+                    held[i] = press;
+                    (press ? down : up)[i] = true;
+                    anyDownKey = anyDownKey || press;
                 }
                 break;
+            }
         }
     }
     anyHeldKey = std::any_of(held.begin(), held.end(), [](bool b) { return b; });

@@ -19,8 +19,18 @@ public:
     static void Install();
     static void AddSource(InputSource* source);
     static void RemoveSource(InputSource* source);
-    // Forgets the state and the sources (tests).
+    // Forgets the state, the sources and the bindings (tests).
     static void Reset();
+
+    // From now on `from` going down or up also presses or lets go of `to` (a pad's button doing a
+    // key's job, so code that reads the key needs no change). Bindings chain only one step.
+    static void Bind(KeyCode from, KeyCode to);
+    static void ClearBindings();
+    // The left stick pushed past half its travel presses these keys, let go under a third.
+    static void BindStick(KeyCode up, KeyCode down, KeyCode left, KeyCode right);
+
+    // The game controller's left stick, x right and y up, each -1..1 (0 with no controller).
+    static Vector2 leftStick() { return leftStick_; }
 
     // Primary pointer; only button 0 exists (touches and the left mouse button map to it).
     static bool GetMouseButtonDown(int button) { return button == 0 && pointerDown_; }
@@ -55,6 +65,7 @@ private:
     static inline bool pointerHeld_ = false;
     static inline Vector2 pointer_{0.f};
     static inline Vector2 pointerDelta_{0.f};
+    static inline Vector2 leftStick_{0.f};
     static inline std::vector<InputEvent> pointerEvents_;
 };
 

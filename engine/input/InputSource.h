@@ -10,11 +10,12 @@
 namespace engine {
 
 struct InputEvent {
-    enum class Type { PointerDown, PointerUp, PointerMove, KeyDown, KeyUp };
+    enum class Type { PointerDown, PointerUp, PointerMove, KeyDown, KeyUp, Stick };
     Type type = Type::PointerMove;
     // Pointer position in screen pixels, origin bottom-left, y up (pointer events only).
     Vector2 position{0.f};
     KeyCode key = KeyCode::None;  // key events only
+    Vector2 stick{0.f};           // Stick events: the left stick's position, each axis -1..1
 };
 
 class InputSource {

@@ -9,16 +9,17 @@ namespace engine {
 namespace {
 const std::array<const char*, static_cast<std::size_t>(KeyCode::Count)>& names() {
     static const std::array<const char*, static_cast<std::size_t>(KeyCode::Count)> n = {
-        "None",      "A",         "B",         "C",          "D",         "E",          "F",           "G",
-        "H",         "I",         "J",         "K",          "L",         "M",          "N",           "O",
-        "P",         "Q",         "R",         "S",          "T",         "U",          "V",           "W",
-        "X",         "Y",         "Z",         "Alpha0",     "Alpha1",    "Alpha2",     "Alpha3",      "Alpha4",
-        "Alpha5",    "Alpha6",    "Alpha7",    "Alpha8",     "Alpha9",    "Space",      "Return",      "Escape",
-        "Backspace", "Tab",       "Delete",    "Insert",     "Home",      "End",        "PageUp",      "PageDown",
-        "UpArrow",   "DownArrow", "LeftArrow", "RightArrow", "LeftShift", "RightShift", "LeftControl", "RightControl",
-        "LeftAlt",   "RightAlt",  "Minus",     "Equals",     "Comma",     "Period",     "Slash",       "F1",
-        "F2",        "F3",        "F4",        "F5",         "F6",        "F7",         "F8",          "F9",
-        "F10",       "F11",       "F12"};
+        "None",        "A",         "B",         "C",          "D",         "E",          "F",           "G",
+        "H",           "I",         "J",         "K",          "L",         "M",          "N",           "O",
+        "P",           "Q",         "R",         "S",          "T",         "U",          "V",           "W",
+        "X",           "Y",         "Z",         "Alpha0",     "Alpha1",    "Alpha2",     "Alpha3",      "Alpha4",
+        "Alpha5",      "Alpha6",    "Alpha7",    "Alpha8",     "Alpha9",    "Space",      "Return",      "Escape",
+        "Backspace",   "Tab",       "Delete",    "Insert",     "Home",      "End",        "PageUp",      "PageDown",
+        "UpArrow",     "DownArrow", "LeftArrow", "RightArrow", "LeftShift", "RightShift", "LeftControl", "RightControl",
+        "LeftAlt",     "RightAlt",  "Minus",     "Equals",     "Comma",     "Period",     "Slash",       "F1",
+        "F2",          "F3",        "F4",        "F5",         "F6",        "F7",         "F8",          "F9",
+        "F10",         "F11",       "F12",       "GamepadA",   "GamepadB",  "GamepadX",   "GamepadY",    "GamepadStart",
+        "GamepadBack", "DPadUp",    "DPadDown",  "DPadLeft",   "DPadRight"};
     return n;
 }
 }  // namespace

@@ -79,6 +79,17 @@ enum class KeyCode : int {
     F10,
     F11,
     F12,
+    // A game controller's buttons, named by where they sit on the standard pad.
+    GamepadA,
+    GamepadB,
+    GamepadX,
+    GamepadY,
+    GamepadStart,
+    GamepadBack,
+    DPadUp,
+    DPadDown,
+    DPadLeft,
+    DPadRight,
     Count
 };
 

@@ -88,6 +88,23 @@ std::shared_ptr<Sprite> RoundedRect(int radius) {
     });
 }
 
+std::shared_ptr<Sprite> RoundedOutline(int radius, int thickness) {
+    radius = std::clamp(radius, 2, 256);
+    thickness = std::clamp(thickness, 1, radius);
+    return cached("outline" + std::to_string(radius) + "_" + std::to_string(thickness), [=] {
+        const int size = radius * 2 + 4;
+        const float r = static_cast<float>(radius), half = size * 0.5f, t = static_cast<float>(thickness);
+        auto tex = paint(size, size, "RoundedOutline", [=](float x, float y) {
+            const float qx = std::fabs(x - half) - (half - r);
+            const float qy = std::fabs(y - half) - (half - r);
+            const float ox = std::max(qx, 0.f), oy = std::max(qy, 0.f);
+            const float d = std::sqrt(ox * ox + oy * oy) + std::min(std::max(qx, qy), 0.f) - r;
+            return std::fabs(d + t * 0.5f) - t * 0.5f;
+        });
+        return Sprite::Create(tex, Vector4(r), "RoundedOutline");
+    });
+}
+
 std::shared_ptr<Sprite> Circle(int diameter) {
     diameter = std::clamp(diameter, 2, 1024);
     return cached("circle" + std::to_string(diameter), [diameter] {

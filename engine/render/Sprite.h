@@ -43,6 +43,8 @@ std::shared_ptr<Sprite> White();
 // A rounded rectangle with corners of `radius` texture pixels, 9-sliced so it stretches to any
 // size without bending its corners.
 std::shared_ptr<Sprite> RoundedRect(int radius);
+// The edge of a rounded rectangle, `thickness` pixels wide, 9-sliced like RoundedRect.
+std::shared_ptr<Sprite> RoundedOutline(int radius, int thickness);
 // A filled circle, `diameter` pixels across.
 std::shared_ptr<Sprite> Circle(int diameter = 128);
 // A ring of `thickness` pixels, `diameter` across.

@@ -6,6 +6,7 @@
 #include "engine/core/Engine.h"
 #include "engine/render/Sprite.h"
 #include "engine/ui/Canvas.h"
+#include "engine/ui/FocusNavigator.h"
 #include "engine/ui/Slider.h"
 #include "game/core/PlayerData.h"
 #include "game/fishing/GameController.h"
@@ -367,6 +368,11 @@ void BuildMenus(GameObject* hud, GameMenuController* menu) {
     });
     lose->SetActive(false);
     menu->LoseContinueMenuGO = lose;
+
+    // A pad or the keyboard works these windows as it works the menu's screens, only while one is
+    // open: during fishing the same keys cast, hold and swipe.
+    auto* keys = hud->AddComponent<engine::FocusNavigator>();
+    keys->scopes = {pause, end, lose};
 }
 
 }  // namespace

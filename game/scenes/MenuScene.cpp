@@ -2,6 +2,7 @@
 
 #include "engine/core/Engine.h"
 #include "engine/ui/Canvas.h"
+#include "engine/ui/FocusNavigator.h"
 #include "engine/ui/RectTransform.h"
 #include "game/achievements/AchievementController.h"
 #include "game/core/FishData.h"
@@ -93,6 +94,8 @@ void BuildMenuScene(Scene&, const std::vector<LocationsData::Entry>& catalogue) 
     // Esc: back one screen, or on the first one the question whether to quit (drawn over all).
     MenuBackKey::Build(build.canvas);
     build.menu->locationMenu = build.locationMenu;
+    // Arrow keys, Return and a pad's d-pad and A button work every screen of the menu.
+    build.canvas->AddComponent<FocusNavigator>();
 }
 
 void RegisterMenuScene(const std::vector<LocationsData::Entry>& catalogue) {

@@ -119,6 +119,7 @@ bool SdlPlatform::Open(const SdlOptions& options, std::string* why) {
         if (SDL_OpenURL(target.c_str()) != 0) Debug::LogWarning("could not open " + target + ": " + SDL_GetError());
     };
     openAudio();
+    gamepads_.Init();
     fixedFrameTime_ = options.fixedFrameTime;
     windowedW_ = options.width;
     windowedH_ = options.height;
@@ -153,6 +154,7 @@ void SdlPlatform::openAudio() {
 }
 
 void SdlPlatform::Close() {
+    gamepads_.Shutdown();
     if (audioDevice_) {
         SDL_CloseAudioDevice(audioDevice_);
         AudioMixer::DetachOutput();
@@ -214,6 +216,11 @@ float SdlPlatform::NextFrameTime() {
 bool SdlPlatform::PumpEvents() {
     SDL_Event e;
     while (SDL_PollEvent(&e)) {
+        if (gamepads_.Handle(e, padEvents_)) {
+            for (const InputEvent& ev : padEvents_) input_.Push(ev);
+            padEvents_.clear();
+            continue;
+        }
         const PlatformAction a = translator_.Translate(e);
         switch (a.kind) {
             case PlatformAction::Kind::Input:

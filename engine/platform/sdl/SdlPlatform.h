@@ -13,6 +13,7 @@
 #include "engine/input/QueuedInput.h"
 #include "engine/platform/gl/GlRenderer.h"
 #include "engine/platform/sdl/SdlEventTranslator.h"
+#include "engine/platform/sdl/SdlGamepads.h"
 #include "engine/render/Renderer.h"
 
 struct SDL_Window;
@@ -79,6 +80,8 @@ private:
     GlRenderer renderer_;
     bool rendererReady_ = false;
     SdlEventTranslator translator_;
+    SdlGamepads gamepads_;
+    std::vector<InputEvent> padEvents_;
     QueuedInput input_;
     int pixelW_ = 0, pixelH_ = 0;
     bool paused_ = false;

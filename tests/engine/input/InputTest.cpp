@@ -87,3 +87,53 @@ TEST(KeyCode, NamesRoundTrip) {
 }
 
 }  // namespace
+
+namespace {
+
+// What a pad's button or stick does to the keys bound to it, frame by frame: 'D' down, 'H' held,
+// 'U' up, '.' nothing.
+class BindingTest : public InputTest {
+protected:
+    std::string keyTrace(KeyCode key, int frames) {
+        std::string out;
+        for (int i = 0; i < frames; ++i) {
+            Application::Frame(1.f / 60.f);
+            out += Input::GetKeyDown(key) ? 'D' : Input::GetKeyUp(key) ? 'U' : Input::GetKey(key) ? 'H' : '.';
+        }
+        return out;
+    }
+    QueuedInput pad;
+};
+
+TEST_F(BindingTest, ABoundButtonPressesItsKeyAndTheStickPressesArrowsWithHysteresis) {
+    Input::AddSource(&pad);
+    Input::Bind(KeyCode::GamepadA, KeyCode::Space);
+    Input::BindStick(KeyCode::UpArrow, KeyCode::DownArrow, KeyCode::LeftArrow, KeyCode::RightArrow);
+    InputEvent a;
+    a.type = InputEvent::Type::KeyDown;
+    a.key = KeyCode::GamepadA;
+    pad.Push(a);
+    EXPECT_EQ(keyTrace(KeyCode::Space, 2), "DH");
+    EXPECT_TRUE(Input::GetKey(KeyCode::GamepadA)) << "the pad's own key reads too";
+    a.type = InputEvent::Type::KeyUp;
+    pad.Push(a);
+    EXPECT_EQ(keyTrace(KeyCode::Space, 2), "U.");
+
+    // Up past half its travel presses Up; it is let go only under a third.
+    const struct {
+        float y;
+        const char* up;
+    } steps[] = {{0.45f, "."}, {0.6f, "D"}, {0.4f, "H"}, {0.3f, "U"}, {-0.7f, "."}};
+    for (const auto& s : steps) {
+        InputEvent stick;
+        stick.type = InputEvent::Type::Stick;
+        stick.stick = {0.f, s.y};
+        pad.Push(stick);
+        EXPECT_EQ(keyTrace(KeyCode::UpArrow, 1), s.up) << "stick at " << s.y;
+    }
+    EXPECT_TRUE(Input::GetKey(KeyCode::DownArrow));
+    EXPECT_FLOAT_EQ(Input::leftStick().y, -0.7f);
+    Input::RemoveSource(&pad);
+}
+
+}  // namespace
