@@ -117,11 +117,20 @@ void FocusNavigator::PlaceRing() {
     ring_->SetActive(true);
 }
 
+std::vector<Ref<GameObject>> FocusNavigator::ShownScopes() const {
+    std::vector<Ref<GameObject>> shown;
+    for (const Ref<GameObject>& s : scopes)
+        if (s && s->activeInHierarchy()) shown.push_back(s);
+    for (const std::string& path : scopePaths)
+        if (UI::FindRect(path))
+            if (RectTransform* rt = UI::Find(path)) shown.emplace_back(rt->gameObject());
+    return shown;
+}
+
 void FocusNavigator::Update() {
-    const bool inScope = scopes.empty() || std::any_of(scopes.begin(), scopes.end(), [](const Ref<GameObject>& s) {
-                             return s && s->activeInHierarchy();
-                         });
-    if (Input::pointerActive() || !inScope) {
+    const bool scoped = !scopes.empty() || !scopePaths.empty();
+    const std::vector<Ref<GameObject>> shown = scoped ? ShownScopes() : std::vector<Ref<GameObject>>{};
+    if (Input::pointerActive() || (scoped && shown.empty())) {
         if (ring_ && ring_->activeSelf()) ring_->SetActive(false);
         return;
     }
@@ -134,7 +143,7 @@ void FocusNavigator::Update() {
                  {KeyCode::RightArrow, {1.f, 0.f}}};
     for (const auto& m : moves) {
         if (!Input::GetKeyDown(m.key)) continue;
-        const std::vector<Button*> reachable = Reachable(scopes);
+        const std::vector<Button*> reachable = Reachable(shown);
         Button* current = focused_.get();
         const bool stillThere = current && std::find(reachable.begin(), reachable.end(), current) != reachable.end();
         // The first press only shows where the focus is (or puts it on the first button).
@@ -149,7 +158,7 @@ void FocusNavigator::Update() {
     if (Input::GetKeyDown(KeyCode::Return) || Input::GetKeyDown(KeyCode::Space)) {
         Button* b = focused_.get();
         if (!b || !ringShown()) return;
-        const std::vector<Button*> reachable = Reachable(scopes);
+        const std::vector<Button*> reachable = Reachable(shown);
         if (std::find(reachable.begin(), reachable.end(), b) == reachable.end()) {
             ring_->SetActive(false);
             return;

@@ -6,6 +6,7 @@
 // at its centre (so buttons under an open window are skipped). Escape is left to the game.
 #pragma once
 
+#include <string>
 #include <vector>
 
 #include "engine/core/Component.h"
@@ -25,12 +26,17 @@ public:
     // (a game's pause and end windows over controls that keys drive otherwise); everywhere when
     // empty.
     std::vector<Ref<GameObject>> scopes;
+    // More scopes by UI path ("HouseAdCanvas"), for windows that come and go with other scenes.
+    std::vector<std::string> scopePaths;
 
     Button* focused() const { return focused_.get(); }
     bool ringShown() const { return ring_ && ring_->activeSelf(); }
 
     // The reachable buttons of the loaded scenes (under `scopes` when given).
     static std::vector<Button*> Reachable(const std::vector<Ref<GameObject>>& scopes = {});
+
+    // The scopes shown now (everything when the navigator has none).
+    std::vector<Ref<GameObject>> ShownScopes() const;
     // The button nearest `from` in direction `dir` (screen pixels, y up), or null.
     static Button* Nearest(Button* from, Vector2 dir, const std::vector<Button*>& candidates);
     // The first button in reading order: the highest, then the leftmost.

@@ -373,6 +373,8 @@ void BuildMenus(GameObject* hud, GameMenuController* menu) {
     // open: during fishing the same keys cast, hold and swipe.
     auto* keys = hud->AddComponent<engine::FocusNavigator>();
     keys->scopes = {pause, end, lose};
+    // And the windows that cover the game for a while: an advert, the rate-us request, the tutorial.
+    keys->scopePaths = {"HouseAdCanvas", "AdCanvas", "RateUsDialog", "HUD/TutorialPanel"};
 }
 
 }  // namespace
