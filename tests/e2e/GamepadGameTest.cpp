@@ -127,6 +127,10 @@ TEST_F(GamepadGame, FreeFishingAtTheLakeFromTheMenuToALandedFish) {
     Step(60);
     ASSERT_TRUE(MenuController::instance);
 
+    // The day's reward comes up a second after the menu: collected with the pad as well.
+    Step(90);
+    if (engine::UI::FindRect("Menu/DailyReward/Card/Collect")) Choose("Menu/DailyReward/Card/Collect");
+    Step(30);
     Choose("Menu/Main/FreeFishing");
     Step(30);
     Choose("Menu/Locations/Tiles/Location0");
