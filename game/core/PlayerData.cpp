@@ -1,5 +1,7 @@
 #include "game/core/PlayerData.h"
 
+#include <cstdint>
+
 #include "engine/core/Application.h"
 #include "engine/core/Debug.h"
 #include "engine/prefs/Prefs.h"
@@ -107,15 +109,48 @@ void PlayerData::LoadData() {
     playerLevel = Prefs::GetInt("playerLevel", playerLevel);
     earnedGoldForAchievement = Prefs::GetInt("earnedGoldForAchievement", earnedGoldForAchievement);
     spendedGoldForAchievement = Prefs::GetInt("spendedGoldForAchievement", spendedGoldForAchievement);
-    if (!achievementsData) return;
-    const auto& list = achievementsData->achievements;
-    for (std::size_t i = 0; i < list.size(); ++i) {
-        if (!list[i]) continue;
-        Achievement::AchievementSaveData& info = list[i]->info;
-        info.setCompleted(ReadBool(Key(kAchievements, i, "Completed"), info.Completed()));
-        info.setValue(Prefs::GetInt(Key(kAchievements, i, "Value"), info.Value()));
-        info.setGiveRewardToPlayer(ReadBool(Key(kAchievements, i, "GiveRewardToPlayer"), info.GiveRewardToPlayer()));
+    if (achievementsData) {
+        const auto& list = achievementsData->achievements;
+        for (std::size_t i = 0; i < list.size(); ++i) {
+            if (!list[i]) continue;
+            Achievement::AchievementSaveData& info = list[i]->info;
+            info.setCompleted(ReadBool(Key(kAchievements, i, "Completed"), info.Completed()));
+            info.setValue(Prefs::GetInt(Key(kAchievements, i, "Value"), info.Value()));
+            info.setGiveRewardToPlayer(
+                ReadBool(Key(kAchievements, i, "GiveRewardToPlayer"), info.GiveRewardToPlayer()));
+        }
     }
+    KeepInRange();
+}
+
+void PlayerData::KeepInRange() {
+    // A damaged or hand-edited store must not leave a profile that cannot play: a level below 0
+    // locks the first mission, a gear id outside its list leaves nothing to fish with.
+    std::string fixed;
+    auto into = [&](const std::string& name, int& v, int lo, int hi, int fallback) {
+        if (v >= lo && v <= hi) return;
+        fixed += (fixed.empty() ? "" : ", ") + name + " " + std::to_string(v) + " -> " + std::to_string(fallback);
+        v = fallback;
+    };
+    auto clamp = [&](const std::string& name, int& v, int lo, int hi) { into(name, v, lo, hi, v < lo ? lo : hi); };
+    auto item = [&](const std::string& name, int& v, std::size_t count, int fallback) {
+        into(name, v, 0, static_cast<int>(count) - 1, fallback);
+    };
+    for (std::size_t i = 0; i < locationInfos.size(); ++i)
+        clamp(Key("locationInfos", i, "maxLevel"), locationInfos[i].maxLevel, 0, countLevels);
+    clamp("selectedLevelId", selectedLevelId, -1, countLevels - 1);
+    if (!locationInfos.empty())
+        clamp("selectLocationId", selectLocationId, 0, static_cast<int>(locationInfos.size()) - 1);
+    clamp("playerLevel", playerLevel, 1, playerMaxLevel);
+    clamp("playerExp", playerExp, 0, INT32_MAX);
+    item("selectedRodId", selectedRodId, rods.size(), kStartRodId);
+    item("selectedBobberId", selectedBobberId, bobbers.size(), kStartBobberId);
+    item("selectedLineId", selectedLineId, lines.size(), kStartLineId);
+    item("selectedHookId", selectedHookId, hooks.size(), kStartHookId);
+    int money = gold();
+    clamp("money", money, 0, INT32_MAX);
+    if (money != _gold) setGold(money);
+    if (!fixed.empty()) engine::Debug::LogError("profile: stored values out of range, brought back: " + fixed);
 }
 
 void PlayerData::LoadDefault() {

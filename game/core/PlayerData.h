@@ -35,10 +35,12 @@ private:
 
 public:
     std::string loadSceneName;  // what the loading screen loads next; not stored
-    int selectedRodId = 0;
-    int selectedBobberId = 1;  // not bought at start; the fishing scene uses it all the same
-    int selectedLineId = 0;
-    int selectedHookId = 0;
+    // The gear a new player fishes with, and what a stored id outside its list falls back to.
+    static constexpr int kStartRodId = 0, kStartBobberId = 1, kStartLineId = 0, kStartHookId = 0;
+    int selectedRodId = kStartRodId;
+    int selectedBobberId = kStartBobberId;  // not bought at start; the fishing scene uses it all the same
+    int selectedLineId = kStartLineId;
+    int selectedHookId = kStartHookId;
     int selectedLevelId = 0;  // 0-based tournament level; -1: free fishing
     int maxLevel = 0;         // profile-wide; the game reads each location's own maxLevel
     int selectLocationId = 0;
@@ -106,6 +108,8 @@ public:
 
 private:
     void LoadDefault();
+    // Brings loaded values that no play could have left back into their range, with one line.
+    void KeepInRange();
     void Initialize();
     void SetRods();
     void SetBobbers();

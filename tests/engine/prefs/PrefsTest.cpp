@@ -7,6 +7,7 @@
 #include <unistd.h>
 
 #include <chrono>
+#include <cmath>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -69,6 +70,43 @@ std::string slurp(const fs::path& p) {
     ss << in.rdbuf();
     return ss.str();
 }
+
+// Runs SQL on a file with a connection of its own, as another program would.
+void runSql(const std::string& file, const std::string& sql) {
+    sqlite3* db = nullptr;
+    ASSERT_EQ(sqlite3_open(file.c_str(), &db), SQLITE_OK);
+    char* err = nullptr;
+    const int rc = sqlite3_exec(db, sql.c_str(), nullptr, nullptr, &err);
+    const std::string why = err ? err : "";
+    sqlite3_free(err);
+    sqlite3_close(db);
+    ASSERT_EQ(rc, SQLITE_OK) << why << " in " << sql;
+}
+
+// The first column of the first row, as text ("" when there is none).
+std::string queryText(const std::string& file, const std::string& sql) {
+    sqlite3* db = nullptr;
+    if (sqlite3_open_v2(file.c_str(), &db, SQLITE_OPEN_READONLY, nullptr) != SQLITE_OK) {
+        sqlite3_close(db);
+        return "<cannot open>";
+    }
+    sqlite3_stmt* q = nullptr;
+    std::string out = "<no row>";
+    if (sqlite3_prepare_v2(db, sql.c_str(), -1, &q, nullptr) == SQLITE_OK && sqlite3_step(q) == SQLITE_ROW) {
+        const unsigned char* t = sqlite3_column_text(q, 0);
+        out = t ? reinterpret_cast<const char*>(t) : "<null>";
+    }
+    sqlite3_finalize(q);
+    sqlite3_close(db);
+    return out;
+}
+
+// The table and rows exactly as the store has written them so far: an existing player's file
+// must keep loading as it is.
+constexpr const char* kStoreOfToday =
+    "CREATE TABLE prefs(key TEXT PRIMARY KEY NOT NULL, kind INTEGER NOT NULL, value NOT NULL) WITHOUT ROWID;"
+    "INSERT INTO prefs VALUES('money', 0, 1250), ('selectedLevelId', 0, -1), ('musicVolume', 1, 0.5),"
+    "('lastDailyReward', 2, '2026-12-23 09:17:34'), ('rodsBought3', 0, 1), ('name', 2, '');";
 
 enum class Read { Int, Float, Text };
 
@@ -378,6 +416,166 @@ TEST_F(PrefsTest, AReadOnlyFolderReadsTheFileAndSavesOnceWritableAgain) {
     ASSERT_TRUE(Prefs::Open(dir));
     EXPECT_EQ(Prefs::GetInt("money"), 41);
     EXPECT_TRUE(damagedCopies().empty());
+}
+
+TEST_F(PrefsTest, AStoreWrittenByEarlierBuildsLoadsUnchanged) {
+    runSql(file(), std::string("PRAGMA journal_mode=WAL;") + kStoreOfToday);
+    ASSERT_TRUE(Prefs::Open(dir));
+    EXPECT_EQ(Prefs::GetInt("money"), 1250);
+    EXPECT_EQ(Prefs::GetInt("selectedLevelId"), -1);
+    EXPECT_EQ(Prefs::GetFloat("musicVolume"), 0.5f);
+    EXPECT_EQ(Prefs::GetString("lastDailyReward"), "2026-12-23 09:17:34");
+    EXPECT_EQ(Prefs::GetInt("rodsBought3"), 1);
+    EXPECT_TRUE(Prefs::HasKey("name"));
+    Prefs::SetInt("money", 1300);
+    ASSERT_TRUE(Prefs::Save());
+    Prefs::Close();
+    EXPECT_EQ(queryText(file(), "SELECT value FROM prefs WHERE key = 'money'"), "1300");
+    EXPECT_EQ(queryText(file(), "SELECT count(*) FROM prefs"), "6");
+    EXPECT_TRUE(damagedCopies().empty());
+    EXPECT_TRUE(errors.empty()) << errors[0];
+}
+
+// A disk with no room when the game starts: nothing is wrong with the file, so it stays, its
+// progress loads, and it is saved once there is room again.
+TEST_F(PrefsTest, AFullDiskAtStartKeepsTheFileAndItsProgress) {
+    ASSERT_TRUE(Prefs::Open(dir));
+    Prefs::SetInt("money", 900);
+    Prefs::SetString("name", "Ann");
+    ASSERT_TRUE(Prefs::Save());
+    Prefs::Close();
+
+    rlimit old{};
+    ASSERT_EQ(getrlimit(RLIMIT_FSIZE, &old), 0);
+    auto* const oldHandler = signal(SIGXFSZ, SIG_IGN);
+    rlimit full = old;
+    full.rlim_cur = 0;
+    ASSERT_EQ(setrlimit(RLIMIT_FSIZE, &full), 0);
+    const bool opened = Prefs::Open(dir);
+    const int money = Prefs::GetInt("money", -1);
+    Prefs::SetInt("money", 950);
+    const bool saved = Prefs::Save();
+    const bool savedAgain = Prefs::Save();
+    setrlimit(RLIMIT_FSIZE, &old);
+    signal(SIGXFSZ, oldHandler);
+
+    EXPECT_FALSE(opened);
+    EXPECT_EQ(money, 900);
+    EXPECT_EQ(Prefs::GetString("name"), "Ann");
+    EXPECT_FALSE(saved);
+    EXPECT_FALSE(savedAgain);
+    EXPECT_TRUE(damagedCopies().empty());
+    EXPECT_TRUE(fs::exists(file()));
+    EXPECT_LE(errors.size(), 2u) << "one line at the start, at most one for the saves that met the same full disk";
+
+    EXPECT_TRUE(Prefs::Save());
+    reopen();
+    EXPECT_EQ(Prefs::GetInt("money"), 950);
+    EXPECT_EQ(Prefs::GetString("name"), "Ann");
+}
+
+// Another program's database at the store's path is set aside untouched; an empty one is used.
+TEST_F(PrefsTest, AnotherProgramsDatabaseIsSetAsideUntouched) {
+    runSql(file(), "CREATE TABLE songs(title TEXT); INSERT INTO songs VALUES('Blue Water');");
+    ASSERT_TRUE(Prefs::Open(dir));
+    ASSERT_EQ(errors.size(), 1u);
+    EXPECT_NE(errors[0].find("not this game's store"), std::string::npos) << errors[0];
+    const auto copies = damagedCopies();
+    ASSERT_EQ(copies.size(), 1u);
+    EXPECT_EQ(queryText(copies[0].string(), "SELECT title FROM songs"), "Blue Water");
+    EXPECT_EQ(queryText(copies[0].string(), "SELECT count(*) FROM sqlite_master WHERE name = 'prefs'"), "0");
+    EXPECT_EQ(queryText(copies[0].string(), "PRAGMA journal_mode"), "delete");
+    Prefs::SetInt("money", 3);
+    ASSERT_TRUE(Prefs::Save());
+    reopen();
+    EXPECT_EQ(Prefs::GetInt("money"), 3);
+
+    Prefs::Close();
+    fs::remove(file());
+    runSql(file(), "PRAGMA user_version = 1;");  // a database with nothing in it
+    ASSERT_TRUE(Prefs::Open(dir));
+    EXPECT_EQ(damagedCopies().size(), 1u);
+    EXPECT_EQ(errors.size(), 1u);
+}
+
+// Rows the game cannot read as their kind read as the caller's default, are told in one line,
+// and stay in the file unless the game stores a new value under the key.
+TEST_F(PrefsTest, UnreadableRowsKeepTheDefaultAndStayInTheFile) {
+    runSql(file(), std::string(kStoreOfToday) +
+                       "INSERT INTO prefs VALUES('past32', 0, 2147483648), ('below32', 0, -2147483649),"
+                       "('textAsInt', 0, 'abc'), ('blobAsText', 2, x'00ff'), ('textAsFloat', 1, 'x'),"
+                       "('hugeFloat', 1, 1e300), ('oddKind', 7, 1), ('kindIsText', 'int', 1);"
+                       "UPDATE prefs SET value = 'oops' WHERE key = 'money';");
+    ASSERT_TRUE(Prefs::Open(dir));
+    ASSERT_EQ(errors.size(), 1u);
+    EXPECT_NE(errors[0].find("9 stored values cannot be read"), std::string::npos) << errors[0];
+
+    for (const char* key : {"past32", "below32", "textAsInt", "oddKind", "kindIsText", "money"})
+        EXPECT_EQ(Prefs::GetInt(key, 42), 42) << key;
+    EXPECT_EQ(Prefs::GetString("blobAsText", "fb"), "fb");
+    EXPECT_EQ(Prefs::GetFloat("textAsFloat", 1.5f), 1.5f);
+    EXPECT_EQ(Prefs::GetFloat("hugeFloat", 1.5f), 1.5f);
+    // The profile's marker is still there, so the profile is not started afresh.
+    EXPECT_TRUE(Prefs::HasKey("money"));
+    EXPECT_EQ(Prefs::GetInt("selectedLevelId"), -1);
+
+    // Writing back what a read gave leaves the row; a new value replaces it.
+    Prefs::SetInt("past32", 42);
+    Prefs::SetInt("money", 42);
+    Prefs::SetInt("money", 60);
+    ASSERT_TRUE(Prefs::Save());
+    Prefs::Close();
+    EXPECT_EQ(queryText(file(), "SELECT value FROM prefs WHERE key = 'past32'"), "2147483648");
+    EXPECT_EQ(queryText(file(), "SELECT value FROM prefs WHERE key = 'money'"), "60");
+    EXPECT_EQ(queryText(file(), "SELECT value FROM prefs WHERE key = 'textAsInt'"), "abc");
+    EXPECT_TRUE(damagedCopies().empty());
+}
+
+// SQLite would keep a NaN as NULL, which the table refuses: it is turned away at the write and
+// every other change still reaches the file.
+TEST_F(PrefsTest, ANonFiniteFloatIsRefusedAndLaterSavesGoThrough) {
+    ASSERT_TRUE(Prefs::Open(dir));
+    Prefs::SetFloat("volume", 0.25f);
+    for (const float bad : {NAN, INFINITY, -INFINITY}) Prefs::SetFloat("volume", bad);
+    Prefs::SetFloat("fresh", NAN);
+    EXPECT_EQ(errors.size(), 4u);
+    EXPECT_EQ(Prefs::GetFloat("volume"), 0.25f);
+    EXPECT_FALSE(Prefs::HasKey("fresh"));
+    Prefs::SetInt("money", 5);
+    EXPECT_TRUE(Prefs::Save());
+    reopen();
+    EXPECT_EQ(Prefs::GetInt("money"), 5);
+    EXPECT_EQ(Prefs::GetFloat("volume"), 0.25f);
+}
+
+// Another process holding the file locked: the first save waits for it once, later ones give up
+// at once (no stall in a frame) with no new line, and the first save after the lock goes writes
+// everything.
+TEST_F(PrefsTest, ALockedFileIsWaitedForOnceThenChangesWaitInMemory) {
+    ASSERT_TRUE(Prefs::Open(dir));
+    Prefs::SetInt("money", 1);
+    ASSERT_TRUE(Prefs::Save());
+
+    sqlite3* other = nullptr;
+    ASSERT_EQ(sqlite3_open(file().c_str(), &other), SQLITE_OK);
+    ASSERT_EQ(sqlite3_exec(other, "BEGIN IMMEDIATE", nullptr, nullptr, nullptr), SQLITE_OK);
+    Prefs::SetInt("money", 2);
+    EXPECT_FALSE(Prefs::Save());
+    Prefs::SetInt("money", 3);
+    const auto start = std::chrono::steady_clock::now();
+    EXPECT_FALSE(Prefs::Save());
+    EXPECT_FALSE(Prefs::Save());
+    const auto waited = std::chrono::steady_clock::now() - start;
+    EXPECT_LT(waited, std::chrono::milliseconds(1000)) << "a save waited for the lock again";
+    ASSERT_EQ(errors.size(), 1u);
+    EXPECT_NE(errors[0].find("in use by another process"), std::string::npos) << errors[0];
+    EXPECT_EQ(Prefs::GetInt("money"), 3);
+
+    sqlite3_exec(other, "ROLLBACK", nullptr, nullptr, nullptr);
+    sqlite3_close(other);
+    EXPECT_TRUE(Prefs::Save());
+    reopen();
+    EXPECT_EQ(Prefs::GetInt("money"), 3);
 }
 
 }  // namespace

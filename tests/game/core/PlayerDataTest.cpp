@@ -378,4 +378,63 @@ TEST_F(PlayerDataTest, TutorialFlagIsWrittenButNotFlushed) {
     EXPECT_EQ(OnDisk("tutorialShow"), std::nullopt);
 }
 
+// A store no play could have written (a damaged or hand-edited file) still gives a profile that
+// can play: each value out of range comes back into it, told in one line; values in range stay.
+TEST_F(PlayerDataTest, StoredValuesOutOfRangeComeBackIntoRange) {
+    struct Case {
+        const char* key;
+        int stored;
+        int loaded;
+    };
+    const Case cases[] = {
+        {"locationInfos0maxLevel", -1, 0},
+        {"locationInfos1maxLevel", 21, 20},
+        {"locationInfos2maxLevel", 20, 20},
+        {"selectedLevelId", -2, -1},
+        {"selectedLevelId", 20, 19},
+        {"selectedLevelId", -1, -1},
+        {"playerLevel", 0, 1},
+        {"playerLevel", 31, 30},
+        {"playerLevel", 30, 30},
+        {"selectedRodId", 12, 0},
+        {"selectedRodId", -1, 0},
+        {"selectedRodId", 11, 11},
+        {"selectedBobberId", 3, 1},
+        {"selectedLineId", 4, 0},
+        {"selectedHookId", -5, 0},
+        {"selectLocationId", 4, 3},
+        {"playerExp", -10, 0},
+        {"money", -500, 0},
+        {"money", 70, 70},
+    };
+    auto loaded = [](PlayerData* p, const std::string& key) {
+        if (key == "locationInfos0maxLevel") return p->locationInfos[0].maxLevel;
+        if (key == "locationInfos1maxLevel") return p->locationInfos[1].maxLevel;
+        if (key == "locationInfos2maxLevel") return p->locationInfos[2].maxLevel;
+        if (key == "selectedLevelId") return p->selectedLevelId;
+        if (key == "playerLevel") return p->GetPlayerLevel();
+        if (key == "selectedRodId") return p->selectedRodId;
+        if (key == "selectedBobberId") return p->selectedBobberId;
+        if (key == "selectedLineId") return p->selectedLineId;
+        if (key == "selectedHookId") return p->selectedHookId;
+        if (key == "selectLocationId") return p->selectLocationId;
+        if (key == "playerExp") return p->GetExp();
+        return p->gold();
+    };
+    for (const Case& c : cases) {
+        Restart();
+        Prefs::DeleteAll();
+        Prefs::SetInt("money", 10);
+        Prefs::SetInt(c.key, c.stored);
+        std::vector<std::string> errors;
+        const int listener = engine::Debug::AddListener([&](engine::LogLevel level, const std::string& line) {
+            if (level == engine::LogLevel::Error) errors.push_back(line);
+        });
+        PlayerData* p = CreateProfile();
+        engine::Debug::RemoveListener(listener);
+        EXPECT_EQ(loaded(p, c.key), c.loaded) << c.key << " stored as " << c.stored;
+        EXPECT_EQ(errors.size(), c.stored == c.loaded ? 0u : 1u) << c.key << " stored as " << c.stored;
+    }
+}
+
 }  // namespace
