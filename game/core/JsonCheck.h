@@ -32,8 +32,14 @@ public:
     static std::string At(const std::string& path, std::size_t index);
     // A number as the error lines write it ("0.5", "1000").
     static std::string Number(double value);
+    // Text from a file as an error line may repeat it: control bytes escaped as \xNN, at most
+    // `limit` bytes and "..." after a cut.
+    static std::string Excerpt(const std::string& text, std::size_t limit = 40);
+    // Excerpt in double quotes.
+    static std::string Quoted(const std::string& text);
 
-    // Parses `text` into `doc`; a syntax error becomes the problem, with its line and column.
+    // Parses `text` into `doc`; a syntax error, a number too large for a double or a key given
+    // twice in one object becomes the problem, with its line and column or its path.
     bool Parse(const std::string& text, json& doc, Quote quote = QuoteLastRead);
 
     bool ok() const { return problem_.empty(); }

@@ -76,7 +76,7 @@ bool ParseLocations(JsonCheck& c, const json& doc, std::vector<LocationsData::En
         LocationsData::Entry e;
         if (!c.Text(loc, path, "name", e.name)) return false;
         if (!names.insert(e.name).second)
-            return c.Fail(path + ".name", "\"" + e.name + "\" is used by an earlier location");
+            return c.Fail(path + ".name", JsonCheck::Quoted(e.name) + " is used by an earlier location");
         Location& l = e.location;
         if (!c.Int(loc, path, "requiredLevel", 1, LocationsData::kTopPlayerLevel, l.neededPlayerLevel) ||
             !c.Int(loc, path, "rareFishToOpenNext", 0, JsonCheck::kNoLimit, l.neededCountOfGreatToOpen) ||

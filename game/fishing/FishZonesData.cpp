@@ -31,9 +31,10 @@ bool Vec3(JsonCheck& c, const json& obj, const std::string& path, const char* ke
         const json& n = (*v)[i];
         if (!n.is_number()) return c.Fail(where, shape);
         const double d = n.get<double>();
-        if (!std::isfinite(d) || std::fabs(d) > 1e6 || (positive && !(d > 0.0 && d <= kMaxZoneSide)))
-            return c.Fail(where, shape);
-        out[static_cast<int>(i)] = static_cast<float>(d);
+        // Checked as the float it becomes: 1e-320 is above 0 only as a double.
+        const float f = std::fabs(d) <= 1e6 ? static_cast<float>(d) : NAN;
+        if (!std::isfinite(f) || (positive && !(f > 0.f && f <= kMaxZoneSide))) return c.Fail(where, shape);
+        out[static_cast<int>(i)] = f;
     }
     return true;
 }
@@ -49,11 +50,13 @@ bool Fish(JsonCheck& c, const json& obj, const std::string& path, Flag& out) {
         const json& n = (*v)[i];
         const Flag f = n.is_string() ? FishZonesData::FlagFromName(n.get<std::string>()) : Flag::None;
         if (f == Flag::None)
-            return c.Fail(JsonCheck::At(where, i),
-                          (n.is_string() ? "\"" + n.get<std::string>() + "\" is not a fish" : "must be a fish name") +
-                              std::string("; the fish are ") + FishZonesData::FlagNames());
+            return c.Fail(
+                JsonCheck::At(where, i),
+                (n.is_string() ? JsonCheck::Quoted(n.get<std::string>()) + " is not a fish" : "must be a fish name") +
+                    std::string("; the fish are ") + FishZonesData::FlagNames());
         const auto b = static_cast<std::uint32_t>(f);
-        if (bits & b) return c.Fail(JsonCheck::At(where, i), "\"" + n.get<std::string>() + "\" is listed twice");
+        if (bits & b)
+            return c.Fail(JsonCheck::At(where, i), JsonCheck::Quoted(n.get<std::string>()) + " is listed twice");
         bits |= b;
     }
     out = static_cast<Flag>(bits);
@@ -117,8 +120,8 @@ bool FishZonesData::Parse(const std::string& text, const std::string& source,
                 if (!c.Text(loc, path, "location", lz.location)) return false;
                 if (!locationNames.empty() && lz.location != locationNames[i])
                     return c.Fail(JsonCheck::Join(path, "location"),
-                                  "is \"" + lz.location + "\" but location " + std::to_string(i) +
-                                      " of locations.json is \"" + locationNames[i] + "\"");
+                                  "is " + JsonCheck::Quoted(lz.location) + " but location " + std::to_string(i) +
+                                      " of locations.json is " + JsonCheck::Quoted(locationNames[i]));
                 const json* zones = c.List(loc, path, "zones", "must be a list of at least one zone");
                 if (!zones) return false;
                 std::set<std::string> names;
@@ -128,7 +131,7 @@ bool FishZonesData::Parse(const std::string& text, const std::string& source,
                     if (!ParseZone(c, (*zones)[z], zpath, zone)) return false;
                     if (!names.insert(zone.name).second)
                         return c.Fail(JsonCheck::Join(zpath, "name"),
-                                      "\"" + zone.name + "\" is used by an earlier zone here");
+                                      JsonCheck::Quoted(zone.name) + " is used by an earlier zone here");
                     lz.zones.push_back(std::move(zone));
                 }
                 parsed.push_back(std::move(lz));

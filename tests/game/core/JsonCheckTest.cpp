@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <functional>
 #include <string>
 
@@ -120,6 +121,42 @@ TEST(JsonCheck, ASyntaxErrorNamesLineAndColumnAndCanHideWhatWasRead) {
     EXPECT_EQ(hidden.error(),
               "f.json: parse error at line 2, column 17: syntax error while parsing value - invalid string: missing "
               "closing quote");
+}
+
+// Text no data file should hold still gives one short line naming where, never an abort.
+TEST(JsonCheck, HostileTextGivesOneShortLine) {
+    const std::string megabyte(1 << 20, 'n');
+    const struct {
+        std::string text;
+        const char* error;
+    } cases[] = {
+        {R"({"v": 1e999})", "f.json: parse error at line 1, column 7: the number '1e999' is too large"},
+        {"{\n \"v\": 1" + std::string(400, '0') + "}", "f.json: parse error at line 2, column 7: the number '1000"},
+        {R"({"a": 1, "a": 2})", "f.json: a: is given twice in one object; give each field once"},
+        {R"({"x": [{"k": 1}, [3, {"k": 1, "j": {}, "k": 2}]]})", "f.json: x[1][1].k: is given twice in one object"},
+        {"{\"v\": \"" + megabyte, "f.json: parse error at line 1, column 1048584: syntax error while parsing value"},
+        {"{\"\\u001b[31m" + megabyte + "\": 1}", "f.json: \\x1b[31mnnnnnnnnnn"},
+    };
+    for (const auto& k : cases) {
+        JsonCheck c("f.json");
+        json doc;
+        if (c.Parse(k.text, doc)) c.OnlyFields(doc, "", {"v"});
+        const std::string error = c.error();
+        EXPECT_EQ(error.rfind(k.error, 0), 0u) << error.substr(0, 300);
+        EXPECT_LT(error.size(), 300u);
+        EXPECT_TRUE(std::none_of(error.begin(), error.end(), [](char ch) { return ch >= 0 && ch < 0x20; }))
+            << error.substr(0, 300);
+    }
+}
+
+TEST(JsonCheck, AFloatIsCheckedAsTheFloatItBecomes) {
+    float f = 7.f;
+    JsonCheck c("f.json");
+    EXPECT_FALSE(c.Float(json::parse(R"({"v": 1e-320})"), "", "v", 0.001f, 1.f, f));
+    EXPECT_FALSE(c.Float(json::parse(R"({"v": 1e300})"), "", "v", 0.f, 3.4e38f, f));
+    EXPECT_EQ(f, 7.f);
+    EXPECT_TRUE(c.Float(json::parse(R"({"v": 1e-320})"), "", "v", 0.f, 1.f, f));
+    EXPECT_EQ(f, 0.f);
 }
 
 }  // namespace

@@ -57,13 +57,22 @@ TEST(ZonesFile, RefusesABadFileWithTheFileTheFieldAndTheReason) {
          "locations[0].zones[0].depth: unknown field; the fields are name, center, size, fish"},
         {Doc(std::string("[{") + kGood + "}, {" + kGood + "}]"),
          "locations[0].zones[1].name: \"Shallows\" is used by an earlier zone here"},
+        // Above 0 as a double, 0 as the float it becomes.
+        {Doc(Zone(R"("name": "A", "center": [0, 0, 9], "size": [1e-320, 1, 1], "fish": ["Lesch"])")),
+         "locations[0].zones[0].size: must be three sizes in metres"},
+        // What the file says comes back short and with its control bytes escaped.
+        {Doc(Zone(R"("name": "A", "center": [0, 0, 9], "size": [1, 1, 1], "fish": ["\u001b[2J)" +
+                  std::string(100000, 'x') + R"("])")),
+         "locations[0].zones[0].fish[0]: \"\\x1b[2Jxxxxxxxxxx"},
     };
     for (const Case& c : cases) {
         std::vector<FishZonesData::LocationZones> out;
         std::string error;
         EXPECT_FALSE(FishZonesData::Parse(c.text, "zones.json", kNames, out, error)) << c.text;
         EXPECT_NE(error.find(c.error), std::string::npos) << "got: " << error;
-        EXPECT_EQ(error.find('\n'), std::string::npos) << error;
+        EXPECT_LT(error.size(), 400u);
+        EXPECT_TRUE(std::none_of(error.begin(), error.end(), [](char ch) { return ch >= 0 && ch < 0x20; }))
+            << error.substr(0, 400);
         EXPECT_TRUE(out.empty());
     }
 }
