@@ -18,6 +18,7 @@
 #include "engine/render/Renderer.h"
 #include "engine/tween/Tweens.h"
 #include "engine/ui/UI.h"
+#include "game/core/FlagRules.h"
 #include "game/ui/SettingsPanel.h"
 
 int main(int argc, char** argv) {
@@ -41,41 +42,47 @@ int main(int argc, char** argv) {
 
     cli.add_flag("--headless", headless, "Run without a window, as fast as the CPU allows");
     cli.add_option("--frames", frames, "Stop after this many frames (0: run until quit)")
-        ->check(CLI::NonNegativeNumber);
+        ->check(FlagRules::WholeNumber(0, INT32_MAX));
     auto* frameTimeOpt = cli.add_option("--frame-time", frameTime,
                                         "Seconds per frame: headless runs (default 1/60); in a window, a fixed "
                                         "step instead of the clock")
-                             ->check(CLI::Range(0.0001f, 1.0f));
+                             ->check(FlagRules::Number(0.0001, 1.0));
     auto* seedOpt = cli.add_option("--seed", seed, "Seed of the random generator (same seed, same game)");
     cli.add_option("--data-dir", dataDir, "Folder of the saved progress (default: the user's data folder)");
     cli.add_flag("--dev,!--no-dev", dev, "Development build: debug money, unlocked locations, debug panels");
     cli.add_option("--scene", scene, "Scene to start in (also: showcase, floor)");
     cli.add_flag("--verbose", verbose, "Print the debug log");
-    cli.add_option("--width", window.width, "Window width in points")->check(CLI::Range(160, 16384));
-    cli.add_option("--height", window.height, "Window height in points")->check(CLI::Range(120, 16384));
+    cli.add_option("--width", window.width, "Window width in points")->check(FlagRules::WholeNumber(160, 16384));
+    cli.add_option("--height", window.height, "Window height in points")->check(FlagRules::WholeNumber(120, 16384));
     cli.add_flag("--fullscreen", window.fullscreen, "Fill the screen");
     cli.add_flag("--no-vsync", noVsync, "Do not wait for the display between frames");
     cli.add_option("--screenshot", window.screenshotPath, "Write a frame to this PNG file, then quit");
     cli.add_option("--screenshot-after", window.screenshotAfter, "Seconds of game time before the screenshot")
-        ->check(CLI::NonNegativeNumber);
+        ->check(FlagRules::Number(0, 1e6));
     cli.add_option("--bench-frames", window.benchFrames,
                    "Print the time to the first frame and the median, 90th percentile and worst of this many "
                    "frames, then quit")
-        ->check(CLI::PositiveNumber);
+        ->check(FlagRules::WholeNumber(1, 1000000));
     cli.add_flag("--bench-passes", window.benchPasses,
                  "With --bench-frames: also draw the frames with each pass (sky, landscape, water, props, "
                  "particles, lines, labels, UI, overlay) off in turn and print each pass's share");
     cli.add_option("--bench-after", window.benchAfter,
                    "With --bench-frames: seconds of game time before the measured frames start")
-        ->check(CLI::NonNegativeNumber);
+        ->check(FlagRules::Number(0, 1e6));
+    FlagRules::ReadOnlyWith(cli, cli.get_option("--screenshot"), {cli.get_option("--screenshot-after")});
+    FlagRules::ReadOnlyWith(cli, cli.get_option("--bench-frames"),
+                            {cli.get_option("--bench-passes"), cli.get_option("--bench-after")});
 
     game::GameOptions options;
     game::AddFlags(cli, options);
 
+    FlagRules::Harden(cli);
     try {
+        FlagRules::CheckValuesGiven(cli, argc, argv);
         cli.parse(argc, argv);
+        FlagRules::CheckReaders(cli);
     } catch (const CLI::ParseError& e) {
-        return cli.exit(e);
+        return FlagRules::Exit(cli, e);
     }
     if (options.balance) {
         // The same report for the same seeds: seed 1 unless one is given.
@@ -142,5 +149,5 @@ int main(int argc, char** argv) {
         engine::Application::Run(platform, frames);
     }
     engine::Prefs::Close();
-    return 0;
+    return engine::Application::exitCode();
 }

@@ -15,6 +15,7 @@
 #include "game/achievements/AchievementsData.h"
 #include "game/balance/BalanceReport.h"
 #include "game/core/DateTime.h"
+#include "game/core/FlagRules.h"
 #include "game/core/LocationsData.h"
 #include "game/core/Settings.h"
 #include "game/fishing/FishZonesData.h"
@@ -36,10 +37,12 @@ void AddFlags(CLI::App& cli, GameOptions& o) {
                    "Mode to play: free or tournament (the built-in player picks it in the menu; without it the "
                    "game scene starts in it)")
         ->check(CLI::IsMember({"free", "tournament"}));
-    cli.add_option("--location", o.location, "Location to fish at, from 0 (the Lake)")->check(CLI::NonNegativeNumber);
-    cli.add_option("--level", o.level, "Tournament mission, from 1")->check(CLI::PositiveNumber);
+    cli.add_option("--location", o.location, "Location to fish at, from 0 (the Lake)")
+        ->check(FlagRules::WholeNumber(0));
+    cli.add_option("--level", o.level, "Tournament mission, from 1")
+        ->check(FlagRules::WholeNumber(1, LocationsData::kLevelsPerLocation));
     cli.add_option("--attempts", o.attempts, "Fishing attempts the built-in player makes in free fishing")
-        ->check(CLI::PositiveNumber);
+        ->check(FlagRules::WholeNumber(1, 1000000));
     cli.add_option_function<int>(
            "--games",
            [&o](int n) {
@@ -48,9 +51,9 @@ void AddFlags(CLI::App& cli, GameOptions& o) {
            },
            "Tournaments the built-in player plays to their end (after a win the next mission); with "
            "--balance, the games of each cell (default 3)")
-        ->check(CLI::PositiveNumber);
+        ->check(FlagRules::WholeNumber(1, 1000000));
     cli.add_option("--skill", o.skill, "How well the built-in player stops the casting needle, 0 to 1")
-        ->check(CLI::Range(0.f, 1.f));
+        ->check(FlagRules::Number(0, 1));
     cli.add_option("--report", o.report,
                    "What the built-in player prints at the end: text or json (the balance report: markdown or json)")
         ->check(CLI::IsMember({"text", "json", "markdown"}));
@@ -62,7 +65,7 @@ void AddFlags(CLI::App& cli, GameOptions& o) {
     cli.add_option("--spins", o.spins,
                    "Spins of the reward wheel the built-in player makes in the menu before its first game, each "
                    "paid for with a rewarded advert watched to its end")
-        ->check(CLI::NonNegativeNumber);
+        ->check(FlagRules::WholeNumber(0, 1000));
     cli.add_flag("--hold-fight", o.holdFight,
                  "The built-in player keeps its first fish on the line and never lands it (for pictures and "
                  "frame timings of a fight)");
@@ -80,6 +83,14 @@ void AddFlags(CLI::App& cli, GameOptions& o) {
                            : "\"" + text + "\" is not a date-time like 2027-01-31 09:30:00";
             },
             "DATETIME"));
+    // Without a mode that reads them these would be ignored without a word.
+    const auto flag = [&cli](const char* name) { return cli.get_option(name); };
+    FlagRules::ReadOnlyWith(
+        cli, flag("--autoplay"),
+        {flag("--direct"), flag("--location"), flag("--level"), flag("--attempts"), flag("--games"), flag("--skill"),
+         flag("--report"), flag("--spins"), flag("--hold-fight"), flag("--training")});
+    FlagRules::ReadOnlyWith(cli, flag("--mode"), {flag("--location"), flag("--level")});
+    FlagRules::ReadOnlyWith(cli, flag("--balance"), {flag("--games"), flag("--report"), flag("--picture")});
 }
 
 int RunBalance(const GameOptions& options) {

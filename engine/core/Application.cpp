@@ -191,6 +191,7 @@ void Application::ResetForTests() {
     fixedAccumulator_ = 0.0;
     quitRequested_ = false;
     quitRaised = false;
+    exitCode_ = 0;
     paused_ = false;
     dev_ = false;
     headless_ = false;

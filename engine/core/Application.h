@@ -66,6 +66,12 @@ public:
     static void Quit();
     static bool isQuitting() { return quitRequested_; }
     static void RaiseQuit();
+    // What the program exits with: 0 unless something that failed set a code (the first one set
+    // is kept, so the cause is not hidden by what followed from it).
+    static void SetExitCode(int code) {
+        if (exitCode_ == 0) exitCode_ = code;
+    }
+    static int exitCode() { return exitCode_; }
 
     // Opens an address with the system; the platform backend installs the handler. Only http,
     // https and market (store) addresses are opened; anything else is refused with one log line
@@ -85,6 +91,7 @@ private:
     static inline bool headless_ = false;
     static inline bool paused_ = false;
     static inline bool quitRequested_ = false;
+    static inline int exitCode_ = 0;
     static inline std::string identifier_ = "com.tightlines.game";
     static inline double fixedAccumulator_ = 0.0;
 };

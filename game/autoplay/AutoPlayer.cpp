@@ -13,6 +13,8 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/UI.h"
 #include "game/autoplay/KeptElement.h"
+#include "game/core/FlagRules.h"
+#include "game/core/FlagRules.h"
 #include "game/core/LocationsData.h"
 #include "game/core/PlayerData.h"
 #include "game/fishing/FishZonesData.h"
@@ -572,5 +574,7 @@ void AutoPlayer::Finish(bool stuck) {
         std::fwrite(text.data(), 1, text.size(), stdout);
         std::fflush(stdout);
     }
+    // A script must tell "the menu showed it locked" from a bad flag and from a played game.
+    if (!locked_.empty()) engine::Application::SetExitCode(FlagRules::kLockedChoice);
     if (quitWhenDone) engine::Application::Quit();
 }

@@ -355,4 +355,63 @@ TEST(AutoplayProgram, ABadZonesFileOrLocationStopsWithOneLine) {
     std::filesystem::remove_all(store);
 }
 
+// Each wrong flag stops the program with one line a person can act on and exit code 2, before
+// anything is played or saved.
+TEST(AutoplayProgram, AWrongFlagStopsWithOneLineAndExitTwo) {
+    ASSERT_TRUE(std::filesystem::exists(TL_BUILD_DIR "/tightlines")) << "build the program first";
+    const std::string store = TempDir("bad-flags");
+    const std::string err = store + "/err.txt";
+    struct Case {
+        const char* args;
+        const char* line;
+    };
+    const Case cases[] = {
+        {"--frame-time nan --autoplay", "--frame-time: must be a number from 0.0001 to 1 (got 'nan')"},
+        {"--autoplay --skill nan", "--skill: must be a number from 0 to 1 (got 'nan')"},
+        {"--autoplay --skill -inf", "--skill: must be a number from 0 to 1"},
+        {"--screenshot-after nan --screenshot x.png", "--screenshot-after: must be a number from 0 to"},
+        {"--data-dir ''", "--data-dir: needs a value, not an empty text"},
+        {"--screenshot ''", "--screenshot: needs a value, not an empty text"},
+        {"--autoplay --report --mode free", "--report needs a value; it is followed by the flag --mode"},
+        {"--autoplay --attempts", "--attempts needs a value"},
+        {"--seed -1", "--seed: must be a whole number, at least 0 (got '-1')"},
+        {"--frames 99999999999999999999", "--frames: must be a whole number from 0 to 2147483647"},
+        {"--autoplay --level 0", "--level: must be a whole number from 1 to 20 (got '0')"},
+        {"--autoplay --location abc", "--location: must be a whole number, at least 0 (got 'abc')"},
+        {"--report json", "--report is read only with --autoplay; add it or leave --report out"},
+        {"--attempts 3", "--attempts is read only with --autoplay"},
+        {"--hold-fight", "--hold-fight is read only with --autoplay"},
+        {"--level 3", "--level is read only with --autoplay or --mode"},
+        {"--screenshot-after 2", "--screenshot-after is read only with --screenshot"},
+    };
+    for (const Case& c : cases) {
+        const std::string cmd = "'" TL_BUILD_DIR "/tightlines' --headless --frames 1 " + std::string(c.args) +
+                                (std::string(c.args).find("--data-dir") == 0 ? "" : " --data-dir '" + store + "'") +
+                                " >/dev/null 2>'" + err + "'";
+        const int status = std::system(cmd.c_str());
+        EXPECT_EQ(WEXITSTATUS(status), 2) << c.args;
+        std::ifstream in(err);
+        std::stringstream buf;
+        buf << in.rdbuf();
+        const std::string text = buf.str();
+        EXPECT_EQ(text.rfind(std::string("tightlines: ") + c.line, 0), 0u) << c.args << " gave: " << text;
+        EXPECT_EQ(std::count(text.begin(), text.end(), '\n'), 1) << text;
+        EXPECT_LT(text.size(), 200u) << text;
+        EXPECT_FALSE(StoredInt(store, "money").has_value());
+    }
+    std::filesystem::remove_all(store);
+}
+
+// The built-in player asked for a mission the menu shows locked says so and exits with 3, which
+// a script can tell from a bad flag (2) and a played game (0).
+TEST(AutoplayProgram, ALockedChoiceExitsWithThree) {
+    ASSERT_TRUE(std::filesystem::exists(TL_BUILD_DIR "/tightlines")) << "build the program first";
+    const std::string store = TempDir("locked");
+    const ProgramRun r =
+        Program("--headless --autoplay --mode tournament --location 0 --level 5 --no-dev --data-dir '" + store + "'");
+    EXPECT_EQ(r.exitCode, 3) << r.out;
+    EXPECT_NE(r.out.find("tournament 5 is locked"), std::string::npos) << r.out;
+    std::filesystem::remove_all(store);
+}
+
 }  // namespace

@@ -54,6 +54,26 @@ std::string ReadFile(const std::string& path) {
     return text;
 }
 
+// A screenshot that cannot be written is a failed run, not a quiet success.
+TEST(GamePicture, AScreenshotThatCannotBeWrittenExitsNonZero) {
+    if (std::system("command -v xvfb-run >/dev/null 2>&1") != 0)
+        GTEST_SKIP() << "xvfb-run is not installed; the picture test needs a virtual display";
+    ASSERT_TRUE(std::filesystem::exists(TL_BUILD_DIR "/tightlines")) << "build the program first";
+    std::string dataDir = ::testing::TempDir() + "tl-noshot-XXXXXX";
+    ASSERT_NE(mkdtemp(dataDir.data()), nullptr);
+    const std::string log = dataDir + "/log.txt";
+    const std::string cmd = "xvfb-run -a -s '-screen 0 640x480x24' '" TL_BUILD_DIR "/tightlines' --data-dir '" +
+                            dataDir + "' --width 640 --height 480 --screenshot '" + dataDir +
+                            "/no/such/folder/shot.png' --frames 600 > '" + log + "' 2>&1";
+    const int status = std::system(cmd.c_str());
+    const std::string text = ReadFile(log);
+    std::filesystem::remove_all(dataDir);
+    if (text.find("xvfb-run: error") != std::string::npos || text.find("Xvfb failed") != std::string::npos)
+        GTEST_SKIP() << "Xvfb could not start: " << text;
+    EXPECT_NE(text.find("could not write the screenshot"), std::string::npos) << text;
+    EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) != 0) << text;
+}
+
 // Runs the windowed game under Xvfb with the built-in player, free fishing at the Lake, and
 // returns the frame taken after `after` seconds of game time. A fixed step per frame makes the run
 // the same whatever the machine's speed. Sets `skip` when the machine cannot show a window.

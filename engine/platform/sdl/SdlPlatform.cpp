@@ -284,8 +284,10 @@ void SdlPlatform::Present() {
         const auto px = renderer_.ReadPixels(pixelW_, pixelH_);
         if (stbi_write_png(options_.screenshotPath.c_str(), pixelW_, pixelH_, 4, px.data(), pixelW_ * 4))
             std::printf("screenshot written to %s\n", options_.screenshotPath.c_str());
-        else
+        else {
             std::fprintf(stderr, "tightlines: could not write the screenshot to %s\n", options_.screenshotPath.c_str());
+            Application::SetExitCode(1);
+        }
         Application::Quit();
     }
 
