@@ -35,6 +35,7 @@ private:
 
 public:
     std::string loadSceneName;  // what the loading screen loads next; not stored
+    bool greeted = false;       // the menu has said hello in this run; not stored
     // The gear a new player fishes with, and what a stored id outside its list falls back to.
     static constexpr int kStartRodId = 0, kStartBobberId = 1, kStartLineId = 0, kStartHookId = 0;
     int selectedRodId = kStartRodId;

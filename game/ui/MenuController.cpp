@@ -39,8 +39,11 @@ void MenuController::Start() {
     // advert's reward, a prize), not at the next refresh of each.
     if (Data) moneyToken_ = Data->OnAddMoney.Add(this, &MenuController::RefreshMoneyLabels);
     UpdateMoneyText();
-    // Every showing of the menu with a live profile greets the player.
-    if (Data && poppupController && poppupController->poppup) poppupController->poppup->Show("Nice to meet you again!");
+    // The profile greets once per run, at the first menu it meets; coming back to it does not.
+    if (Data && !Data->greeted && poppupController && poppupController->poppup) {
+        Data->greeted = true;
+        poppupController->poppup->Show("Nice to meet you again!");
+    }
 }
 
 void MenuController::OnDestroy() {

@@ -15,15 +15,18 @@ void Tutorial::Start() {
 }
 
 void Tutorial::ShowTutorial(bool isForced) {
-    k = 0;
     Data = PlayerData::instance;
     // Without a profile there is no telling whether it was seen: only a forced showing goes on.
     const bool seen = Data ? Data->tutorialShow : true;
-    if ((seen && !isForced) || tutorials.empty() || showing_) return;
+    if ((seen && !isForced) || tutorials.empty()) return;
 
-    if (TutorialPanel) TutorialPanel->SetActive(true);
+    // The page on screen is always the one the counter names, also when the tutorial is already
+    // up: it goes back to its first page and the game stays held.
+    k = 0;
     for (std::size_t i = 0; i < tutorials.size(); ++i)
         if (tutorials[i]) tutorials[i]->SetActive(i == 0);
+    if (showing_) return;
+    if (TutorialPanel) TutorialPanel->SetActive(true);
     showing_ = true;
     scaleBefore_ = engine::Time::timeScale();
     engine::Time::setTimeScale(0.f);

@@ -68,6 +68,19 @@ TEST_F(MenuControllerTest, StartingGreetsShowsTheMoneyAndMarksTheFirstTab) {
     EXPECT_EQ(TabsInteractable(), std::vector<bool>({true, true, false}));
 }
 
+// Coming back to the menu (after a game, say) brings a new menu but the same profile: no second
+// greeting in one run.
+TEST_F(MenuControllerTest, TheProfileGreetsOncePerRun) {
+    Build();
+    ASSERT_EQ(message->text(), "Nice to meet you again!");
+    PlayerData* const first = profile;
+    engine::Object::Destroy(root);
+    Frames();
+    Build();
+    EXPECT_EQ(PlayerData::instance.get(), first);
+    EXPECT_NE(message->text(), "Nice to meet you again!");
+}
+
 TEST_F(MenuControllerTest, OnlyAHorizontalDragOfMoreThanFiftyPixelsCounts) {
     Build();
     const struct {

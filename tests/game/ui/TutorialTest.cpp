@@ -83,6 +83,22 @@ TEST_F(TutorialTest, ASeenTutorialShowsOnlyWhenForced) {
     EXPECT_EQ(engine::Time::timeScale(), 0.f);
 }
 
+// Forced again while it is up (the help button pressed on page 2): page 0 is the one on screen,
+// the game stays held, and closing every page resumes at the scale from before the first showing.
+TEST_F(TutorialTest, AForcedShowingWhileUpGoesBackToTheFirstPage) {
+    Build(false, 0.5f);
+    Close();
+    ASSERT_EQ(tutorial->page(), 1);
+    tutorial->ShowTutorial(true);
+    EXPECT_EQ(tutorial->page(), 0);
+    for (std::size_t i = 0; i < tutorial->tutorials.size(); ++i)
+        EXPECT_EQ(tutorial->tutorials[i]->activeSelf(), i == 0) << "page " << i;
+    EXPECT_EQ(engine::Time::timeScale(), 0.f);
+    for (std::size_t page = 0; page < Tutorial::kPages.size(); ++page) Close();
+    EXPECT_FALSE(tutorial->isShowing());
+    EXPECT_EQ(engine::Time::timeScale(), 0.5f);
+}
+
 }  // namespace
 
 namespace {
