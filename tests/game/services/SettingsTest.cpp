@@ -44,7 +44,13 @@ TEST(SettingsFile, ABadFileIsRefusedInOneLineThatNamesTheFieldAndNeverTheKey) {
         {File("", std::string(kKey).substr(1)), "settings.json: ads.sdkKey: must be a text of 86"},
         {File("", std::string(kKey).substr(0, 85) + "!"), "settings.json: ads.sdkKey: "},
         {File(R"(, "isDebugAd": true)"), "settings.json: ads.isDebugAd: unknown field"},
-        {File("", kKey, R"(, "loadSeconds": -1)"), "settings.json: houseAds.loadSeconds: must be a number"},
+        {[] {
+             std::string f = File("");
+             f.replace(f.find(R"("loadSeconds": 2)"), 16, R"("loadSeconds": -1)");
+             return f;
+         }(),
+         "settings.json: houseAds.loadSeconds: must be a number"},
+        {File("", kKey, R"(, "loadSeconds": 3)"), "settings.json: houseAds.loadSeconds: is given twice"},
         {R"({"ads": {}})", "settings.json: ads.sdkKey: missing"},
         {File("").substr(0, 40), "settings.json: "},  // cut short: the parser's line and column
     };

@@ -120,6 +120,8 @@ TEST_F(SettingsPanelTest, AStoredVolumeOutsideTheRangeIsHeldInsideIt) {
         {"not a number", std::numeric_limits<float>::quiet_NaN(), SettingsPanel::kDefaultVolume},
     };
     for (const auto& c : cases) {
+        // The store refuses a NaN outright: the key is then absent, which reads as the default too.
+        Prefs::DeleteKey(SettingsPanel::kVolumeKey);
         Prefs::SetFloat(SettingsPanel::kVolumeKey, c.stored);
         EXPECT_FLOAT_EQ(SettingsPanel::StoredVolume(), c.volume) << c.what;
     }
