@@ -23,6 +23,15 @@ const std::string kLinks = R"("privacyAccounts": [{"prefix": "com.tightl", "url"
       "facebookShare": "https://fb.example/sharer.php", "vkShare": "https://vk.example/share.php",
       "storeAppPage": "https://s.example/details?id=", "storeSearchPage": "https://s.example/search?q=")";
 
+// kLinks with one field's text swapped for another (a key may be given only once).
+std::string LinksWith(const std::string& field, const std::string& with) {
+    std::string links = kLinks;
+    links.replace(links.find(field), field.size(), with);
+    return links;
+}
+
+const std::string kPublishers = R"("publishers": [{"prefix": "com.tightlines.", "name": "Tight+Lines"}])";
+
 TEST(OnlineSettings, TheShippedFileHasThePublishersTablesAndNoServerOutsideThisMachine) {
     std::string error;
     ASSERT_TRUE(Settings::Load(TL_SOURCE_DIR "/data/settings.json", error)) << error;
@@ -63,11 +72,13 @@ TEST(OnlineSettings, SectionsMayBeLeftOutAndBadValuesAreRefusedInOneLine) {
         {R"(, "crossPromo": {"bannerServerURL": "http://a b", "showOnStart": true, "onceShow": true, "delay": 1,
            "removeThisApp": true})",
          "settings.json: crossPromo.bannerServerURL: "},
-        {R"(, "links": {)" + kLinks + R"(, "publishers": [{"prefix": "com.tight", "name": "X"}]})",
+        {R"(, "links": {)" + LinksWith(kPublishers, R"("publishers": [{"prefix": "com.tight", "name": "X"}])") + "}",
          "settings.json: links.publishers[0].prefix: must be the first 15 characters"},
-        {R"(, "links": {)" + kLinks + R"(, "publishers": [{"prefix": "com.tightlines.", "name": "A&B"}]})",
+        {R"(, "links": {)" + LinksWith(kPublishers, R"("publishers": [{"prefix": "com.tightlines.", "name": "A&B"}])") +
+             "}",
          "settings.json: links.publishers[0].name: "},
-        {R"(, "links": {)" + kLinks + R"(, "vkShare": "https://vk.example/"})",
+        {R"(, "links": {)" +
+             LinksWith(R"("vkShare": "https://vk.example/share.php")", R"("vkShare": "https://vk.example/")") + "}",
          "settings.json: links.vkShare: must be an http or https address without spaces, ending in \"share.php\""},
         {R"(, "networkTime": {"server": "-oops", "port": 123, "timeoutSeconds": 1})",
          "settings.json: networkTime.server: "},
