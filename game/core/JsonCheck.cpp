@@ -50,7 +50,7 @@ public:
     bool key(string_t& k) override {
         Frame& f = frames_.back();
         if (!f.keys.insert(k).second) {
-            duplicate = JsonCheck::Join(path(), k);
+            duplicate = JsonCheck::Join(path(), JsonCheck::Excerpt(k));
             return false;
         }
         f.key = k;
@@ -91,7 +91,8 @@ private:
     std::string path() const {
         std::string p;
         for (std::size_t i = 0; i + 1 < frames_.size(); ++i)
-            p = frames_[i].object ? JsonCheck::Join(p, frames_[i].key) : JsonCheck::At(p, frames_[i].count - 1);
+            p = frames_[i].object ? JsonCheck::Join(p, JsonCheck::Excerpt(frames_[i].key))
+                                  : JsonCheck::At(p, frames_[i].count - 1);
         return p;
     }
 };

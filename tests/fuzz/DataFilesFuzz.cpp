@@ -1,6 +1,6 @@
 // The authored data files' parsers on any text: never a crash or an abort, and a refused file
 // gives one short line with no control bytes. The first byte picks the parser (L: locations,
-// Z: zones, S: settings).
+// Z: zones, S: settings, W: wheel).
 #include <cstddef>
 #include <cstdint>
 #include <string>
@@ -9,6 +9,7 @@
 #include "game/core/LocationsData.h"
 #include "game/core/Settings.h"
 #include "game/fishing/FishZonesData.h"
+#include "game/rewards/WheelData.h"
 
 namespace {
 
@@ -30,6 +31,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         static const std::vector<std::string> names{"Lake", "Sea", "Winter", "Wild River"};
         std::vector<FishZonesData::LocationZones> out;
         ok = FishZonesData::Parse(text, "zones.json", names, out, error);
+    } else if (which == 'W') {
+        Velk::Plugins::RewardSpin::WheelData out;
+        ok = Velk::Plugins::RewardSpin::WheelData::Parse(text, "wheel.json", out, error);
     } else if (which == 'S') {
         Settings out;
         ok = Settings::Parse(text, "settings.json", out, error);

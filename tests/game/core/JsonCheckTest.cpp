@@ -134,6 +134,7 @@ TEST(JsonCheck, HostileTextGivesOneShortLine) {
         {"{\n \"v\": 1" + std::string(400, '0') + "}", "f.json: parse error at line 2, column 7: the number '1000"},
         {R"({"a": 1, "a": 2})", "f.json: a: is given twice in one object; give each field once"},
         {R"({"x": [{"k": 1}, [3, {"k": 1, "j": {}, "k": 2}]]})", "f.json: x[1][1].k: is given twice in one object"},
+        {"{\"a\\r\": {\"b\\u0007\": 1, \"b\\u0007\": 2}}", "f.json: a\\x0d.b\\x07: is given twice in one object"},
         {"{\"v\": \"" + megabyte, "f.json: parse error at line 1, column 1048584: syntax error while parsing value"},
         {"{\"\\u001b[31m" + megabyte + "\": 1}", "f.json: \\x1b[31mnnnnnnnnnn"},
     };
