@@ -138,7 +138,8 @@ void CheckReaders(const CLI::App& cli) {
             names += (names.empty() ? "" : " or ") + m;
         }
         if (!read)
-            throw CLI::ValidationError(flag + " is read only with " + names + "; add it or leave " + flag + " out");
+            throw CLI::ValidationError(flag + " is read only with " + names + "; add " +
+                                       (modes.size() == 1 ? "it" : "one") + " or leave " + flag + " out");
     }
 }
 

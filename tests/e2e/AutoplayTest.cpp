@@ -378,7 +378,7 @@ TEST(AutoplayProgram, AWrongFlagStopsWithOneLineAndExitTwo) {
         {"--frames 99999999999999999999", "--frames: must be a whole number from 0 to 2147483647"},
         {"--autoplay --level 0", "--level: must be a whole number from 1 to 20 (got '0')"},
         {"--autoplay --location abc", "--location: must be a whole number, at least 0 (got 'abc')"},
-        {"--report json", "--report is read only with --autoplay; add it or leave --report out"},
+        {"--report json", "--report is read only with --autoplay or --balance; add one or leave --report out"},
         {"--attempts 3", "--attempts is read only with --autoplay"},
         {"--hold-fight", "--hold-fight is read only with --autoplay"},
         {"--level 3", "--level is read only with --autoplay or --mode"},

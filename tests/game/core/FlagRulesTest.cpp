@@ -63,7 +63,7 @@ TEST(FlagRules, EveryFlagRefusesWhatNoFlagShouldTake) {
         {{"--ratio"}, "--ratio needs a value"},
         {{"--count", "0"}, "--count: must be a whole number from 1 to 10 (got '0')"},
         {{"--count", "2.5"}, "--count: must be a whole number from 1 to 10 (got '2.5')"},
-        {{"--extra"}, "--extra is read only with --mode or --other; add it or leave --extra out"},
+        {{"--extra"}, "--extra is read only with --mode or --other; add one or leave --extra out"},
         {{"--extra", "--other"}, ""},
         {{"--name", "-x", "--ratio", "0.25", "--seed", "7", "--count", "+3"}, ""},
     };
