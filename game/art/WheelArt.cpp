@@ -61,6 +61,16 @@ std::shared_ptr<Sprite> WheelArt::Face(const std::vector<int>& counts, float ang
     const Color gold = Color::FromBytes(255, 205, 60), goldDark = Color::FromBytes(196, 132, 20);
     const Color navy = Color::FromBytes(22, 38, 66);
     auto tex = std::make_shared<Texture>(n, n);
+    // The studs' centres, worked out once rather than at every pixel: the face is painted while
+    // the menu opens, before its first frame.
+    constexpr int kStuds = 16;
+    const float studRing = rim + 11.f, studRadius = 5.f;
+    float studX[kStuds], studY[kStuds];
+    for (int k = 0; k < kStuds; ++k) {
+        const float a = k * 22.5f * 3.14159265f / 180.f;
+        studX[k] = c + std::sin(a) * studRing;
+        studY[k] = c + std::cos(a) * studRing;
+    }
     for (int y = 0; y < n; ++y)
         for (int x = 0; x < n; ++x) {
             const float dx = x + 0.5f - c, dy = y + 0.5f - c;
@@ -87,11 +97,12 @@ std::shared_ptr<Sprite> WheelArt::Face(const std::vector<int>& counts, float ang
             // Rim with studs, then the hub.
             const float rimCover = Cover(rim - r);
             px = Over(px, Color::Lerp(goldDark, gold, std::clamp((r - rim) / 22.f, 0.f, 1.f)), rimCover);
-            for (int k = 0; k < 16; ++k) {
-                const float a = k * 22.5f * 3.14159265f / 180.f;
-                const float sx = c + std::sin(a) * (rim + 11.f), sy = c + std::cos(a) * (rim + 11.f);
-                px = Over(px, Color::FromBytes(255, 246, 210), Cover(std::hypot(x + 0.5f - sx, y + 0.5f - sy) - 5.f));
-            }
+            // A stud covers nothing farther than half a pixel beyond its edge, and every pixel that
+            // near one is that near the ring through their centres.
+            if (std::abs(r - studRing) < studRadius + 0.5f)
+                for (int k = 0; k < kStuds; ++k)
+                    px = Over(px, Color::FromBytes(255, 246, 210),
+                              Cover(std::hypot(x + 0.5f - studX[k], y + 0.5f - studY[k]) - studRadius));
             px = Over(px, goldDark, Cover(r - hub - 6.f));
             px = Over(px, navy, Cover(r - hub));
             px.a = static_cast<std::uint8_t>(Cover(r - outer) * 255.f);
