@@ -3,8 +3,9 @@
 # menu beside the floor (clear, one textured quad, swap), in virtual displays under the software
 # renderer at 1280x720: the time to the first frame and the median of N frames while the built-in
 # player fishes (started straight in the game scene, so no menu frames are among them), each as a
-# ratio to the floor. The cases take turns ROUNDS times and the best figure of each is compared, so
-# a busy machine slowing one run does not decide a ratio; the load average is printed with them.
+# ratio to the floor. The cases take turns ROUNDS times, each run right after a run of the floor,
+# and the best figure of each is compared, so a busy machine slowing one run does not decide a
+# ratio; the median of the ratios to the floor run just before is printed too, and the load average.
 # Then the peak memory of the windowed game at each location and in the menu.
 # Targets: median within 2x the floor, first frame within 1.2x, peak memory 110 MB or less.
 # Usage: bench/game_frames.sh [BUILD_DIR] [FRAMES] [ROUNDS]
@@ -16,7 +17,7 @@ bin="$build/tightlines"
 [ -x "$bin" ] || { echo "game_frames.sh: no program at $bin; build first" >&2; exit 1; }
 data=$(mktemp -d)
 trap 'rm -rf "$data"' EXIT
-cases="floor 0 1 2 3 menu"
+cases="0 1 2 3 menu"
 args() {
     case "$1" in
         floor) echo "--scene floor" ;;
@@ -43,22 +44,33 @@ echo "load average before: $(load)"
 i=1
 while [ "$i" -le "$rounds" ]; do
     for c in $cases; do
+        floor=$(run floor)
         out=$(run "$c")
+        echo "round $i  floor: $floor"
         echo "round $i  $c: $out"
-        echo "$c $(first "$out") $(median "$out")" >>"$results"
+        echo "floor $(first "$floor") $(median "$floor")" >>"$results"
+        echo "$c $(first "$out") $(median "$out") $(first "$floor") $(median "$floor")" >>"$results"
     done
     i=$((i + 1))
 done
 echo "load average after:  $(load)"
 best() { awk -v c="$1" -v f="$2" '$1 == c && $f != "" { if (b == "" || $f + 0 < b) b = $f + 0 } END { print b }' "$results"; }
+# The median over the rounds of a case's figure over the floor's in the run just before it.
+paired() {
+    awk -v c="$1" -v f="$2" '$1 == c && $f != "" && $(f + 2) > 0 { r[n++] = $f / $(f + 2) }
+        END { for (i = 0; i < n; i++) for (j = i + 1; j < n; j++) if (r[j] < r[i]) { t = r[i]; r[i] = r[j]; r[j] = t }
+              print n ? r[int(n / 2)] : 0 }' "$results"
+}
 ff=$(best floor 2)
 fm=$(best floor 3)
 printf 'best of %d: floor median %.2f ms, first frame %.1f ms\n' "$rounds" "$fm" "$ff"
 for c in 0 1 2 3 menu; do
-    awk -v c="$c" -v n="$rounds" -v ff="$ff" -v fm="$fm" -v sf="$(best "$c" 2)" -v sm="$(best "$c" 3)" 'BEGIN {
+    awk -v c="$c" -v n="$rounds" -v ff="$ff" -v fm="$fm" -v sf="$(best "$c" 2)" -v sm="$(best "$c" 3)" \
+        -v pf="$(paired "$c" 2)" -v pm="$(paired "$c" 3)" 'BEGIN {
         name = c == "menu" ? "menu      " : "location " c;
         printf "best of %d: %s median %.2f ms = %.2fx the floor%s; first frame %.1f ms = %.2fx%s\n", n, name, sm,
             sm / fm, sm / fm <= 2 ? "" : " (target 2x)", sf, sf / ff, sf / ff <= 1.2 ? "" : " (target 1.2x)";
+        printf "  paired with the floor run before it, median of %d: median frame %.2fx, first frame %.2fx\n", n, pm, pf;
     }'
 done
 if [ -x /usr/bin/time ]; then
