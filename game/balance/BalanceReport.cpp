@@ -122,7 +122,9 @@ int BalanceReport::Run(const Options& o) {
         return 1;
     }
 
-    // Every game's store, made before any game runs: the store is one per process here.
+    // Every game's store, made before any game runs (the store is one per process here): one per
+    // cell written through the store, copied for the cell's other games, since a store's save waits
+    // for the disk and hundreds of them in a row would keep the cores idle.
     std::vector<Job> jobs;
     for (std::size_t i = 0; i < cells.size(); ++i)
         for (int g = 0; g < o.games; ++g) {
@@ -131,9 +133,14 @@ int BalanceReport::Run(const Options& o) {
             j.seed = o.seed + jobs.size();
             j.dir = root / std::to_string(jobs.size());
             fs::create_directories(j.dir, ec);
-            engine::Prefs::Open(j.dir.string());
-            cells[i].WriteProfile();
-            engine::Prefs::Close();
+            if (g == 0) {
+                engine::Prefs::Open(j.dir.string());
+                cells[i].WriteProfile();
+                engine::Prefs::Close();
+            } else {
+                fs::copy_file(jobs[jobs.size() - static_cast<std::size_t>(g)].dir / "prefs.sqlite3",
+                              j.dir / "prefs.sqlite3", ec);
+            }
             jobs.push_back(j);
         }
     for (BalanceCell& c : cells) c.places.assign(static_cast<std::size_t>(o.games), 0);
