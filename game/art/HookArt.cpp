@@ -86,7 +86,8 @@ Mesh HookArt::Wire(const std::vector<Vector3>& path, float radius, float endRadi
         Vector3 ref = std::abs(t.z) < 0.9f ? Vector3(0.f, 0.f, 1.f) : Vector3(1.f, 0.f, 0.f);
         const Vector3 u = glm::normalize(glm::cross(ref, t));
         const Vector3 v = glm::cross(t, u);
-        const float r = n > 1 ? Mathf::Lerp(radius, endRadius, static_cast<float>(i) / static_cast<float>(n - 1)) : radius;
+        const float r =
+            n > 1 ? Mathf::Lerp(radius, endRadius, static_cast<float>(i) / static_cast<float>(n - 1)) : radius;
         std::vector<Vector3> ring;
         for (int k = 0; k < sides; ++k) {
             const float ang = 2.f * Mathf::PI * static_cast<float>(k) / static_cast<float>(sides);
@@ -116,27 +117,33 @@ Mesh HookArt::BuildHookMesh(int index) {
             const Color feathers[3] = {ArtKit::Rgb(226, 60, 48), ArtKit::Rgb(250, 200, 60), ArtKit::Rgb(60, 150, 90)};
             for (int f = 0; f < 3; ++f) {
                 const float lean = -28.f - 18.f * static_cast<float>(f);
-                ArtKit::AddSolid(m,
-                                 ArtKit::Plate({{0.f, 0.f}, {0.035f, 0.018f}, {0.12f, 0.012f}, {0.16f, 0.f},
-                                                {0.11f, -0.012f}, {0.03f, -0.014f}},
-                                               0.006f),
-                                 MeshBuilder::TRS({0.f, 0.25f, 0.f},
-                                                  Quat::AngleAxis(static_cast<float>(f - 1) * 35.f, Vec3::up) *
-                                                      Quat::AngleAxis(lean - 90.f, Vec3::right)),
-                                 feathers[f], 0.04f, 30u + static_cast<std::uint32_t>(f));
+                ArtKit::AddSolid(
+                    m,
+                    ArtKit::Plate({{0.f, 0.f},
+                                   {0.035f, 0.018f},
+                                   {0.12f, 0.012f},
+                                   {0.16f, 0.f},
+                                   {0.11f, -0.012f},
+                                   {0.03f, -0.014f}},
+                                  0.006f),
+                    MeshBuilder::TRS({0.f, 0.25f, 0.f}, Quat::AngleAxis(static_cast<float>(f - 1) * 35.f, Vec3::up) *
+                                                            Quat::AngleAxis(lean - 90.f, Vec3::right)),
+                    feathers[f], 0.04f, 30u + static_cast<std::uint32_t>(f));
             }
             break;
         }
         case 2: {  // a grappling hook: four barbed prongs round one heavy shaft
             const HookStyle s{0.012f, 0.06f, 0.3f, 0.03f, 0.08f, true, ArtKit::Rgb(92, 100, 112)};
             AddShankAndEye(m, s);
-            for (int p = 0; p < 4; ++p) AddBend(m, s, 45.f + 90.f * static_cast<float>(p), 3u + static_cast<std::uint32_t>(p));
+            for (int p = 0; p < 4; ++p)
+                AddBend(m, s, 45.f + 90.f * static_cast<float>(p), 3u + static_cast<std::uint32_t>(p));
             break;
         }
         default: {  // the treble: three gold barbed hooks on one shank
             const HookStyle s{0.009f, 0.055f, 0.3f, 0.026f, 0.075f, true, ArtKit::Rgb(232, 184, 52)};
             AddShankAndEye(m, s);
-            for (int p = 0; p < 3; ++p) AddBend(m, s, 120.f * static_cast<float>(p), 8u + static_cast<std::uint32_t>(p));
+            for (int p = 0; p < 3; ++p)
+                AddBend(m, s, 120.f * static_cast<float>(p), 8u + static_cast<std::uint32_t>(p));
             break;
         }
     }

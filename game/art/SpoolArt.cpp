@@ -36,20 +36,23 @@ Mesh SpoolArt::BuildSpoolMesh(int index) {
     const SpoolStyle& s = kStyles[i];
     Mesh m;
     // The spool: two flanges on a core, a solid of revolution.
-    const std::vector<Vector2> spool{{0.f, 0.f},     {0.15f, 0.f},  {0.15f, 0.03f}, {0.065f, 0.03f},
+    const std::vector<Vector2> spool{{0.f, 0.f},      {0.15f, 0.f},   {0.15f, 0.03f}, {0.065f, 0.03f},
                                      {0.065f, 0.19f}, {0.15f, 0.19f}, {0.15f, 0.22f}, {0.f, 0.22f}};
-    ArtKit::AddSolid(m, MeshBuilder::Lathe(spool, 16), Matrix4(1.f), s.spool, 0.04f, 50u + static_cast<std::uint32_t>(i));
+    ArtKit::AddSolid(m, MeshBuilder::Lathe(spool, 16), Matrix4(1.f), s.spool, 0.04f,
+                     50u + static_cast<std::uint32_t>(i));
     // The winding, slightly barrelled, in bands for the braided lines.
-    const std::vector<Vector2> winding{{0.f, 0.031f},   {0.124f, 0.031f}, {0.131f, 0.07f},
-                                       {0.133f, 0.11f}, {0.131f, 0.15f},  {0.124f, 0.189f},
-                                       {0.f, 0.189f}};
+    const std::vector<Vector2> winding{{0.f, 0.031f},   {0.124f, 0.031f}, {0.131f, 0.07f}, {0.133f, 0.11f},
+                                       {0.131f, 0.15f}, {0.124f, 0.189f}, {0.f, 0.189f}};
     ArtKit::AddFaceted(m, MeshBuilder::Lathe(winding, 16), Matrix4(1.f), [&s](const Vector3& c, const Vector3&) {
         const bool band = s.stripes > 0.f && static_cast<int>(c.y * s.stripes) % 2 == 1;
         return ArtKit::Shade(band ? s.stripe : s.line, ArtKit::Jitter(c, 0.03f, 60u));
     });
     // The loose end, off the winding and down to the ground.
-    const std::vector<Vector3> end{{0.128f, 0.1f, 0.f}, {0.17f, 0.08f, 0.03f}, {0.21f, 0.04f, 0.07f},
-                                   {0.25f, 0.006f, 0.12f}, {0.3f, 0.006f, 0.17f}};
+    const std::vector<Vector3> end{{0.128f, 0.1f, 0.f},
+                                   {0.17f, 0.08f, 0.03f},
+                                   {0.21f, 0.04f, 0.07f},
+                                   {0.25f, 0.006f, 0.12f},
+                                   {0.3f, 0.006f, 0.17f}};
     ArtKit::AddSolid(m, HookArt::Wire(end, 0.005f, 0.005f, 5), Matrix4(1.f), s.line, 0.02f, 70u);
     m.name = "Spool" + std::to_string(i);
     m.MarkChanged();

@@ -90,9 +90,14 @@ bool Settings::Parse(const std::string& text, const std::string& source, Setting
     if (c.Parse(text, doc, JsonCheck::HideLastRead)) {
         if (!doc.is_object())
             c.Fail("(top)", "must be an object with \"ads\" and \"houseAds\"");
-        else if (c.OnlyFields(doc, "", {"ads", "houseAds", "crossPromo", "links", "networkTime"}) &&
-                 ParseAds(c, doc, s.ads) && ParseHouseAds(c, doc, s.houseAds))
-            OnlineSettings::Parse(c, doc, s.online);
+        else if (c.OnlyFields(doc, "", {"ads", "houseAds", "crossPromo", "links", "networkTime", "shopLayout"}) &&
+                 ParseAds(c, doc, s.ads) && ParseHouseAds(c, doc, s.houseAds) &&
+                 OnlineSettings::Parse(c, doc, s.online) && doc.contains("shopLayout")) {
+            // In the order of ShopLayout's values; left out, the showroom.
+            int layout = 0;
+            if (c.OneOf(doc, "", "shopLayout", {"showroom", "cards"}, layout))
+                s.shopLayout = static_cast<Settings::ShopLayout>(layout);
+        }
     }
     if (!c.Report(error)) return false;
     out = std::move(s);

@@ -32,12 +32,17 @@ public:
         float rewardedSeconds = 5.f;      // a rewarded advert pays once watched this long
     };
 
+    // Which gear shop the menu is built with: the one-item showroom or the card list. A choice of
+    // the game's make-up, never the player's: the two keep their bought flags apart.
+    enum class ShopLayout { Showroom = 0, Cards };
+
     static constexpr const char* kFileName = "settings.json";
     static constexpr std::size_t kSdkKeyLength = 86;
 
     Ads ads;
     HouseAds houseAds;
     OnlineSettings online;  // promotion banner, links, network time
+    ShopLayout shopLayout = ShopLayout::Showroom;
 
     // Checks `text` and fills `out`. On failure returns false, leaves `out` alone and sets `error`
     // to "<source>: <field>: <reason>".

@@ -36,6 +36,33 @@ TEST(SettingsFile, AGoodFileGivesEveryValue) {
     EXPECT_FLOAT_EQ(s.houseAds.rewardedSeconds, 6.f);
 }
 
+TEST(SettingsFile, TheShopLayoutIsTheShowroomUnlessTheFileSaysCards) {
+    const auto withLayout = [](const std::string& field) {
+        std::string text = File("");
+        return text.insert(text.size() - 1, field);
+    };
+    const struct {
+        std::string text;
+        bool ok;
+        Settings::ShopLayout layout;
+    } cases[] = {
+        {File(""), true, Settings::ShopLayout::Showroom},
+        {withLayout(R"(, "shopLayout": "showroom")"), true, Settings::ShopLayout::Showroom},
+        {withLayout(R"(, "shopLayout": "cards")"), true, Settings::ShopLayout::Cards},
+        {withLayout(R"(, "shopLayout": "Cards")"), false, Settings::ShopLayout::Showroom},
+        {withLayout(R"(, "shopLayout": 1)"), false, Settings::ShopLayout::Showroom},
+    };
+    for (const auto& c : cases) {
+        Settings s;
+        std::string error;
+        EXPECT_EQ(Settings::Parse(c.text, "settings.json", s, error), c.ok) << c.text;
+        EXPECT_EQ(s.shopLayout, c.layout) << c.text;
+        if (!c.ok) {
+            EXPECT_EQ(error.rfind("settings.json: shopLayout: ", 0), 0u) << error;
+        }
+    }
+}
+
 TEST(SettingsFile, ABadFileIsRefusedInOneLineThatNamesTheFieldAndNeverTheKey) {
     const struct {
         std::string text;
