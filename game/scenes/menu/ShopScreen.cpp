@@ -1,6 +1,6 @@
 #include "game/scenes/menu/ShopScreen.h"
 
-#include <array>
+#include <memory>
 #include <string>
 
 #include "engine/core/Engine.h"
@@ -8,23 +8,252 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
-#include "engine/ui/Slider.h"
 #include "engine/ui/Text.h"
+#include "game/art/ArtKit.h"
+#include "game/art/HookArt.h"
+#include "game/art/MenuArt.h"
+#include "game/art/PlinthArt.h"
+#include "game/art/RodArt.h"
+#include "game/art/SpoolArt.h"
+#include "game/core/PlayerData.h"
+#include "game/core/Settings.h"
 #include "game/scenes/menu/MenuBuild.h"
+#include "game/shop/Shop.h"
+#include "game/shop/Turntable.h"
+#include "game/tournament/TableStatistic.h"
 #include "game/ui/MenuController.h"
 #include "game/ui/UiKit.h"
 
 using namespace engine;
+using game::art::ArtKit;
 
-void BuildShopScreen(MenuBuild& build) {
+namespace {
+
+// Where the plinth stands in front of the menu's camera, between the item card and the table.
+const Vector3 kShowroomAt{0.f, 1.05f, -5.6f};
+constexpr float kRodScale = 0.75f;
+constexpr float kRodTilt = 35.f;  // degrees up from level
+constexpr float kSpoolScale = 2.3f;
+constexpr float kHookScale = 3.2f;
+
+// The page names of the tabs, in tab order, as the page set-up reads them.
+const std::array<const char*, 6> kPages{"Rods", "Bobbers", "Reels", "Lines", "Baits", "Hooks"};
+
+Image* Coin(GameObject* parent, Vector2 anchor, Vector2 pos, float size) {
+    GameObject* coin = UiKit::Rect("Coin", parent, anchor, pos, {size, size})->gameObject();
+    Image* image = UiKit::Circle(coin->GetComponent<RectTransform>(), UiPalette::kGold);
+    image->setRaycastTarget(false);
+    UiKit::FillLabel(coin, "Sign", "$", static_cast<int>(size * 0.6f), UiPalette::kCoinSign);
+    return image;
+}
+
+// The plinth with its turning top, and one holder per item of each page standing on the top;
+// every holder hidden. Built once per menu; the meshes are built once per program.
+GameObject* BuildShowroom(MenuController* menu) {
+    GameObject* room = GameObject::Create("Showroom");
+    room->transform()->setPosition(kShowroomAt);
+    ArtKit::MeshObject("Plinth", game::art::PlinthArt::BaseMesh(), ArtKit::VertexColorMaterial(), room);
+    GameObject* turning = GameObject::Create("Turntable", room);
+    turning->AddComponent<Turntable>();
+    ArtKit::MeshObject("Top", game::art::PlinthArt::TopMesh(), ArtKit::VertexColorMaterial(), turning);
+    const float top = game::art::PlinthArt::kHeight;
+    const auto holder = [&](const std::string& name, const Vector3& at, float scale) {
+        GameObject* go = GameObject::Create(name, turning);
+        go->transform()->setLocalPosition(at);
+        go->transform()->setLocalScale(Vector3(scale));
+        go->SetActive(false);
+        return go;
+    };
+    for (int i = 0; i < game::art::RodArt::kRodCount; ++i) {
+        // Standing across the top at a slant, its middle over the axis.
+        const float length = game::art::RodArt::TipDistance(i) * kRodScale;
+        const float rise = 0.5f * length * std::sin(kRodTilt * Mathf::Deg2Rad);
+        GameObject* h = holder("Rod" + std::to_string(i), {0.f, top + rise + 0.22f, 0.f}, kRodScale);
+        h->transform()->setLocalRotation(Quat::AngleAxis(-kRodTilt, Vec3::right));
+        GameObject* rod = game::art::RodArt::BuildRod(i, h);
+        rod->transform()->setLocalPosition({0.f, 0.f, -0.5f * game::art::RodArt::TipDistance(i)});
+        menu->rodModels.emplace_back(h);
+    }
+    for (int i = 0; i < game::art::SpoolArt::kSpoolCount; ++i) {
+        GameObject* h = holder("Line" + std::to_string(i), {0.f, top, 0.f}, kSpoolScale);
+        game::art::SpoolArt::BuildSpool(i, h);
+        menu->lineModels.emplace_back(h);
+    }
+    for (int i = 0; i < game::art::HookArt::kHookCount; ++i) {
+        GameObject* h = holder("Hook" + std::to_string(i), {0.f, top + 0.06f, 0.f}, kHookScale);
+        game::art::HookArt::BuildHook(i, h);
+        menu->hookModels.emplace_back(h);
+    }
+    room->SetActive(false);
+    return room;
+}
+
+void BuildShowroomScreen(MenuBuild& build) {
     MenuController* menu = build.menu;
     const Ref<MenuController> menuRef = build.menuRef;
-    GameObject* shopScreen = UiKit::FullScreen("Shop", build.canvas, UiPalette::kShade);
-    GameObject* shopCard = UiKit::Modal(shopScreen, {1640.f, 820.f}, "GEAR SHOP");
-    const std::array<const char*, 6> tabs{"RODS", "BOBBERS", "REELS", "LINES", "BAITS", "HOOKS"};
-    for (std::size_t t = 0; t < tabs.size(); ++t) {
-        GameObject* go = UiKit::Rect(std::string("Tab") + std::to_string(t), shopCard, {0.5f, 1.f},
-                                     {(static_cast<float>(t) - 2.5f) * 250.f, -180.f}, {230.f, 84.f})
+    GameObject* room = BuildShowroom(menu);
+    const ShopFrame frame = BuildShopFrame(build, {"RODS", "BOBBERS", "REELS", "LINES", "BAITS", "HOOKS"});
+    GameObject* screen = frame.screen;
+
+    // ---- the item card, left
+    GameObject* card =
+        UiKit::Rect("Item", screen, {0.f, 0.5f}, {60.f, -90.f}, {540.f, 620.f}, {0.f, 0.5f})->gameObject();
+    UiKit::DropShadow(card->GetComponent<RectTransform>(), UiKit::kRadiusPanel, 10.f, UiPalette::kCardShadow);
+    UiKit::Rounded(card, UiKit::kRadiusPanel, Color::white());
+    Text* name =
+        UiKit::Label(UiKit::Rect("Name", card, {0.5f, 1.f}, {0.f, -90.f}, {500.f, 120.f}), "", 52, UiPalette::kInk);
+    Text* level =
+        UiKit::Label(UiKit::Rect("Level", card, {0.5f, 1.f}, {0.f, -185.f}, {500.f, 56.f}), "", 38, UiPalette::kOrange);
+    UiKit::Label(UiKit::Rect("Hint", card, {0.5f, 1.f}, {0.f, -300.f}, {470.f, 150.f}),
+                 "Better rods reach bigger fish; stronger lines and hooks keep them on.", 30, UiPalette::kMutedInk);
+    // The price (or CHOOSE, CHOOSED, Closed) lies over the button, and over a grey pill where the
+    // button is hidden, so it stays readable either way.
+    UiKit::Rounded(UiKit::Rect("ButtonBack", card, {0.5f, 0.f}, {0.f, 95.f}, {420.f, 120.f}), 40, UiPalette::kLocked)
+        ->setRaycastTarget(false);
+    Button* buy = UiKit::CardButton("Buy", card, {0.5f, 0.f}, {0.f, 95.f}, {420.f, 120.f}, UiPalette::kGreen, "", 0);
+    GameObject* price = UiKit::Rect("Price", card, {0.5f, 0.f}, {0.f, 95.f}, {420.f, 120.f})->gameObject();
+    Text* cost =
+        UiKit::Label(UiKit::Rect("Cost", price, {0.5f, 0.5f}, {30.f, 0.f}, {300.f, 100.f}), "", 50, Color::white());
+    Image* coin = Coin(price, {0.f, 0.5f}, {80.f, 0.f}, 70.f);
+
+    // ---- arrows either side of the plinth
+    Button* left = UiKit::CardButton("Previous", screen, {0.5f, 0.5f}, {-245.f, -90.f}, {96.f, 96.f},
+                                     UiPalette::kNavySolid, "\u25C0", 50);
+    Button* right = UiKit::CardButton("Next", screen, {0.5f, 0.5f}, {245.f, -90.f}, {96.f, 96.f}, UiPalette::kNavySolid,
+                                      "\u25B6", 50);
+
+    // ---- the statistics table, right
+    GameObject* stats =
+        UiKit::Rect("Statistic", screen, {1.f, 0.5f}, {-60.f, -90.f}, {600.f, 620.f}, {1.f, 0.5f})->gameObject();
+    UiKit::Rounded(stats, UiKit::kRadiusPanel, UiPalette::kNavy)->setRaycastTarget(false);
+    auto* table = screen->AddComponent<TableStatistic>();
+    const auto header = [&](const char* n, const char* text, float x, float w, TextAnchor a) {
+        UiKit::Label(UiKit::Rect(n, stats, {0.f, 1.f}, {x, -45.f}, {w, 50.f}, {0.f, 0.5f}), text, 28, UiPalette::kMuted,
+                     a);
+    };
+    header("FishHeader", "FISH", 30.f, 260.f, TextAnchor::MiddleLeft);
+    header("WeightHeader", "MAX WEIGHT", 265.f, 180.f, TextAnchor::MiddleRight);
+    header("ChanceHeader", "CHANCE", 450.f, 130.f, TextAnchor::MiddleRight);
+    for (int r = 0; r < 10; ++r) {
+        GameObject* row =
+            UiKit::Rect("Row" + std::to_string(r), stats, {0.5f, 1.f}, {0.f, -105.f - 52.f * r}, {580.f, 48.f})
+                ->gameObject();
+        if (r % 2 == 0) UiKit::Rounded(row, UiKit::kRadiusSmall, UiPalette::kNavyLight)->setRaycastTarget(false);
+        table->NamesText.emplace_back(
+            UiKit::Label(UiKit::Rect("Fish", row, {0.f, 0.5f}, {20.f, 0.f}, {270.f, 44.f}, {0.f, 0.5f}), "", 30,
+                         Color::white(), TextAnchor::MiddleLeft));
+        table->WeightsText.emplace_back(
+            UiKit::Label(UiKit::Rect("Weight", row, {0.f, 0.5f}, {245.f, 0.f}, {180.f, 44.f}, {0.f, 0.5f}), "", 30,
+                         UiPalette::kMuted, TextAnchor::MiddleRight));
+        table->ChancesText.emplace_back(
+            UiKit::Label(UiKit::Rect("Chance", row, {0.f, 0.5f}, {435.f, 0.f}, {120.f, 44.f}, {0.f, 0.5f}), "", 32,
+                         UiPalette::kGold, TextAnchor::MiddleRight));
+    }
+
+    // ---- a closed page: a sign over the empty plinth, and a cover over the item card so nothing
+    // of the page shown before is left to read there
+    GameObject* lock = UiKit::Fill("LockItem", screen)->gameObject();
+    GameObject* sign = UiKit::Rect("Sign", lock, {0.5f, 0.5f}, {0.f, -60.f}, {380.f, 420.f})->gameObject();
+    UiKit::Rounded(sign, UiKit::kRadiusPanel, UiPalette::kNavy)->setRaycastTarget(false);
+    GameObject* padlock = UiKit::Rect("Padlock", sign, {0.5f, 1.f}, {0.f, -110.f}, {130.f, 130.f})->gameObject();
+    Image* padlockImage = padlock->AddComponent<Image>();
+    padlockImage->setSprite(game::art::MenuArt::LockSprite());
+    padlockImage->setRaycastTarget(false);
+    UiKit::Label(UiKit::Rect("Title", sign, {0.5f, 1.f}, {0.f, -230.f}, {360.f, 70.f}), "COMING SOON", 46,
+                 UiPalette::kGold);
+    UiKit::Label(UiKit::Rect("Text", sign, {0.5f, 1.f}, {0.f, -320.f}, {340.f, 110.f}),
+                 "This gear is not in the shop yet.", 30, UiPalette::kMuted);
+    GameObject* cover =
+        UiKit::Rect("Cover", lock, {0.f, 0.5f}, {80.f, 200.f}, {500.f, 380.f}, {0.f, 1.f})->gameObject();
+    UiKit::Rounded(cover, UiKit::kRadiusPanel, Color::white())->setRaycastTarget(false);
+    UiKit::Label(UiKit::Rect("Text", cover, {0.5f, 0.5f}, {0.f, 0.f}, {440.f, 220.f}),
+                 "Bobbers, reels and baits are on their way.", 40, UiPalette::kMutedInk);
+
+    // ---- the screen's component, with the table beside it on the same object
+    auto* shop = screen->AddComponent<Shop>();
+    shop->buyButton = buy;
+    shop->leftButton = left;
+    shop->rightButton = right;
+    shop->costText = cost;
+    shop->goldText = frame.money;
+    shop->coinInBuyButton = coin->gameObject();
+    shop->param1Text = level;
+    shop->LockItem = lock;
+    shop->Statistic = stats;
+    shop->itemNameText = name;
+    menu->shop = shop;
+    const Ref<Shop> shopRef(shop);
+    const Ref<GameObject> screenRef(screen), roomRef(room), mainRef(build.main);
+    auto page = std::make_shared<int>(0);
+    for (std::size_t t = 0; t < frame.tabs.size(); ++t) {
+        const int id = static_cast<int>(t);
+        frame.tabs[t]->onClick.AddListener([menuRef, shopRef, page, id] {
+            *page = id;
+            if (menuRef) {
+                menuRef->SetShop(kPages[static_cast<std::size_t>(id)]);
+                menuRef->OnShopItemButtonClick(id);
+            }
+            if (shopRef) shopRef->SetShop();
+        });
+    }
+    left->onClick.AddListener([shopRef] {
+        if (shopRef) shopRef->OnArrowButtonDown(-1);
+    });
+    right->onClick.AddListener([shopRef] {
+        if (shopRef) shopRef->OnArrowButtonDown(1);
+    });
+    buy->onClick.AddListener([shopRef] {
+        if (shopRef) shopRef->OnBuyButtonClick();
+    });
+    // A drag across the screen steps through the items too.
+    menu->MoveToLeft.Add([shopRef] {
+        if (shopRef) shopRef->MoveToLeft();
+    });
+    menu->MoveToRight.Add([shopRef] {
+        if (shopRef) shopRef->MoveToRight();
+    });
+    build.shopButton->onClick.AddListener([menuRef, screenRef, roomRef, mainRef, page] {
+        if (menuRef) menuRef->SetShop(kPages[static_cast<std::size_t>(*page)]);
+        if (mainRef) mainRef->SetActive(false);
+        if (roomRef) roomRef->SetActive(true);
+        if (screenRef) screenRef->SetActive(true);
+    });
+    frame.home->onClick.AddListener([shopRef, screenRef, roomRef, mainRef] {
+        if (shopRef) shopRef->OnHomeButtonClick();
+        if (screenRef) screenRef->SetActive(false);
+        if (roomRef) roomRef->SetActive(false);
+        if (mainRef) mainRef->SetActive(true);
+    });
+}
+
+}  // namespace
+
+ShopFrame BuildShopFrame(MenuBuild& build, const std::array<const char*, 6>& tabNames) {
+    ShopFrame f;
+    // Clear in the middle, where the showroom's plinth stands over the lake; it still takes every
+    // pointer event meant for the menu underneath.
+    GameObject* screen = UiKit::FullScreen("Shop", build.canvas, Color(0.f, 0.f, 0.f, 0.f));
+    f.screen = screen;
+    GameObject* band = UiKit::Rect("Band", screen, {0.5f, 1.f}, {0.f, 0.f}, {0.f, 150.f}, {0.5f, 1.f})->gameObject();
+    auto* bandRt = band->GetComponent<RectTransform>();
+    bandRt->setAnchors({0.f, 1.f}, {1.f, 1.f});
+    bandRt->setSizeDelta({0.f, 150.f});
+    // Opaque: the menu's own top bar lies underneath.
+    UiKit::Rounded(band, 0, Color::FromBytes(22, 36, 58));
+    f.home =
+        UiKit::CardButton("Home", band, {0.f, 0.5f}, {150.f, 0.f}, {220.f, 96.f}, UiPalette::kNavySolid, "BACK", 40);
+    UiKit::Label(UiKit::Rect("Title", band, {0.5f, 0.5f}, {0.f, 0.f}, {800.f, 110.f}), "GEAR SHOP", 80, Color::white());
+    GameObject* money =
+        UiKit::Rect("Money", band, {1.f, 0.5f}, {-40.f, 0.f}, {380.f, 104.f}, {1.f, 0.5f})->gameObject();
+    UiKit::Rounded(money, UiKit::kRadiusPill, UiPalette::kNavyLight)->setRaycastTarget(false);
+    Coin(money, {0.f, 0.5f}, {52.f, 0.f}, 76.f);
+    f.money = UiKit::Label(UiKit::Rect("MoneyText", money, {1.f, 0.5f}, {-30.f, 0.f}, {270.f, 80.f}, {1.f, 0.5f}), "0",
+                           46, UiPalette::kGold, TextAnchor::MiddleRight);
+    build.menu->moneyTexts.emplace_back(f.money);
+
+    for (std::size_t t = 0; t < tabNames.size(); ++t) {
+        GameObject* go = UiKit::Rect("Tab" + std::to_string(t), screen, {0.5f, 1.f},
+                                     {(static_cast<float>(t) - 2.5f) * 250.f, -215.f}, {230.f, 84.f})
                              ->gameObject();
         UiKit::Rounded(go, 42, Color::white());
         Button* tab = go->AddComponent<Button>();
@@ -34,22 +263,17 @@ void BuildShopScreen(MenuBuild& build) {
         c.pressedColor = Color::FromBytes(28, 48, 84);
         c.disabledColor = UiPalette::kOrange;  // the current tab
         tab->setColors(c);
-        UiKit::FillLabel(go, "Label", tabs[t], 34, Color::white());
-        const int id = static_cast<int>(t);
-        tab->onClick.AddListener([menuRef, id] {
-            if (menuRef) menuRef->OnShopItemButtonClick(id);
-        });
-        menu->shopItemButtons.emplace_back(tab);
+        UiKit::FillLabel(go, "Label", tabNames[t], 34, Color::white());
+        build.menu->shopItemButtons.emplace_back(tab);
+        f.tabs[t] = tab;
     }
-    GameObject* stage = UiKit::Rect("Stage", shopCard, {0.5f, 0.5f}, {0.f, -50.f}, {1500.f, 400.f})->gameObject();
-    UiKit::Rounded(stage, 40, Color::FromBytes(236, 241, 248))->setRaycastTarget(false);
-    UiKit::FillLabel(stage, "Hint", "Pick a tab to browse your gear", 40, UiPalette::kMutedInk);
-    Button* switchButton = UiKit::CardButton("Switch", shopCard, {1.f, 0.f}, {-190.f, 80.f}, {260.f, 90.f},
-                                             UiPalette::kBlue, "SWITCH", 38, false);
-    Button* shopClose = UiKit::CardButton("Close", shopCard, {1.f, 1.f}, {-70.f, -70.f}, {100.f, 100.f},
-                                          UiPalette::kRed, "X", 48, false);
-    shopScreen->SetActive(false);
-    MenuBuild::ShowOnClick(build.shopButton, shopScreen, true);
-    MenuBuild::ShowOnClick(shopClose, shopScreen, false);
-    switchButton->onClick.AddListener(menu, &MenuController::OnSwitchButtonClick);
+    screen->SetActive(false);
+    return f;
+}
+
+void BuildShopScreen(MenuBuild& build) {
+    if (Settings::current().shopLayout == Settings::ShopLayout::Cards)
+        BuildShopCards(build);
+    else
+        BuildShowroomScreen(build);
 }

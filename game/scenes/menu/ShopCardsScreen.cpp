@@ -1,0 +1,5 @@
+#include "game/scenes/menu/ShopScreen.h"
+
+void BuildShopCards(MenuBuild& build) {
+    (void)build;
+}
