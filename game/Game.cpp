@@ -66,6 +66,10 @@ void AddFlags(CLI::App& cli, GameOptions& o) {
                    "Spins of the reward wheel the built-in player makes in the menu before its first game, each "
                    "paid for with a rewarded advert watched to its end")
         ->check(FlagRules::WholeNumber(0, 1000));
+    cli.add_option("--shopping", o.shopping,
+                   "What the built-in player buys in the gear shop before its first game: best (the best rod, line "
+                   "and hook it can afford, bought and chosen) or none")
+        ->check(CLI::IsMember({"best", "none"}));
     cli.add_flag("--hold-fight", o.holdFight,
                  "The built-in player keeps its first fish on the line and never lands it (for pictures and "
                  "frame timings of a fight)");

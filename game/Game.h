@@ -23,13 +23,14 @@ struct GameOptions {
     // `direct` starts it in the game scene.
     bool autoplay = false;
     bool direct = false;
-    int attempts = 5;             // free fishing: the attempts to make
-    int games = 1;                // tournaments: the games to play to their end
-    float skill = 0.8f;           // 0..1: how close to the target the player stops the needle
-    std::string report = "text";  // "text" or "json", printed on stdout at the end
-    bool holdFight = false;       // keep the first fish on the line for good (pictures, timings)
-    int spins = 0;                // spins of the reward wheel in the menu before the first game
-    std::string training;         // "strike" or "arrows": one practice series in free fishing instead
+    int attempts = 5;               // free fishing: the attempts to make
+    int games = 1;                  // tournaments: the games to play to their end
+    float skill = 0.8f;             // 0..1: how close to the target the player stops the needle
+    std::string report = "text";    // "text" or "json", printed on stdout at the end
+    bool holdFight = false;         // keep the first fish on the line for good (pictures, timings)
+    int spins = 0;                  // spins of the reward wheel in the menu before the first game
+    std::string training;           // "strike" or "arrows": one practice series in free fishing instead
+    std::string shopping = "best";  // "best": equip from the gear shop before the first game; "none"
 
     // The balance report instead of a game: every cell's tournaments, `games` each (3 when not
     // given), printed as `report` (markdown unless json), drawn to `picture` when given.

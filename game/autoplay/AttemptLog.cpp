@@ -10,6 +10,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Time.h"
 #include "game/core/FishData.h"
+#include "game/core/PlayerData.h"
 #include "game/fishing/GameController.h"
 #include "game/ui/GameMenuController.h"
 
@@ -91,6 +92,11 @@ void AttemptLog::Step() {
         open_ = true;
         current_ = Attempt{};
         current_.number = static_cast<int>(attempts_.size()) + 1;
+        if (const PlayerData* p = PlayerData::instance.get()) {
+            current_.rod = p->selectedRodId;
+            current_.line = p->selectedLineId;
+            current_.hook = p->selectedHookId;
+        }
         Note("cast");
     }
     if (gc->isFishPeck && !wasHooked_) Note("bite");
@@ -156,6 +162,9 @@ std::string AttemptLog::Report(const std::string& format, const Summary& s) cons
         if (s.mode == "tournament") doc["level"] = s.level;
         doc["seed"] = s.seed;
         doc["skill"] = std::round(static_cast<double>(s.skill) * 100.0) / 100.0;
+        auto& bought = doc["purchases"] = nlohmann::ordered_json::array();
+        for (const Purchase& p : purchases_)
+            bought.push_back({{"kind", p.kind}, {"item", p.item}, {"name", p.name}, {"price", p.price}});
         auto& list = doc["attempts"] = nlohmann::ordered_json::array();
         for (const Attempt& a : attempts_) {
             nlohmann::ordered_json e;
@@ -166,6 +175,7 @@ std::string AttemptLog::Report(const std::string& format, const Summary& s) cons
             e["weight"] = Rounded(a.weight);
             e["rare"] = a.rare;
             e["perfectThrow"] = a.perfectThrow;
+            e["gear"] = {{"rod", a.rod}, {"line", a.line}, {"hook", a.hook}};
             list.push_back(std::move(e));
         }
         nlohmann::ordered_json totals;
@@ -214,8 +224,10 @@ std::string AttemptLog::Report(const std::string& format, const Summary& s) cons
     for (std::size_t i = 0; i < s.spins.size(); ++i)
         out << "wheel spin " << i + 1 << ": prize " << s.spins[i].prize << ", " << s.spins[i].amount << " money; then "
             << s.spins[i].money << " money\n";
+    for (const Purchase& p : purchases_)
+        out << "bought " << p.kind << " " << p.item << " (" << p.name << ") for " << p.price << "\n";
     for (const Attempt& a : attempts_) {
-        out << "attempt " << a.number << ": ";
+        out << "attempt " << a.number << " (rod " << a.rod << ", line " << a.line << ", hook " << a.hook << "): ";
         if (a.outcome == "landed")
             out << "landed " << a.fish << " (fish " << a.fishId << "), " << Pounds(a.weight) << " lb"
                 << (a.rare ? ", rare" : "");

@@ -25,6 +25,17 @@ public:
         float weight = 0.f;
         bool rare = false;
         bool perfectThrow = false;
+        // The gear the profile fished it with (catalogue indices), -1 when there was no profile.
+        int rod = -1;
+        int line = -1;
+        int hook = -1;
+    };
+    // Something the player bought in the gear shop.
+    struct Purchase {
+        std::string kind;  // "rod", "line", "hook"
+        int item = 0;      // catalogue index
+        std::string name;
+        int price = 0;
     };
     struct Competitor {
         std::string name;
@@ -75,6 +86,8 @@ public:
     // "unfinished", and the game's result is kept (numbered here).
     void EndGame(Game game);
 
+    void Bought(Purchase p) { purchases_.push_back(std::move(p)); }
+    const std::vector<Purchase>& purchases() const { return purchases_; }
     const std::vector<Attempt>& attempts() const { return attempts_; }
     const std::vector<Game>& games() const { return games_; }
     int finished() const { return static_cast<int>(attempts_.size()); }
@@ -92,6 +105,7 @@ private:
     engine::Ref<GameController> gc_;
     std::vector<Attempt> attempts_;
     std::vector<Game> games_;
+    std::vector<Purchase> purchases_;
     Attempt current_;
     bool open_ = false;
     bool wasCast_ = false;

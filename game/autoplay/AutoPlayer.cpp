@@ -68,6 +68,7 @@ void AutoPlayer::Configure(const game::GameOptions& o) {
     location = o.location;
     level = o.level;
     holdFight = o.holdFight;
+    shopping = o.shopping;
     fromMenu = !o.direct;
     level_ = level;
     // A weak player is weak throughout: slower to answer the tension gauge, and now and then
@@ -360,10 +361,16 @@ void AutoPlayer::Menu(double now) {
                          : UI::FindRect("Menu/Main")      ? "main"
                                                           : "";
     if (UI::FindRect("Menu/RareFishPoppup")) screen = "rare";
+    if (UI::FindRect("Menu/Shop")) screen = "shop";
     if (screen != screen_) {
         screen_ = screen;
         screenSeenAt_ = now;
         lastProgress_ = now;
+    }
+    // The gear shop first, before the first game.
+    if (shopping == "best" && !leaving_ && !shopVisit_.done() && log_.finished() == 0) {
+        if (screen.empty() || now - screenSeenAt_ < 0.5) return;
+        if (shopVisit_.Step([&](const std::string& path) { return TapPath(path, now); }, log_)) return;
     }
     if (screen.empty() || now - screenSeenAt_ < 0.5) return;
     if (leaving_) {

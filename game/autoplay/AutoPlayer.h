@@ -24,6 +24,7 @@
 #include "game/autoplay/AttemptLog.h"
 #include "game/autoplay/DailyRewardStep.h"
 #include "game/autoplay/HudView.h"
+#include "game/autoplay/ShopVisit.h"
 #include "game/autoplay/TrainingPlayer.h"
 #include "game/autoplay/WheelVisit.h"
 
@@ -45,6 +46,9 @@ public:
     float patience = 90.f;
     // Keeps the first fish on the line for good: the tension in the band, the prompts unanswered.
     bool holdFight = false;
+    // "best": before the first game, buys and chooses the best rod, line and hook it can afford in
+    // the gear shop (ShopVisit); "none": leaves the shop alone.
+    std::string shopping = "best";
     // Starts in the menu and makes its choices there; false: the game scene was opened directly.
     bool fromMenu = true;
     // Where the report goes; stdout when empty.
@@ -124,4 +128,5 @@ private:
     std::string screen_;          // which one
     std::string locked_;          // what the menu showed locked, for the report
     WheelVisit wheel_;            // the reward wheel's spins, before the first game
+    ShopVisit shopVisit_;
 };

@@ -75,7 +75,8 @@ TEST(GamePicture, AScreenshotThatCannotBeWrittenExitsNonZero) {
 }
 
 // Runs the windowed game under Xvfb with the built-in player, free fishing at the Lake, and
-// returns the frame taken after `after` seconds of game time. A fixed step per frame makes the run
+// returns the frame taken after `after` seconds of game time (the gear shop skipped unless `flags`
+// say otherwise). A fixed step per frame makes the run
 // the same whatever the machine's speed. Sets `skip` when the machine cannot show a window.
 Picture PlayAndShoot(const std::string& name, const std::string& flags, float after, std::string& skip) {
     Picture img;
@@ -91,10 +92,13 @@ Picture PlayAndShoot(const std::string& name, const std::string& flags, float af
         return img;
     }
     std::remove(png.c_str());
+    // The fishing pictures skip the gear shop the player visits first, so their moment stays the same.
+    const std::string shopping = flags.find("--shopping") == std::string::npos ? " --shopping none" : "";
     const std::string cmd = "xvfb-run -a -s '-screen 0 1280x720x24' '" TL_BUILD_DIR "/tightlines' --dev --data-dir '" +
                             dataDir + "' --width 1280 --height 720 --autoplay --mode free --location 0 " + flags +
-                            " --seed 5 --frame-time 0.0166667 --screenshot '" + png + "' --screenshot-after " +
-                            std::to_string(after) + " --frames 30000 > '" + png + ".log' 2>&1";
+                            shopping + " --seed 5 --frame-time 0.0166667 --screenshot '" + png +
+                            "' --screenshot-after " + std::to_string(after) + " --frames 30000 > '" + png +
+                            ".log' 2>&1";
     const int rc = std::system(cmd.c_str());
     img.data.reset(stbi_load(png.c_str(), &img.w, &img.h, nullptr, 4));
     std::filesystem::remove_all(dataDir);

@@ -1,0 +1,124 @@
+#include <gtest/gtest.h>
+
+#include <nlohmann/json.hpp>
+#include <string>
+
+#include "engine/prefs/Prefs.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/Text.h"
+#include "engine/ui/UI.h"
+#include "game/autoplay/AutoPlayer.h"
+#include "game/scenes/SceneFixture.h"
+
+namespace {
+
+using nlohmann::json;
+
+class ShopFromMenu : public SceneFixture {
+protected:
+    // What a person does: clicks the element at `path` when it is shown and live, then looks.
+    void Click(const std::string& path) {
+        engine::RectTransform* rt = engine::UI::Find(path);
+        ASSERT_TRUE(rt && engine::UI::FindRect(path)) << path << " is not shown";
+        auto* b = rt->gameObject()->GetComponent<engine::Button>();
+        ASSERT_TRUE(b && b->IsInteractable()) << path << " cannot be clicked";
+        b->onClick.Invoke();
+        Frames(10);
+    }
+    static std::string TextAt(const std::string& path) {
+        engine::RectTransform* rt = engine::UI::Find(path);
+        auto* t = rt ? rt->gameObject()->GetComponent<engine::Text>() : nullptr;
+        return t ? t->text() : "?";
+    }
+    // The built-in player's free-fishing session from the menu, without shopping; its report.
+    json FishOnce() {
+        game::GameOptions o = Free(0);
+        o.autoplay = true;
+        o.attempts = 1;
+        o.report = "json";
+        o.shopping = "none";
+        Start(o, 3, false);
+        std::string report;
+        EXPECT_TRUE(RunUntil([] { return engine::FindObjectOfType<AutoPlayer>() != nullptr; }, 10));
+        AutoPlayer* p = engine::FindObjectOfType<AutoPlayer>();
+        if (!p) return json();
+        p->output = [&report](const std::string& s) { report = s; };
+        p->quitWhenDone = false;
+        EXPECT_TRUE(RunUntil([p] { return p->done(); }, 60 * 60 * 5));
+        return report.empty() ? json() : json::parse(report);
+    }
+};
+
+TEST_F(ShopFromMenu, ARodBoughtAndChosenByClicksIsKeptAndFishedWith) {
+    UseStoreOnDisk();
+    const std::string dir = storeDir;
+    engine::Prefs::SetInt("money", 700);
+    ASSERT_TRUE(engine::Prefs::Save());
+    game::GameOptions menuOnly;
+    Start(menuOnly, 1, false);
+    Frames(30);
+    Click("Menu/Main/Shop");
+    EXPECT_EQ(TextAt("Menu/Shop/Item/Name"), "Fishing Rod");
+    EXPECT_EQ(TextAt("Menu/Shop/Band/Money/MoneyText"), "700");
+    Click("Menu/Shop/Next");
+    EXPECT_EQ(TextAt("Menu/Shop/Item/Price/Cost"), "600");
+    Click("Menu/Shop/Item/Buy");
+    EXPECT_EQ(TextAt("Menu/Shop/Item/Price/Cost"), "CHOOSE");
+    EXPECT_EQ(TextAt("Menu/Shop/Band/Money/MoneyText"), "100");
+    EXPECT_EQ(TextAt("Menu/TopBar/Money/MoneyText"), "100") << "the menu's own label follows at once";
+    Click("Menu/Shop/Item/Buy");
+    EXPECT_EQ(TextAt("Menu/Shop/Item/Price/Cost"), "CHOOSED");
+    EXPECT_FALSE(engine::UI::FindRect("Menu/Shop/Item/Buy")) << "a chosen item offers no button";
+    Click("Menu/Shop/Band/Home");
+    EXPECT_TRUE(engine::UI::FindRect("Menu/Main"));
+
+    // A new run on the same store.
+    engine::Application::RaiseQuit();
+    storeDir.clear();  // kept for the next run
+    TearDown();
+    SetUp();
+    ASSERT_TRUE(engine::Prefs::Open(dir));
+    storeDir = dir;
+    EXPECT_EQ(engine::Prefs::GetInt("rodsBought1", -1), 1);
+    EXPECT_EQ(engine::Prefs::GetInt("selectedRodId", -1), 1);
+    EXPECT_EQ(engine::Prefs::GetInt("money", -1), 100);
+    EXPECT_EQ(engine::Prefs::GetInt("spendedGoldForAchievement", -1), 600);
+    const json r = FishOnce();
+    ASSERT_EQ(r["purchases"].size(), 0u) << r.dump();
+    ASSERT_EQ(r["attempts"].size(), 1u) << r.dump();
+    EXPECT_EQ(r["attempts"][0]["gear"]["rod"], 1);
+    EXPECT_EQ(r["attempts"][0]["gear"]["line"], 0);
+}
+
+// With money for everything the built-in player buys the last rod, line and hook, chooses them and
+// reports each purchase; the store has paid for exactly those.
+TEST_F(ShopFromMenu, TheBuiltInPlayerBuysTheBestItCanAfford) {
+    UseStoreOnDisk();
+    // Enough for rod 11, line 3 and hook 2 (4999 + 1450 + 1100), not hook 3 as well.
+    engine::Prefs::SetInt("money", 4999 + 1450 + 1100 + 50);
+    ASSERT_TRUE(engine::Prefs::Save());
+    game::GameOptions o = Free(0);
+    o.autoplay = true;
+    o.attempts = 1;
+    o.report = "json";
+    Start(o, 4, false);
+    std::string report;
+    ASSERT_TRUE(RunUntil([] { return engine::FindObjectOfType<AutoPlayer>() != nullptr; }, 10));
+    AutoPlayer* p = engine::FindObjectOfType<AutoPlayer>();
+    p->output = [&report](const std::string& s) { report = s; };
+    p->quitWhenDone = false;
+    ASSERT_TRUE(RunUntil([p] { return p->done(); }, 60 * 60 * 5));
+    const json r = json::parse(report);
+    const json expected = json::parse(R"([
+        {"kind": "rod", "item": 11, "name": "\"Custom shop XXL\"", "price": 4999},
+        {"kind": "line", "item": 3, "name": "Kevlar Cord", "price": 1450},
+        {"kind": "hook", "item": 2, "name": "Grapling hook", "price": 1100}])");
+    EXPECT_EQ(r["purchases"], expected);
+    EXPECT_EQ(r["attempts"][0]["gear"], json::parse(R"({"rod": 11, "line": 3, "hook": 2})"));
+    EXPECT_EQ(engine::Prefs::GetInt("money"), 50 + 0);
+    EXPECT_EQ(engine::Prefs::GetInt("hooksBought2"), 1);
+    EXPECT_EQ(engine::Prefs::GetInt("hooksBought3"), 0);
+}
+
+}  // namespace
