@@ -5,6 +5,7 @@
 # The two scenes take turns ROUNDS times and the best figure of each is compared, so a busy
 # machine slowing one run does not decide the ratio.
 # Usage: bench/frames.sh [BUILD_DIR] [FRAMES] [ROUNDS] [SCENE]
+# SHOW_FLAGS: more flags for the measured scene's runs only (not the floor's).
 set -eu
 build=${1:-build}
 frames=${2:-300}
@@ -16,7 +17,7 @@ data=$(mktemp -d)
 trap 'rm -rf "$data"' EXIT
 run() {
     xvfb-run -a -s "-screen 0 1280x720x24" "$bin" --no-dev --data-dir "$data" --width 1280 --height 720 \
-        --scene "$1" --bench-frames "$frames" --no-vsync 2>/dev/null | grep -E '^(first frame|frames):' | tr '\n' ' '
+        --scene "$1" --bench-frames "$frames" --no-vsync ${2:-} 2>/dev/null | grep -E '^(first frame|frames):' | tr '\n' ' '
 }
 first() { echo "$1" | sed -n 's/.*first frame: \([0-9.]*\) ms.*/\1/p'; }
 median() { echo "$1" | sed -n 's/.* median \([0-9.]*\) ms.*/\1/p'; }
@@ -25,7 +26,7 @@ floorFirst="" floorMedian="" showFirst="" showMedian=""
 i=1
 while [ "$i" -le "$rounds" ]; do
     floor=$(run floor)
-    show=$(run "$scene")
+    show=$(run "$scene" "${SHOW_FLAGS:-}")
     echo "round $i  floor:    $floor"
     echo "round $i  $scene: $show"
     floorFirst="$floorFirst $(first "$floor")"
