@@ -187,3 +187,36 @@ TEST(GamePicture, ReelInFramesTheLandedFish) {
 }
 
 }  // namespace
+
+// The gear shop's showroom as the built-in player browses it (development money, fixed frame steps,
+// so the same moment every run): the rod on show above its plinth, the ten rows of the catch table
+// and the green buy button with the rod's price.
+TEST(GamePicture, TheShowroomShowsTheRodTenRowsOfChancesAndTheBuyButton) {
+    std::string skip;
+    const Picture img = PlayAndShoot("showroom", "--shopping best", 3.5f, skip);
+    if (!skip.empty()) GTEST_SKIP() << skip;
+    ASSERT_TRUE(img.data);
+    ASSERT_EQ(img.w, 1280);
+    ASSERT_EQ(img.h, 720);
+
+    // The rod over the plinth, between the arrows: what is not the lake behind it.
+    EXPECT_GT(img.Count(0.41f, 0.45f, 0.59f, 0.64f, [](const engine::Color& c) { return c.b < c.r + 0.12f; }), 150);
+    // The plinth's white top under it.
+    EXPECT_GT(img.Count(0.45f, 0.66f, 0.55f, 0.70f, [](const engine::Color& c) { return c.r > 0.85f && c.b > 0.85f; }),
+              300);
+    // Ten rows of chances, each a band of gold figures down the table's right-hand column (a gap of
+    // a few pixels inside one line of figures does not start a row).
+    int rows = 0, sinceGold = 1000;
+    for (int y = static_cast<int>(0.36f * img.h); y < static_cast<int>(0.86f * img.h); ++y) {
+        const float fy = static_cast<float>(y) / static_cast<float>(img.h);
+        const bool gold = img.Count(0.88f, fy, 0.97f, fy + 1.f / static_cast<float>(img.h),
+                                    [](const engine::Color& c) { return c.r > 0.8f && c.g > 0.6f && c.b < 0.45f; }) > 0;
+        if (gold && sinceGold > 8) ++rows;
+        sinceGold = gold ? 0 : sinceGold + 1;
+    }
+    EXPECT_EQ(rows, 10);
+    // The buy button, green: the rod on show is not owned yet and the money covers it.
+    EXPECT_GT(img.Count(0.07f, 0.74f, 0.28f, 0.82f,
+                        [](const engine::Color& c) { return c.g > 0.6f && c.r < 0.45f && c.b < 0.5f; }),
+              3000);
+}

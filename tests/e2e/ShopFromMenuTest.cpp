@@ -1,6 +1,9 @@
 #include <gtest/gtest.h>
 
+#include <filesystem>
+#include <fstream>
 #include <nlohmann/json.hpp>
+#include <sstream>
 #include <string>
 
 #include "engine/prefs/Prefs.h"
@@ -9,6 +12,7 @@
 #include "engine/ui/Text.h"
 #include "engine/ui/UI.h"
 #include "game/autoplay/AutoPlayer.h"
+#include "game/core/PlayerData.h"
 #include "game/scenes/SceneFixture.h"
 
 namespace {
@@ -119,6 +123,45 @@ TEST_F(ShopFromMenu, TheBuiltInPlayerBuysTheBestItCanAfford) {
     EXPECT_EQ(engine::Prefs::GetInt("money"), 50 + 0);
     EXPECT_EQ(engine::Prefs::GetInt("hooksBought2"), 1);
     EXPECT_EQ(engine::Prefs::GetInt("hooksBought3"), 0);
+}
+
+// The card layout, chosen in the data files, from the menu: a card's one button buys its rod, a
+// second press chooses it, and the flags are the card shop's own (the profile's are left alone).
+TEST_F(ShopFromMenu, TheCardLayoutBuysAndChoosesWithTheSameButton) {
+    const std::string data = ::testing::TempDir() + "tl-cards-data";
+    std::filesystem::remove_all(data);
+    std::filesystem::copy(TL_SOURCE_DIR "/data", data, std::filesystem::copy_options::recursive);
+    std::stringstream text;
+    text << std::ifstream(data + "/settings.json").rdbuf();
+    json settings = json::parse(text.str());
+    settings["shopLayout"] = "cards";
+    std::ofstream(data + "/settings.json") << settings.dump(2);
+    setenv("TIGHTLINES_DATA_DIR", data.c_str(), 1);
+    engine::Prefs::SetInt("money", 1200);
+    Start(game::GameOptions{}, 1, false);
+    Frames(30);
+    Click("Menu/Main/Shop");
+    const std::string card = "Menu/Shop/Cards/Content/Card1";
+    EXPECT_EQ(TextAt(card + "/Name"), "FORAGER MKI");
+    EXPECT_EQ(TextAt(card + "/Buy/Cost"), "600");
+    EXPECT_FALSE(engine::UI::FindRect(card + "/Owned"));
+    Click(card + "/Buy");
+    EXPECT_EQ(engine::Prefs::GetInt("ShopItem1Rods", -1), 1);
+    EXPECT_EQ(engine::Prefs::GetInt("rodsBought1", 0), 0) << "the showroom's flags are not the cards'";
+    EXPECT_EQ(engine::Prefs::GetInt("money"), 600);
+    EXPECT_EQ(TextAt("Menu/Shop/Band/Money/MoneyText"), "600");
+    EXPECT_TRUE(engine::UI::FindRect(card + "/Owned"));
+    EXPECT_TRUE(engine::UI::FindRect(card + "/Buy/Choose"));
+    // Choosing, too, needs the money to cover the price (600 left).
+    Click(card + "/Buy");
+    EXPECT_EQ(PlayerData::instance->selectedRodId, 1);
+    EXPECT_EQ(engine::Prefs::GetInt("money"), 600) << "choosing is free";
+    // Past the configured pages: the coming-soon panel instead of the cards.
+    Click("Menu/Shop/Tab4");
+    EXPECT_TRUE(engine::UI::FindRect("Menu/Shop/ComingSoon"));
+    EXPECT_FALSE(engine::UI::FindRect("Menu/Shop/Cards"));
+    setenv("TIGHTLINES_DATA_DIR", TL_SOURCE_DIR "/data", 1);
+    std::filesystem::remove_all(data);
 }
 
 }  // namespace
