@@ -94,6 +94,9 @@ void BuildShowroomScreen(MenuBuild& build) {
     GameObject* room = BuildShowroom(menu);
     const ShopFrame frame = BuildShopFrame(build, {"RODS", "BOBBERS", "REELS", "LINES", "BAITS", "HOOKS"});
     GameObject* screen = frame.screen;
+    // The showroom needs no backdrop: the menu under it is hidden while it is open, and a clear
+    // picture over the whole screen would still be blended in every frame.
+    screen->GetComponent<Image>()->setEnabled(false);
 
     // ---- the item card, left
     GameObject* card =
@@ -230,8 +233,7 @@ void BuildShowroomScreen(MenuBuild& build) {
 
 ShopFrame BuildShopFrame(MenuBuild& build, const std::array<const char*, 6>& tabNames) {
     ShopFrame f;
-    // Clear in the middle, where the showroom's plinth stands over the lake; it still takes every
-    // pointer event meant for the menu underneath.
+    // Clear: the showroom's plinth stands over the lake (the card list shades it).
     GameObject* screen = UiKit::FullScreen("Shop", build.canvas, Color(0.f, 0.f, 0.f, 0.f));
     f.screen = screen;
     GameObject* band = UiKit::Rect("Band", screen, {0.5f, 1.f}, {0.f, 0.f}, {0.f, 150.f}, {0.5f, 1.f})->gameObject();
