@@ -96,7 +96,7 @@ TEST_F(ShopFromMenu, ARodBoughtAndChosenByClicksIsKeptAndFishedWith) {
 }
 
 // With money for everything the built-in player buys the last rod, line and hook, chooses them and
-// reports each purchase; the store has paid for exactly those.
+// reports each purchase; the profile has paid for exactly those.
 TEST_F(ShopFromMenu, TheBuiltInPlayerBuysTheBestItCanAfford) {
     UseStoreOnDisk();
     // Enough for rod 11, line 3 and hook 2 (4999 + 1450 + 1100), not hook 3 as well.
@@ -120,7 +120,8 @@ TEST_F(ShopFromMenu, TheBuiltInPlayerBuysTheBestItCanAfford) {
         {"kind": "hook", "item": 2, "name": "Grapling hook", "price": 1100}])");
     EXPECT_EQ(r["purchases"], expected);
     EXPECT_EQ(r["attempts"][0]["gear"], json::parse(R"({"rod": 11, "line": 3, "hook": 2})"));
-    EXPECT_EQ(engine::Prefs::GetInt("money"), 50 + 0);
+    // What was spent is exactly the three prices (the money itself may since have earned rewards).
+    EXPECT_EQ(PlayerData::instance->spendedGoldForAchievement, 4999 + 1450 + 1100);
     EXPECT_EQ(engine::Prefs::GetInt("hooksBought2"), 1);
     EXPECT_EQ(engine::Prefs::GetInt("hooksBought3"), 0);
 }

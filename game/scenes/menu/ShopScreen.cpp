@@ -101,7 +101,6 @@ void BuildShowroomScreen(MenuBuild& build) {
     // ---- the item card, left
     GameObject* card =
         UiKit::Rect("Item", screen, {0.f, 0.5f}, {60.f, -90.f}, {540.f, 620.f}, {0.f, 0.5f})->gameObject();
-    UiKit::DropShadow(card->GetComponent<RectTransform>(), UiKit::kRadiusPanel, 10.f, UiPalette::kCardShadow);
     UiKit::Rounded(card, UiKit::kRadiusPanel, Color::white());
     Text* name =
         UiKit::Label(UiKit::Rect("Name", card, {0.5f, 1.f}, {0.f, -90.f}, {500.f, 120.f}), "", 52, UiPalette::kInk);
@@ -118,6 +117,11 @@ void BuildShowroomScreen(MenuBuild& build) {
     Text* cost =
         UiKit::Label(UiKit::Rect("Cost", price, {0.5f, 0.5f}, {30.f, 0.f}, {300.f, 100.f}), "", 50, Color::white());
     Image* coin = Coin(price, {0.f, 0.5f}, {80.f, 0.f}, 70.f);
+
+    // Back to the page's first item (the menu's switch button).
+    Button* first = UiKit::CardButton("Switch", card, {1.f, 1.f}, {-50.f, -50.f}, {72.f, 72.f}, UiPalette::kNavySolid,
+                                      "\u21BA", 40, false);
+    first->onClick.AddListener(menu, &MenuController::OnSwitchButtonClick);
 
     // ---- arrows either side of the plinth
     Button* left = UiKit::CardButton("Previous", screen, {0.5f, 0.5f}, {-245.f, -90.f}, {96.f, 96.f},
