@@ -100,9 +100,9 @@ TEST_F(DailyRewardProgram, TheBuiltInPlayerBuildsAStreakDayByDay) {
     int money = 0;
     for (const Day& d : days) {
         SCOPED_TRACE(d.now);
-        const ShellRun r =
-            Shell(kProgram + "--headless --autoplay --attempts 1 --no-dev --report json --seed 5 --now '" + d.now +
-                  "' --data-dir '" + dir + "' 2>/dev/null");
+        const ShellRun r = Shell(
+            kProgram + "--headless --autoplay --shopping none --attempts 1 --no-dev --report json --seed 5 --now '" +
+            d.now + "' --data-dir '" + dir + "' 2>/dev/null");
         ASSERT_EQ(r.exitCode, 0);
         const json report = json::parse(r.out);
         if (d.day == 0) {

@@ -4,6 +4,7 @@
 #include <string>
 
 #include "engine/core/Engine.h"
+#include "engine/render/Camera.h"
 #include "engine/render/Sprite.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
@@ -29,8 +30,11 @@ using game::art::ArtKit;
 
 namespace {
 
-// Where the plinth stands in front of the menu's camera, between the item card and the table.
-const Vector3 kShowroomAt{0.f, 1.05f, -5.6f};
+// Where the plinth stands in the menu camera's own space, between the item card and the table,
+// and how it is turned there so that it stands upright before a camera looking a little down.
+// It rides with the camera, which flies its loop round the lake behind the menu.
+const Vector3 kShowroomAt{0.f, -1.48f, 4.58f};
+constexpr float kCameraPitch = 6.f;
 constexpr float kRodScale = 0.75f;
 constexpr float kRodTilt = 35.f;  // degrees up from level
 constexpr float kSpoolScale = 2.3f;
@@ -51,7 +55,9 @@ Image* Coin(GameObject* parent, Vector2 anchor, Vector2 pos, float size) {
 // every holder hidden. Built once per menu; the meshes are built once per program.
 GameObject* BuildShowroom(MenuController* menu) {
     GameObject* room = GameObject::Create("Showroom");
-    room->transform()->setPosition(kShowroomAt);
+    if (auto* cam = FindObjectOfType<Camera>(true)) room->transform()->SetParent(cam->transform(), false);
+    room->transform()->setLocalPosition(kShowroomAt);
+    room->transform()->setLocalRotation(Quat::AngleAxis(-kCameraPitch, Vec3::right));
     ArtKit::MeshObject("Plinth", game::art::PlinthArt::BaseMesh(), ArtKit::VertexColorMaterial(), room);
     GameObject* turning = GameObject::Create("Turntable", room);
     turning->AddComponent<Turntable>();
