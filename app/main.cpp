@@ -11,7 +11,6 @@
 #include "engine/input/Input.h"
 #include "engine/platform/DataDir.h"
 #include "engine/platform/Modules.h"
-#include "engine/platform/Showcase.h"
 #include "engine/platform/headless/HeadlessPlatform.h"
 #include "engine/platform/sdl/SdlPlatform.h"
 #include "engine/prefs/Prefs.h"
@@ -24,6 +23,7 @@
 int main(int argc, char** argv) {
     const auto processStart = std::chrono::steady_clock::now();
     CLI::App cli{"Tight Lines: a casual fishing game"};
+    cli.set_version_flag("--version", std::string("tightlines ") + TL_VERSION);
     bool headless = false;
     long frames = 0;
     float frameTime = 1.f / 60.f;
@@ -50,7 +50,7 @@ int main(int argc, char** argv) {
     auto* seedOpt = cli.add_option("--seed", seed, "Seed of the random generator (same seed, same game)");
     cli.add_option("--data-dir", dataDir, "Folder of the saved progress (default: the user's data folder)");
     cli.add_flag("--dev,!--no-dev", dev, "Development build: debug money, unlocked locations, debug panels");
-    cli.add_option("--scene", scene, "Scene to start in (also: showcase, floor)");
+    cli.add_option("--scene", scene, "Scene to start in (also: floor, the baseline of frame timings)");
     cli.add_flag("--verbose", verbose, "Print the debug log");
     cli.add_option("--width", window.width, "Window width in points")->check(FlagRules::WholeNumber(160, 16384));
     cli.add_option("--height", window.height, "Window height in points")->check(FlagRules::WholeNumber(120, 16384));
@@ -101,6 +101,7 @@ int main(int argc, char** argv) {
     engine::AppConfig config;
     config.seed = seed;
     config.developmentBuild = dev;
+    config.identifier = TL_APP_ID;
     engine::Application::Init(config);
 
     engine::InstallModules();
@@ -118,7 +119,8 @@ int main(int argc, char** argv) {
 
     if (const int rc = game::Prepare(options); rc != 0) return rc;
 
-    engine::RegisterShowcaseScenes();
+    // Empty: with the renderer's floor mode, the baseline every frame timing is measured against.
+    engine::SceneManager::RegisterScene("floor", [](engine::Scene&) {});
     options.scene = scene;
     const std::string first = game::RegisterScenes(options);
     if (!engine::SceneManager::HasScene(first)) {
@@ -132,8 +134,6 @@ int main(int argc, char** argv) {
         std::string why;
         windowed = sdl.Open(window, &why);
         if (!windowed) std::cerr << "tightlines: " << why << "; running headless instead\n";
-        // The settings panel's switch acts on the live window; headless it is only stored.
-        if (windowed) SettingsPanel::fullscreenHandler = [&sdl](bool on) { sdl.SetFullscreen(on); };
     }
     if (!windowed && (!window.screenshotPath.empty() || window.benchFrames > 0))
         std::cerr << "tightlines: --screenshot and --bench-frames need a window; ignoring them\n";
@@ -142,7 +142,6 @@ int main(int argc, char** argv) {
     engine::SceneManager::LoadScene(first);
     if (windowed) {
         engine::Application::Run(sdl, frames);
-        SettingsPanel::fullscreenHandler = nullptr;
         sdl.Close();
     } else {
         engine::HeadlessPlatform platform(frameTime);

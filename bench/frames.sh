@@ -11,7 +11,9 @@ build=${1:-build}
 frames=${2:-300}
 rounds=${3:-3}
 scene=${4:-showcase}
+# The showcase is a tool of its own; the game program has the floor and its own scenes.
 bin="$build/tightlines"
+[ "$scene" = showcase ] && bin="$build/tl-showcase"
 [ -x "$bin" ] || { echo "frames.sh: no program at $bin; build first" >&2; exit 1; }
 data=$(mktemp -d)
 trap 'rm -rf "$data"' EXIT

@@ -11,7 +11,9 @@
 #include "engine/net/NetworkTime.h"
 #include "engine/notify/LocalNotifications.h"
 #include "engine/physics/Physics.h"
+#include "engine/platform/DataDir.h"
 #include "engine/prefs/Prefs.h"
+#include "engine/render/Font.h"
 #include "game/achievements/AchievementsData.h"
 #include "game/balance/BalanceReport.h"
 #include "game/core/DateTime.h"
@@ -27,6 +29,20 @@
 #include "game/services/OnlineServices.h"
 
 namespace game {
+
+namespace {
+
+// A file of what `cmake --install` puts under share/tightlines, beside the installed program
+// (prefix/bin/tightlines); empty when the program does not run from an install.
+std::string Installed(const std::string& path) {
+    const std::string program = engine::ProgramDir();
+    if (program.empty()) return {};
+    const std::filesystem::path p = std::filesystem::path(program) / ".." / "share" / "tightlines" / path;
+    std::error_code ec;
+    return std::filesystem::exists(p, ec) ? std::filesystem::weakly_canonical(p, ec).string() : std::string();
+}
+
+}  // namespace
 
 void AddFlags(CLI::App& cli, GameOptions& o) {
     cli.add_flag("--autoplay", o.autoplay, "Let the built-in player fish, through the game's own controls");
@@ -151,6 +167,9 @@ int Prepare(const GameOptions& options) {
         }
         engine::WallClock::Set(*instant);
     }
+    // An installed program brings its own copy of the font.
+    if (const std::string font = Installed("fonts/DejaVuSans-Bold.ttf"); !font.empty())
+        engine::Font::SetDefaultPath(font);
 
     std::string error;
     if (!LoadData(error)) {
@@ -186,7 +205,10 @@ std::string RegisterScenes(const GameOptions& options) {
 
 std::string DataDir() {
     const char* env = std::getenv("TIGHTLINES_DATA_DIR");
-    return env && *env ? std::string(env) : std::string(TL_DATA_DIR);
+    if (env && *env) return env;
+    const std::string installed = Installed("data");
+    // A build tree has no install beside it: its program reads the sources' data.
+    return installed.empty() ? std::string(TL_DATA_DIR) : installed;
 }
 
 bool LoadData(std::string& error) {

@@ -62,7 +62,8 @@ int Prepare(const GameOptions& options);
 // Registers every scene builder; returns the name of the scene to load first.
 std::string RegisterScenes(const GameOptions& options);
 
-// The folder of the authored data files: TIGHTLINES_DATA_DIR when set, else the build's data/.
+// The folder of the authored data files: TIGHTLINES_DATA_DIR when set, else the data installed
+// beside the program (prefix/share/tightlines/data), else the sources' data/ for a build tree.
 std::string DataDir();
 
 // Loads and checks the authored data files. Call before RegisterScenes; on a bad or missing file

@@ -179,6 +179,10 @@ void Application::OpenURL(const std::string& url) {
         Debug::Log("OpenURL " + url);
 }
 
+bool Application::SetFullscreen(bool on) {
+    return fullscreenHandler && fullscreenHandler(on);
+}
+
 void Application::ResetForTests() {
     SceneManager::Reset();
     // Handlers from the previous test may point at its locals; modules subscribe again in Install().
@@ -196,6 +200,7 @@ void Application::ResetForTests() {
     dev_ = false;
     headless_ = false;
     openUrlHandler = nullptr;
+    fullscreenHandler = nullptr;
 }
 
 }  // namespace engine

@@ -80,6 +80,10 @@ public:
     // Whether OpenURL would pass `url` on; `why` says what is wrong with it otherwise.
     static bool IsOpenableURL(const std::string& url, std::string* why = nullptr);
     static inline std::function<void(const std::string&)> openUrlHandler;
+    // Switches the window between full screen and a window; the windowed backend installs the
+    // handler. False when there is no window (headless, tests) or the system refused.
+    static bool SetFullscreen(bool on);
+    static inline std::function<bool(bool)> fullscreenHandler;
     // Run after OnApplicationQuit (the store's save).
     static int AddQuitHook(std::function<void()> fn);
 

@@ -211,9 +211,9 @@ void SceneManager::EndOfFrame() {
             auto owned = Detach(go);
             owned.reset();
         } else if (auto* c = dynamic_cast<Component*>(obj)) {
-            GameObject* go = c->gameObject();
-            if (c == go->transform()) {
-                Debug::LogError("Destroy: a Transform cannot be removed from '" + go->name() + "'");
+            GameObject* owner = c->gameObject();
+            if (c == owner->transform()) {
+                Debug::LogError("Destroy: a Transform cannot be removed from '" + owner->name() + "'");
                 continue;
             }
             Lifecycle::StopRoutinesOf(c);
@@ -223,10 +223,10 @@ void SceneManager::EndOfFrame() {
                 c->OnDestroy();
             }
             if (!life->alive) continue;
-            for (auto it = go->components_.begin(); it != go->components_.end(); ++it)
+            for (auto it = owner->components_.begin(); it != owner->components_.end(); ++it)
                 if (it->get() == c) {
                     auto owned = std::move(*it);
-                    go->components_.erase(it);
+                    owner->components_.erase(it);
                     owned.reset();
                     break;
                 }

@@ -12,4 +12,12 @@ std::string DefaultDataDir() {
     return dir;
 }
 
+std::string ProgramDir() {
+    char* p = SDL_GetBasePath();
+    if (!p) return {};
+    std::string dir(p);
+    SDL_free(p);
+    return dir;
+}
+
 }  // namespace engine

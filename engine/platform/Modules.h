@@ -5,4 +5,9 @@
 
 namespace engine {
 void InstallModules();
+
+// Back to a fresh process between tests: every module's state — scenes, time, hooks and queues
+// (Application), input sources, the UI, tweens, the mixer, physics, render settings and network
+// time — as at start. Install again what a test needs after it.
+void ResetEngineForTests();
 }  // namespace engine

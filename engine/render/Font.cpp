@@ -28,7 +28,7 @@ struct Font::Impl {
 Font::~Font() = default;
 
 std::shared_ptr<Font> Font::Default() {
-    static std::shared_ptr<Font> font = Load(kDefaultPath, 64.f);
+    static std::shared_ptr<Font> font = Load(defaultPath_, 64.f);
     return font;
 }
 

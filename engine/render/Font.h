@@ -7,6 +7,7 @@
 #include <memory>
 #include <string>
 #include <unordered_map>
+#include <utility>
 #include <vector>
 
 #include "engine/math/Math.h"
@@ -29,6 +30,9 @@ public:
     // The game's font (DejaVu Sans Bold), baked once at 64 pixels and shared.
     static std::shared_ptr<Font> Default();
     static constexpr const char* kDefaultPath = "/usr/share/fonts/truetype/dejavu/DejaVuSans-Bold.ttf";
+    // Where Default() reads the font from instead of kDefaultPath (an installed copy); only before
+    // the first Default().
+    static void SetDefaultPath(std::string path) { defaultPath_ = std::move(path); }
 
     // Reads a .ttf; on failure logs one line and returns a font without glyphs (valid() false).
     static std::shared_ptr<Font> Load(const std::string& path, float bakedSize = 64.f);
@@ -77,6 +81,7 @@ private:
     mutable std::unordered_map<std::uint64_t, float> otherKerning_;
     // Shelf packing of the atlas.
     int penX_ = 1, penY_ = 1, shelfHeight_ = 0;
+    static inline std::string defaultPath_ = kDefaultPath;
 };
 
 }  // namespace engine

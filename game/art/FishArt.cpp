@@ -16,6 +16,30 @@ namespace {
 enum class Tail { Fork, DeepFork, Round, Square, Lunate, Shark, Fringe, Whip };
 enum class Pattern { Plain, DarkSpots, LightSpots, Bars, Mottled, Stripes };
 
+// The species by fish id, for the art of one kind only.
+enum SpeciesId : int {
+    kRuffe,
+    kSabrefish,
+    kBream,
+    kPike,
+    kEel,
+    kCatfish,
+    kTrout,
+    kGarfish,
+    kSturgeon,
+    kGrouper,
+    kLing,
+    kTriggerfish,
+    kIcefish,
+    kFootballfish,
+    kTripodFish,
+    kReefShark,
+    kSawshark,
+    kRoosterfish,
+    kGulperEel,
+    kHalibut,
+};
+
 struct Species {
     const char* key;
     float length;    // snout to tail tip, metres
@@ -41,343 +65,406 @@ Color C(int r, int g, int b) {
 
 // The catalogue's twenty species in fish id order, with their real looks.
 const Species kSpecies[FishArt::kSpeciesCount] = {
-    {"ruffe",
-     0.30f,
-     0.28f,
-     0.13f,
-     0.60f,
-     0.30f,
-     0.40f,
-     0.0f,
-     0.55f,
-     0.17f,
-     0.f,
-     Tail::Fork,
-     C(92, 88, 50),
-     C(176, 156, 84),
-     C(228, 218, 172),
-     C(158, 138, 86),
-     C(62, 52, 30),
-     Pattern::DarkSpots,
-     0.86f,
-     0.34f},
-    {"sabrefish",
-     0.40f,
-     0.20f,
-     0.08f,
-     0.62f,
-     0.35f,
-     0.70f,
-     0.0f,
-     0.32f,
-     0.18f,
-     0.f,
-     Tail::DeepFork,
-     C(72, 94, 108),
-     C(196, 206, 212),
-     C(240, 240, 236),
-     C(178, 154, 140),
-     C(150, 160, 170),
-     Pattern::Plain,
-     0.88f,
-     0.30f},
-    {"bream",       0.50f,          0.44f,          0.11f,           0.55f,
-     0.18f,         0.50f,          0.0f,           0.62f,           0.18f,
-     0.f,           Tail::DeepFork, C(74, 66, 42),  C(188, 156, 84), C(226, 206, 150),
-     C(72, 70, 66), C(0, 0, 0),     Pattern::Plain, 0.87f,           0.24f},
-    {"pike",
-     0.90f,
-     0.15f,
-     0.12f,
-     0.45f,
-     0.45f,
-     0.85f,
-     0.6f,
-     0.50f,
-     0.12f,
-     0.f,
-     Tail::Fork,
-     C(52, 74, 38),
-     C(104, 128, 58),
-     C(228, 226, 190),
-     C(146, 112, 62),
-     C(222, 212, 132),
-     Pattern::LightSpots,
-     0.86f,
-     0.34f},
-    {"eel",      0.95f,          0.065f, 0.055f,       0.70f,         0.30f,          0.30f,           0.0f,
-     0.50f,      0.04f,          0.f,    Tail::Fringe, C(58, 54, 30), C(108, 94, 44), C(214, 192, 92), C(84, 72, 40),
-     C(0, 0, 0), Pattern::Plain, 0.95f,  0.40f},
-    {"catfish",     1.10f,         0.15f,
-     0.19f,         0.55f,         0.30f,
-     0.00f,         0.5f,          0.45f,
-     0.10f,         0.f,           Tail::Round,
-     C(48, 54, 48), C(88, 94, 78), C(204, 198, 182),
-     C(58, 60, 54), C(30, 32, 28), Pattern::Mottled,
-     0.93f,         0.18f},
-    {"trout",
-     0.70f,
-     0.23f,
-     0.13f,
-     0.55f,
-     0.40f,
-     0.55f,
-     0.0f,
-     0.52f,
-     0.15f,
-     0.f,
-     Tail::Square,
-     C(70, 96, 70),
-     C(192, 196, 186),
-     C(238, 236, 226),
-     C(146, 144, 124),
-     C(36, 36, 32),
-     Pattern::DarkSpots,
-     0.87f,
-     0.30f},
-    {"garfish",
-     0.85f,
-     0.075f,
-     0.06f,
-     0.50f,
-     0.50f,
-     0.60f,
-     0.0f,
-     0.50f,
-     0.10f,
-     0.22f,
-     Tail::Fork,
-     C(36, 100, 112),
-     C(182, 204, 204),
-     C(242, 242, 238),
-     C(70, 110, 112),
-     C(0, 0, 0),
-     Pattern::Plain,
-     0.90f,
-     0.42f},
-    {"sturgeon",
-     1.30f,
-     0.13f,
-     0.13f,
-     0.55f,
-     0.30f,
-     1.00f,
-     0.3f,
-     0.55f,
-     0.16f,
-     0.f,
-     Tail::Shark,
-     C(86, 80, 70),
-     C(132, 126, 110),
-     C(222, 216, 200),
-     C(102, 96, 86),
-     C(226, 216, 190),
-     Pattern::Plain,
-     0.84f,
-     0.16f},
-    {"grouper",
-     1.00f,
-     0.33f,
-     0.20f,
-     0.55f,
-     0.45f,
-     0.10f,
-     0.0f,
-     0.52f,
-     0.14f,
-     0.f,
-     Tail::Round,
-     C(92, 66, 44),
-     C(146, 104, 66),
-     C(204, 172, 130),
-     C(112, 80, 54),
-     C(214, 194, 152),
-     Pattern::Mottled,
-     0.87f,
-     0.17f},
-    {"ling",
-     1.10f,
-     0.12f,
-     0.09f,
-     0.60f,
-     0.35f,
-     0.35f,
-     0.0f,
-     0.52f,
-     0.08f,
-     0.f,
-     Tail::Round,
-     C(80, 86, 54),
-     C(142, 132, 86),
-     C(222, 216, 190),
-     C(90, 90, 60),
-     C(58, 60, 38),
-     Pattern::Mottled,
-     0.90f,
-     0.26f},
-    {"triggerfish",
-     0.55f,
-     0.55f,
-     0.14f,
-     0.50f,
-     0.25f,
-     0.85f,
-     0.0f,
-     0.55f,
-     0.16f,
-     0.f,
-     Tail::Lunate,
-     C(28, 118, 132),
-     C(216, 190, 60),
-     C(242, 216, 100),
-     C(48, 118, 200),
-     C(36, 104, 222),
-     Pattern::Stripes,
-     0.76f,
-     0.20f},
-    {"icefish",
-     0.60f,
-     0.14f,
-     0.12f,
-     0.55f,
-     0.40f,
-     1.00f,
-     0.8f,
-     0.50f,
-     0.12f,
-     0.f,
-     Tail::Square,
-     C(160, 168, 176),
-     C(212, 216, 220),
-     C(242, 242, 242),
-     C(22, 22, 28),
-     C(136, 142, 150),
-     Pattern::Bars,
-     0.78f,
-     0.30f},
-    {"footballfish",
-     0.55f,
-     0.78f,
-     0.62f,
-     0.50f,
-     0.20f,
-     0.00f,
-     0.0f,
-     0.50f,
-     0.12f,
-     0.f,
-     Tail::Round,
-     C(44, 34, 30),
-     C(60, 46, 40),
-     C(82, 62, 52),
-     C(54, 40, 34),
-     C(104, 86, 72),
-     Pattern::LightSpots,
-     0.80f,
-     0.10f},
-    {"tripodfish",
-     0.70f,
-     0.13f,
-     0.09f,
-     0.70f,
-     0.25f,
-     0.35f,
-     0.0f,
-     0.50f,
-     0.10f,
-     0.f,
-     Tail::Square,
-     C(118, 108, 94),
-     C(170, 160, 140),
-     C(202, 192, 172),
-     C(48, 44, 44),
-     C(0, 0, 0),
-     Pattern::Plain,
-     0.90f,
-     0.22f},
-    {"reefshark",
-     1.40f,
-     0.17f,
-     0.15f,
-     0.60f,
-     0.30f,
-     0.60f,
-     0.2f,
-     0.55f,
-     0.20f,
-     0.f,
-     Tail::Shark,
-     C(112, 118, 124),
-     C(160, 166, 172),
-     C(242, 242, 242),
-     C(112, 118, 124),
-     C(18, 18, 20),
-     Pattern::Plain,
-     0.86f,
-     0.10f},
-    {"sawshark",
-     1.30f,
-     0.09f,
-     0.11f,
-     0.65f,
-     0.35f,
-     0.50f,
-     0.7f,
-     0.50f,
-     0.16f,
-     0.25f,
-     Tail::Shark,
-     C(158, 128, 78),
-     C(186, 160, 110),
-     C(242, 236, 222),
-     C(150, 120, 74),
-     C(108, 78, 48),
-     Pattern::Mottled,
-     0.90f,
-     0.18f},
-    {"roosterfish",
-     1.10f,
-     0.30f,
-     0.13f,
-     0.60f,
-     0.35f,
-     0.50f,
-     0.0f,
-     0.55f,
-     0.18f,
-     0.f,
-     Tail::DeepFork,
-     C(88, 108, 132),
-     C(202, 206, 212),
-     C(236, 236, 236),
-     C(122, 130, 142),
-     C(38, 42, 54),
-     Pattern::Stripes,
-     0.87f,
-     0.20f},
-    {"gulpereel",   1.00f,         0.06f,      0.05f,          0.85f,      0.10f,         0.00f,
-     0.0f,          0.50f,         0.03f,      0.20f,          Tail::Whip, C(22, 22, 28), C(32, 30, 38),
-     C(46, 40, 52), C(26, 26, 32), C(0, 0, 0), Pattern::Plain, 0.96f,      0.30f},
-    {"halibut",
-     1.50f,
-     0.50f,
-     0.07f,
-     0.55f,
-     0.20f,
-     0.55f,
-     0.0f,
-     0.50f,
-     0.13f,
-     0.f,
-     Tail::Lunate,
-     C(92, 80, 54),
-     C(112, 96, 64),
-     C(242, 240, 234),
-     C(96, 84, 58),
-     C(60, 50, 34),
-     Pattern::Mottled,
-     0.84f,
-     0.16f},
+    {.key = "ruffe",
+     .length = 0.30f,
+     .height = 0.28f,
+     .width = 0.13f,
+     .peak = 0.60f,
+     .pinch = 0.30f,
+     .snout = 0.40f,
+     .bill = 0.0f,
+     .up = 0.55f,
+     .tailFrac = 0.17f,
+     .beakFrac = 0.f,
+     .tail = Tail::Fork,
+     .back = C(92, 88, 50),
+     .side = C(176, 156, 84),
+     .belly = C(228, 218, 172),
+     .fin = C(158, 138, 86),
+     .mark = C(62, 52, 30),
+     .pattern = Pattern::DarkSpots,
+     .eyeU = 0.86f,
+     .eyeSize = 0.34f},
+    {.key = "sabrefish",
+     .length = 0.40f,
+     .height = 0.20f,
+     .width = 0.08f,
+     .peak = 0.62f,
+     .pinch = 0.35f,
+     .snout = 0.70f,
+     .bill = 0.0f,
+     .up = 0.32f,
+     .tailFrac = 0.18f,
+     .beakFrac = 0.f,
+     .tail = Tail::DeepFork,
+     .back = C(72, 94, 108),
+     .side = C(196, 206, 212),
+     .belly = C(240, 240, 236),
+     .fin = C(178, 154, 140),
+     .mark = C(150, 160, 170),
+     .pattern = Pattern::Plain,
+     .eyeU = 0.88f,
+     .eyeSize = 0.30f},
+    {.key = "bream",
+     .length = 0.50f,
+     .height = 0.44f,
+     .width = 0.11f,
+     .peak = 0.55f,
+     .pinch = 0.18f,
+     .snout = 0.50f,
+     .bill = 0.0f,
+     .up = 0.62f,
+     .tailFrac = 0.18f,
+     .beakFrac = 0.f,
+     .tail = Tail::DeepFork,
+     .back = C(74, 66, 42),
+     .side = C(188, 156, 84),
+     .belly = C(226, 206, 150),
+     .fin = C(72, 70, 66),
+     .mark = C(0, 0, 0),
+     .pattern = Pattern::Plain,
+     .eyeU = 0.87f,
+     .eyeSize = 0.24f},
+    {.key = "pike",
+     .length = 0.90f,
+     .height = 0.15f,
+     .width = 0.12f,
+     .peak = 0.45f,
+     .pinch = 0.45f,
+     .snout = 0.85f,
+     .bill = 0.6f,
+     .up = 0.50f,
+     .tailFrac = 0.12f,
+     .beakFrac = 0.f,
+     .tail = Tail::Fork,
+     .back = C(52, 74, 38),
+     .side = C(104, 128, 58),
+     .belly = C(228, 226, 190),
+     .fin = C(146, 112, 62),
+     .mark = C(222, 212, 132),
+     .pattern = Pattern::LightSpots,
+     .eyeU = 0.86f,
+     .eyeSize = 0.34f},
+    {.key = "eel",
+     .length = 0.95f,
+     .height = 0.065f,
+     .width = 0.055f,
+     .peak = 0.70f,
+     .pinch = 0.30f,
+     .snout = 0.30f,
+     .bill = 0.0f,
+     .up = 0.50f,
+     .tailFrac = 0.04f,
+     .beakFrac = 0.f,
+     .tail = Tail::Fringe,
+     .back = C(58, 54, 30),
+     .side = C(108, 94, 44),
+     .belly = C(214, 192, 92),
+     .fin = C(84, 72, 40),
+     .mark = C(0, 0, 0),
+     .pattern = Pattern::Plain,
+     .eyeU = 0.95f,
+     .eyeSize = 0.40f},
+    {.key = "catfish",
+     .length = 1.10f,
+     .height = 0.15f,
+     .width = 0.19f,
+     .peak = 0.55f,
+     .pinch = 0.30f,
+     .snout = 0.00f,
+     .bill = 0.5f,
+     .up = 0.45f,
+     .tailFrac = 0.10f,
+     .beakFrac = 0.f,
+     .tail = Tail::Round,
+     .back = C(48, 54, 48),
+     .side = C(88, 94, 78),
+     .belly = C(204, 198, 182),
+     .fin = C(58, 60, 54),
+     .mark = C(30, 32, 28),
+     .pattern = Pattern::Mottled,
+     .eyeU = 0.93f,
+     .eyeSize = 0.18f},
+    {.key = "trout",
+     .length = 0.70f,
+     .height = 0.23f,
+     .width = 0.13f,
+     .peak = 0.55f,
+     .pinch = 0.40f,
+     .snout = 0.55f,
+     .bill = 0.0f,
+     .up = 0.52f,
+     .tailFrac = 0.15f,
+     .beakFrac = 0.f,
+     .tail = Tail::Square,
+     .back = C(70, 96, 70),
+     .side = C(192, 196, 186),
+     .belly = C(238, 236, 226),
+     .fin = C(146, 144, 124),
+     .mark = C(36, 36, 32),
+     .pattern = Pattern::DarkSpots,
+     .eyeU = 0.87f,
+     .eyeSize = 0.30f},
+    {.key = "garfish",
+     .length = 0.85f,
+     .height = 0.075f,
+     .width = 0.06f,
+     .peak = 0.50f,
+     .pinch = 0.50f,
+     .snout = 0.60f,
+     .bill = 0.0f,
+     .up = 0.50f,
+     .tailFrac = 0.10f,
+     .beakFrac = 0.22f,
+     .tail = Tail::Fork,
+     .back = C(36, 100, 112),
+     .side = C(182, 204, 204),
+     .belly = C(242, 242, 238),
+     .fin = C(70, 110, 112),
+     .mark = C(0, 0, 0),
+     .pattern = Pattern::Plain,
+     .eyeU = 0.90f,
+     .eyeSize = 0.42f},
+    {.key = "sturgeon",
+     .length = 1.30f,
+     .height = 0.13f,
+     .width = 0.13f,
+     .peak = 0.55f,
+     .pinch = 0.30f,
+     .snout = 1.00f,
+     .bill = 0.3f,
+     .up = 0.55f,
+     .tailFrac = 0.16f,
+     .beakFrac = 0.f,
+     .tail = Tail::Shark,
+     .back = C(86, 80, 70),
+     .side = C(132, 126, 110),
+     .belly = C(222, 216, 200),
+     .fin = C(102, 96, 86),
+     .mark = C(226, 216, 190),
+     .pattern = Pattern::Plain,
+     .eyeU = 0.84f,
+     .eyeSize = 0.16f},
+    {.key = "grouper",
+     .length = 1.00f,
+     .height = 0.33f,
+     .width = 0.20f,
+     .peak = 0.55f,
+     .pinch = 0.45f,
+     .snout = 0.10f,
+     .bill = 0.0f,
+     .up = 0.52f,
+     .tailFrac = 0.14f,
+     .beakFrac = 0.f,
+     .tail = Tail::Round,
+     .back = C(92, 66, 44),
+     .side = C(146, 104, 66),
+     .belly = C(204, 172, 130),
+     .fin = C(112, 80, 54),
+     .mark = C(214, 194, 152),
+     .pattern = Pattern::Mottled,
+     .eyeU = 0.87f,
+     .eyeSize = 0.17f},
+    {.key = "ling",
+     .length = 1.10f,
+     .height = 0.12f,
+     .width = 0.09f,
+     .peak = 0.60f,
+     .pinch = 0.35f,
+     .snout = 0.35f,
+     .bill = 0.0f,
+     .up = 0.52f,
+     .tailFrac = 0.08f,
+     .beakFrac = 0.f,
+     .tail = Tail::Round,
+     .back = C(80, 86, 54),
+     .side = C(142, 132, 86),
+     .belly = C(222, 216, 190),
+     .fin = C(90, 90, 60),
+     .mark = C(58, 60, 38),
+     .pattern = Pattern::Mottled,
+     .eyeU = 0.90f,
+     .eyeSize = 0.26f},
+    {.key = "triggerfish",
+     .length = 0.55f,
+     .height = 0.55f,
+     .width = 0.14f,
+     .peak = 0.50f,
+     .pinch = 0.25f,
+     .snout = 0.85f,
+     .bill = 0.0f,
+     .up = 0.55f,
+     .tailFrac = 0.16f,
+     .beakFrac = 0.f,
+     .tail = Tail::Lunate,
+     .back = C(28, 118, 132),
+     .side = C(216, 190, 60),
+     .belly = C(242, 216, 100),
+     .fin = C(48, 118, 200),
+     .mark = C(36, 104, 222),
+     .pattern = Pattern::Stripes,
+     .eyeU = 0.76f,
+     .eyeSize = 0.20f},
+    {.key = "icefish",
+     .length = 0.60f,
+     .height = 0.14f,
+     .width = 0.12f,
+     .peak = 0.55f,
+     .pinch = 0.40f,
+     .snout = 1.00f,
+     .bill = 0.8f,
+     .up = 0.50f,
+     .tailFrac = 0.12f,
+     .beakFrac = 0.f,
+     .tail = Tail::Square,
+     .back = C(160, 168, 176),
+     .side = C(212, 216, 220),
+     .belly = C(242, 242, 242),
+     .fin = C(22, 22, 28),
+     .mark = C(136, 142, 150),
+     .pattern = Pattern::Bars,
+     .eyeU = 0.78f,
+     .eyeSize = 0.30f},
+    {.key = "footballfish",
+     .length = 0.55f,
+     .height = 0.78f,
+     .width = 0.62f,
+     .peak = 0.50f,
+     .pinch = 0.20f,
+     .snout = 0.00f,
+     .bill = 0.0f,
+     .up = 0.50f,
+     .tailFrac = 0.12f,
+     .beakFrac = 0.f,
+     .tail = Tail::Round,
+     .back = C(44, 34, 30),
+     .side = C(60, 46, 40),
+     .belly = C(82, 62, 52),
+     .fin = C(54, 40, 34),
+     .mark = C(104, 86, 72),
+     .pattern = Pattern::LightSpots,
+     .eyeU = 0.80f,
+     .eyeSize = 0.10f},
+    {.key = "tripodfish",
+     .length = 0.70f,
+     .height = 0.13f,
+     .width = 0.09f,
+     .peak = 0.70f,
+     .pinch = 0.25f,
+     .snout = 0.35f,
+     .bill = 0.0f,
+     .up = 0.50f,
+     .tailFrac = 0.10f,
+     .beakFrac = 0.f,
+     .tail = Tail::Square,
+     .back = C(118, 108, 94),
+     .side = C(170, 160, 140),
+     .belly = C(202, 192, 172),
+     .fin = C(48, 44, 44),
+     .mark = C(0, 0, 0),
+     .pattern = Pattern::Plain,
+     .eyeU = 0.90f,
+     .eyeSize = 0.22f},
+    {.key = "reefshark",
+     .length = 1.40f,
+     .height = 0.17f,
+     .width = 0.15f,
+     .peak = 0.60f,
+     .pinch = 0.30f,
+     .snout = 0.60f,
+     .bill = 0.2f,
+     .up = 0.55f,
+     .tailFrac = 0.20f,
+     .beakFrac = 0.f,
+     .tail = Tail::Shark,
+     .back = C(112, 118, 124),
+     .side = C(160, 166, 172),
+     .belly = C(242, 242, 242),
+     .fin = C(112, 118, 124),
+     .mark = C(18, 18, 20),
+     .pattern = Pattern::Plain,
+     .eyeU = 0.86f,
+     .eyeSize = 0.10f},
+    {.key = "sawshark",
+     .length = 1.30f,
+     .height = 0.09f,
+     .width = 0.11f,
+     .peak = 0.65f,
+     .pinch = 0.35f,
+     .snout = 0.50f,
+     .bill = 0.7f,
+     .up = 0.50f,
+     .tailFrac = 0.16f,
+     .beakFrac = 0.25f,
+     .tail = Tail::Shark,
+     .back = C(158, 128, 78),
+     .side = C(186, 160, 110),
+     .belly = C(242, 236, 222),
+     .fin = C(150, 120, 74),
+     .mark = C(108, 78, 48),
+     .pattern = Pattern::Mottled,
+     .eyeU = 0.90f,
+     .eyeSize = 0.18f},
+    {.key = "roosterfish",
+     .length = 1.10f,
+     .height = 0.30f,
+     .width = 0.13f,
+     .peak = 0.60f,
+     .pinch = 0.35f,
+     .snout = 0.50f,
+     .bill = 0.0f,
+     .up = 0.55f,
+     .tailFrac = 0.18f,
+     .beakFrac = 0.f,
+     .tail = Tail::DeepFork,
+     .back = C(88, 108, 132),
+     .side = C(202, 206, 212),
+     .belly = C(236, 236, 236),
+     .fin = C(122, 130, 142),
+     .mark = C(38, 42, 54),
+     .pattern = Pattern::Stripes,
+     .eyeU = 0.87f,
+     .eyeSize = 0.20f},
+    {.key = "gulpereel",
+     .length = 1.00f,
+     .height = 0.06f,
+     .width = 0.05f,
+     .peak = 0.85f,
+     .pinch = 0.10f,
+     .snout = 0.00f,
+     .bill = 0.0f,
+     .up = 0.50f,
+     .tailFrac = 0.03f,
+     .beakFrac = 0.20f,
+     .tail = Tail::Whip,
+     .back = C(22, 22, 28),
+     .side = C(32, 30, 38),
+     .belly = C(46, 40, 52),
+     .fin = C(26, 26, 32),
+     .mark = C(0, 0, 0),
+     .pattern = Pattern::Plain,
+     .eyeU = 0.96f,
+     .eyeSize = 0.30f},
+    {.key = "halibut",
+     .length = 1.50f,
+     .height = 0.50f,
+     .width = 0.07f,
+     .peak = 0.55f,
+     .pinch = 0.20f,
+     .snout = 0.55f,
+     .bill = 0.0f,
+     .up = 0.50f,
+     .tailFrac = 0.13f,
+     .beakFrac = 0.f,
+     .tail = Tail::Lunate,
+     .back = C(92, 80, 54),
+     .side = C(112, 96, 64),
+     .belly = C(242, 240, 234),
+     .fin = C(96, 84, 58),
+     .mark = C(60, 50, 34),
+     .pattern = Pattern::Mottled,
+     .eyeU = 0.84f,
+     .eyeSize = 0.16f},
 };
 
 Matrix4 TRS(const Vector3& p, const engine::Quaternion& q = Quat::identity, const Vector3& s = Vec3::one) {
@@ -658,7 +745,7 @@ void addFeatures(Mesh& fish, const Body& b, int id) {
     const float L = b.L, t = std::max(0.004f, 0.012f * L);
     const Color dark = ArtKit::Shade(sp.back, 0.8f);
     switch (id) {
-        case 5: {  // wels catfish: two long whiskers and four short chin barbels
+        case kCatfish: {  // wels catfish: two long whiskers and four short chin barbels
             const float u = 0.97f;
             for (float s : {1.f, -1.f}) {
                 addRay(fish, {s * b.halfW(u) * 0.8f, b.top(u) * 0.1f, b.z(u)}, {s * 0.7f, -0.15f, -0.7f}, 0.32f * L,
@@ -669,14 +756,14 @@ void addFeatures(Mesh& fish, const Body& b, int id) {
             }
             break;
         }
-        case 7: {  // garfish: a needle beak
+        case kGarfish: {  // garfish: a needle beak
             const Mesh beak = MeshBuilder::Cylinder(b.halfW(0.97f) * 0.8f, 0.f, -b.zNose + 0.03f * L, 5);
             ArtKit::AddSolid(fish, beak,
                              TRS({0.f, 0.f, (b.zNose - 0.03f * L) * 0.5f}, Quat::AngleAxis(90.f, Vec3::right)),
                              ArtKit::Shade(sp.back, 0.9f), 0.05f, 5u);
             break;
         }
-        case 8: {  // sturgeon: rows of bony scutes and barbels under the snout
+        case kSturgeon: {  // sturgeon: rows of bony scutes and barbels under the snout
             const Mesh scute = MeshBuilder::Cone(0.018f * L, 0.025f * L, 4);
             for (int k = 0; k < 11; ++k) {
                 const float u = 0.18f + 0.64f * static_cast<float>(k) / 10.f;
@@ -697,16 +784,16 @@ void addFeatures(Mesh& fish, const Body& b, int id) {
                        0.05f * L, 0.004f * L, sp.belly);
             break;
         }
-        case 9: {  // grouper: the heavy protruding lower jaw
+        case kGrouper: {  // grouper: the heavy protruding lower jaw
             const Mesh jaw = MeshBuilder::Box({b.halfW(0.95f) * 1.5f, b.H * 0.12f, 0.09f * L});
             ArtKit::AddSolid(fish, jaw, TRS({0.f, b.bottom(0.95f) * 0.45f, b.z(0.95f)}), sp.side, 0.06f, 4u);
             break;
         }
-        case 10:  // ling: a single chin barbel
+        case kLing:  // ling: a single chin barbel
             addRay(fish, {0.f, b.bottom(0.95f) * 0.8f, b.z(0.95f)}, {0.f, -0.8f, 0.3f}, 0.06f * L, 0.005f * L,
                    sp.belly);
             break;
-        case 11: {  // triggerfish: the locking spine in front of the dorsal fin
+        case kTriggerfish: {  // triggerfish: the locking spine in front of the dorsal fin
             const float u = 0.66f;
             const std::vector<Vector2> spine{{b.z(u + 0.03f), b.top(u) * 0.7f},
                                              {b.z(u) - 0.02f * L, b.top(u) + 0.3f * b.H},
@@ -714,7 +801,7 @@ void addFeatures(Mesh& fish, const Body& b, int id) {
             ArtKit::AddSolid(fish, ArtKit::Plate(spine, t), Matrix4(1.f), sp.fin, 0.04f, 2u);
             break;
         }
-        case 13: {  // footballfish: a glowing lure on a stalk and needle teeth
+        case kFootballfish: {  // footballfish: a glowing lure on a stalk and needle teeth
             const float u = 0.78f;
             const Vector3 root{0.f, b.top(u) * 0.95f, b.z(u)};
             const Vector3 dir = Vec3::Normalized({0.f, 0.85f, 0.45f});
@@ -733,7 +820,7 @@ void addFeatures(Mesh& fish, const Body& b, int id) {
             }
             break;
         }
-        case 14: {  // tripod fish: two pelvic stilts and the long lower tail ray to stand on
+        case kTripodFish: {  // tripod fish: two pelvic stilts and the long lower tail ray to stand on
             for (float s : {1.f, -1.f}) {
                 addRay(fish, {s * b.halfW(0.62f) * 0.5f, b.bottom(0.62f) * 0.8f, b.z(0.62f)}, {s * 0.15f, -1.f, 0.12f},
                        0.5f * L, 0.006f * L, sp.fin);
@@ -743,7 +830,7 @@ void addFeatures(Mesh& fish, const Body& b, int id) {
             addRay(fish, {0.f, b.bottom(0.02f), b.z(0.02f)}, {0.f, -0.97f, -0.2f}, 0.5f * L, 0.006f * L, sp.fin);
             break;
         }
-        case 16: {  // sawshark: the toothed saw and its two barbels
+        case kSawshark: {  // sawshark: the toothed saw and its two barbels
             std::vector<Vector2> saw;
             const float z0 = b.zNose - 0.04f * L, span = -z0;
             const int teeth = 9;
@@ -766,7 +853,7 @@ void addFeatures(Mesh& fish, const Body& b, int id) {
                        0.003f * L, sp.belly);
             break;
         }
-        case 17: {  // roosterfish: the tall comb of dorsal spines
+        case kRoosterfish: {  // roosterfish: the tall comb of dorsal spines
             for (int k = 0; k < 7; ++k) {
                 const float u = 0.7f - 0.04f * static_cast<float>(k);
                 const float tall = b.H * (1.25f - 0.12f * static_cast<float>(k));
@@ -778,7 +865,7 @@ void addFeatures(Mesh& fish, const Body& b, int id) {
             }
             break;
         }
-        case 18: {  // gulper eel: the huge loose jaws and the glowing tail tip
+        case kGulperEel: {  // gulper eel: the huge loose jaws and the glowing tail tip
             const float z0 = b.zNose - 0.03f * L;
             std::vector<std::vector<Vector3>> rings;
             for (int k = 0; k <= 6; ++k) {
@@ -837,120 +924,120 @@ void addFins(Mesh& fish, const Body& b, int id) {
     };
 
     switch (id) {
-        case 0:  // ruffe: one long spiny dorsal
+        case kRuffe:  // ruffe: one long spiny dorsal
             dorsal(0.25f, 0.72f, 0.38f, FinStyle::Spiky);
             anal(0.2f, 0.35f, 0.25f, FinStyle::Swept);
             paired(0.72f, 0.16f, 30.f, false);
             paired(0.6f, 0.12f, 60.f, true);
             break;
-        case 1:  // sabrefish: small dorsal far back, long anal, sabre pectorals
+        case kSabrefish:  // sabrefish: small dorsal far back, long anal, sabre pectorals
             dorsal(0.22f, 0.34f, 0.3f, FinStyle::Swept);
             anal(0.05f, 0.38f, 0.22f, FinStyle::Even);
             paired(0.74f, 0.22f, 25.f, false);
             paired(0.5f, 0.1f, 60.f, true);
             break;
-        case 2:  // bream: tall pointed dorsal, long anal
+        case kBream:  // bream: tall pointed dorsal, long anal
             dorsal(0.45f, 0.6f, 0.32f, FinStyle::Swept);
             anal(0.08f, 0.45f, 0.18f, FinStyle::Even);
             paired(0.75f, 0.14f, 35.f, false);
             paired(0.55f, 0.12f, 60.f, true);
             break;
-        case 3:  // pike: dorsal and anal set far back by the tail
+        case kPike:  // pike: dorsal and anal set far back by the tail
             dorsal(0.08f, 0.22f, 0.45f, FinStyle::Round);
             anal(0.06f, 0.2f, 0.4f, FinStyle::Round);
             paired(0.76f, 0.1f, 35.f, false);
             paired(0.45f, 0.08f, 60.f, true);
             break;
-        case 4: {  // eel: one fringe round the tail
+        case kEel: {  // eel: one fringe round the tail
             const Mesh m = ArtKit::Plate(fringeOutline(b, 0.62f, 0.45f, 0.35f * H), t * 0.7f);
             ArtKit::AddSolid(fish, m, Matrix4(1.f), fin, 0.05f, 21u);
             paired(0.88f, 0.04f, 20.f, false);
             break;
         }
-        case 5:  // catfish: tiny dorsal, a very long low anal
+        case kCatfish:  // catfish: tiny dorsal, a very long low anal
             dorsal(0.62f, 0.7f, 0.25f, FinStyle::Round);
             anal(0.02f, 0.55f, 0.22f, FinStyle::Even);
             paired(0.82f, 0.1f, 30.f, false);
             paired(0.55f, 0.07f, 60.f, true);
             break;
-        case 6:  // trout: dorsal, the small adipose fin, anal
+        case kTrout:  // trout: dorsal, the small adipose fin, anal
             dorsal(0.45f, 0.62f, 0.3f, FinStyle::Swept);
             dorsal(0.12f, 0.18f, 0.12f, FinStyle::Round);
             anal(0.14f, 0.28f, 0.22f, FinStyle::Swept);
             paired(0.75f, 0.12f, 30.f, false);
             paired(0.5f, 0.1f, 60.f, true);
             break;
-        case 7:  // garfish: dorsal and anal opposite, near the tail
+        case kGarfish:  // garfish: dorsal and anal opposite, near the tail
             dorsal(0.06f, 0.24f, 0.6f, FinStyle::Even);
             anal(0.06f, 0.22f, 0.55f, FinStyle::Even);
             paired(0.8f, 0.08f, 30.f, false);
             paired(0.45f, 0.06f, 60.f, true);
             break;
-        case 8:  // sturgeon: a lone dorsal far back
+        case kSturgeon:  // sturgeon: a lone dorsal far back
             dorsal(0.1f, 0.2f, 0.45f, FinStyle::Swept);
             anal(0.08f, 0.16f, 0.35f, FinStyle::Swept);
             paired(0.76f, 0.12f, 15.f, false);
             paired(0.42f, 0.08f, 50.f, true);
             break;
-        case 9:  // grouper: long spiny dorsal, rounded soft rays behind it
+        case kGrouper:  // grouper: long spiny dorsal, rounded soft rays behind it
             dorsal(0.2f, 0.72f, 0.3f, FinStyle::Spiky);
             anal(0.12f, 0.3f, 0.3f, FinStyle::Round);
             paired(0.72f, 0.14f, 35.f, false);
             paired(0.62f, 0.12f, 60.f, true);
             break;
-        case 10:  // ling: a short first dorsal, a long second, a long anal
+        case kLing:  // ling: a short first dorsal, a long second, a long anal
             dorsal(0.62f, 0.72f, 0.3f, FinStyle::Round);
             dorsal(0.06f, 0.58f, 0.28f, FinStyle::Even);
             anal(0.06f, 0.52f, 0.25f, FinStyle::Even);
             paired(0.8f, 0.1f, 30.f, false);
             paired(0.74f, 0.06f, 60.f, true);
             break;
-        case 11:  // triggerfish: matching soft dorsal and anal sweeping back
+        case kTriggerfish:  // triggerfish: matching soft dorsal and anal sweeping back
             dorsal(0.12f, 0.55f, 0.2f, FinStyle::Swept);
             anal(0.12f, 0.55f, 0.2f, FinStyle::Swept);
             paired(0.7f, 0.1f, 30.f, false);
             break;
-        case 12:  // icefish: big black fins
+        case kIcefish:  // icefish: big black fins
             dorsal(0.58f, 0.72f, 0.55f, FinStyle::Round);
             dorsal(0.12f, 0.55f, 0.45f, FinStyle::Even);
             anal(0.12f, 0.5f, 0.42f, FinStyle::Even);
             paired(0.72f, 0.26f, 20.f, false);
             paired(0.66f, 0.22f, 55.f, true);
             break;
-        case 13:  // footballfish: stubby fins
+        case kFootballfish:  // footballfish: stubby fins
             dorsal(0.15f, 0.3f, 0.12f, FinStyle::Round);
             anal(0.12f, 0.25f, 0.1f, FinStyle::Round);
             paired(0.55f, 0.1f, 20.f, false);
             break;
-        case 14:  // tripod fish
+        case kTripodFish:  // tripod fish
             dorsal(0.45f, 0.6f, 0.45f, FinStyle::Round);
             anal(0.08f, 0.4f, 0.3f, FinStyle::Even);
             paired(0.78f, 0.1f, 30.f, false);
             break;
-        case 15:  // reef shark: the big first dorsal, a small second, swept pectorals
+        case kReefShark:  // reef shark: the big first dorsal, a small second, swept pectorals
             dorsal(0.44f, 0.6f, 0.75f, FinStyle::Swept);
             dorsal(0.12f, 0.18f, 0.25f, FinStyle::Swept);
             anal(0.1f, 0.16f, 0.22f, FinStyle::Swept);
             paired(0.7f, 0.3f, 25.f, false);
             paired(0.34f, 0.1f, 45.f, true);
             break;
-        case 16:  // sawshark: two small dorsals, wide flat pectorals
+        case kSawshark:  // sawshark: two small dorsals, wide flat pectorals
             dorsal(0.45f, 0.54f, 0.45f, FinStyle::Swept);
             dorsal(0.2f, 0.28f, 0.4f, FinStyle::Swept);
             paired(0.74f, 0.2f, 10.f, false);
             paired(0.38f, 0.1f, 30.f, true);
             break;
-        case 17:  // roosterfish: the comb is a feature; a low second dorsal and the anal
+        case kRoosterfish:  // roosterfish: the comb is a feature; a low second dorsal and the anal
             dorsal(0.1f, 0.42f, 0.22f, FinStyle::Even);
             anal(0.1f, 0.3f, 0.24f, FinStyle::Swept);
             paired(0.74f, 0.16f, 30.f, false);
             paired(0.56f, 0.1f, 60.f, true);
             break;
-        case 18:  // gulper eel: a low fringe along the back
+        case kGulperEel:  // gulper eel: a low fringe along the back
             dorsal(0.05f, 0.7f, 0.4f, FinStyle::Even);
             anal(0.05f, 0.5f, 0.35f, FinStyle::Even);
             break;
-        case 19:  // halibut: the fringe fins all round the flat body
+        case kHalibut:  // halibut: the fringe fins all round the flat body
             dorsal(0.06f, 0.9f, 0.12f, FinStyle::Even);
             anal(0.06f, 0.74f, 0.12f, FinStyle::Even);
             paired(0.72f, 0.1f, 40.f, false);

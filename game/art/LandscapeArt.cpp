@@ -423,7 +423,7 @@ engine::GameObject* LandscapeArt::BuildLandscape(int location, engine::GameObjec
                                                  std::shared_ptr<engine::Material> shoreMaterial) {
     const int l = loc(location);
     engine::GameObject* root = engine::GameObject::Create(std::string("Landscape ") + Name(l), parent);
-    if (!shoreMaterial) shoreMaterial = MakeShoreMaterial(Palette::ForLocation(l));
+    if (!shoreMaterial) shoreMaterial = MakeShoreMaterial(Palette{});
     static std::shared_ptr<engine::Material> cloudMaterial;
     if (!cloudMaterial) {
         cloudMaterial = engine::Material::Create(engine::MaterialKind::Unlit);

@@ -149,4 +149,40 @@ std::shared_ptr<Sprite> MenuArt::Postcard(int index, const PostcardColours& k) {
     return sprite;
 }
 
+std::shared_ptr<Texture> MenuArt::Icon(int size) {
+    auto tex = std::make_shared<Texture>(size, size);
+    const float k = size / 256.f;  // drawn on a 256-pixel grid, scaled
+    const PostcardColours lake;
+    const Color line = Color::FromBytes(40, 44, 52), red = Color::FromBytes(232, 58, 48);
+    for (int y = 0; y < size; ++y)
+        for (int x = 0; x < size; ++x) {
+            // Row 0 is the bottom row.
+            const float px = (x + 0.5f) / k, py = (y + 0.5f) / k;
+            const float horizon = 118.f;
+            Color c = py < horizon ? Color::Lerp(lake.waterDeep, lake.waterShallow, py / horizon)
+                                   : Color::Lerp(lake.skyHorizon, lake.skyTop, (py - horizon) / (256.f - horizon));
+            const float hill = horizon + 14.f + 10.f * std::sin(px * 0.03f + 0.8f);
+            if (py >= horizon && py < hill) c = Color(lake.shore.r * 0.9f, lake.shore.g * 0.9f, lake.shore.b * 0.9f);
+            // Two ripple rings round the bobber, flattened by the view.
+            const float ex = (px - 128.f) / 1.f, ey = (py - 78.f) * 3.f;
+            const float rim = std::hypot(ex, ey);
+            for (float r : {52.f, 84.f})
+                c = Color::Lerp(c, Color::white(), 0.55f * std::clamp(1.5f - std::abs(rim - r) / 1.5f, 0.f, 1.f));
+            // The line, from the top of the tile down to the bobber.
+            c = Color::Lerp(c, line, Smooth(std::abs(px - 128.f) - 1.5f) * (py > 150.f ? 1.f : 0.f));
+            // The bobber: a white belly, a red cap and a dark band between.
+            const float ball = std::hypot(px - 128.f, py - 110.f) - 38.f;
+            const Color body = py > 112.f ? red : py > 104.f ? line : Color::white();
+            c = Color::Lerp(c, body, Smooth(ball));
+            const float tip = RoundedBoxDistance(px, py, 128.f, 156.f, 6.f, 12.f, 5.f);
+            c = Color::Lerp(c, red, Smooth(tip));
+            // The tile's rounded corners.
+            const float tile = RoundedBoxDistance(px, py, 128.f, 128.f, 120.f, 120.f, 44.f);
+            Color32 out = Bytes(c);
+            out.a = static_cast<std::uint8_t>(Smooth(tile * k) * 255.f);
+            tex->SetPixel(x, y, out);
+        }
+    return tex;
+}
+
 }  // namespace game::art

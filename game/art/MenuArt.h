@@ -1,12 +1,13 @@
-// game::art::MenuArt: the menu's painted pictures — a postcard of each location in the colours of
-// its scenery, and the padlock laid over what is not open yet. Each is painted once per program
-// and shared by every menu built after.
+// game::art::MenuArt: the game's painted pictures — a postcard of each location in the colours of
+// its scenery and the padlock laid over what is not open yet (each painted once per program and
+// shared by every menu built after), and the program's icon for the desktop.
 #pragma once
 
 #include <memory>
 
 #include "engine/math/Math.h"
 #include "engine/render/Sprite.h"
+#include "engine/render/Texture.h"
 #include "game/core/LocationInfo.h"
 
 namespace game::art {
@@ -30,6 +31,9 @@ public:
     static std::shared_ptr<engine::Sprite> Postcard(int index, const PostcardColours& colours);
     // A white padlock on transparent ground, tinted by the Image that shows it.
     static std::shared_ptr<engine::Sprite> LockSprite();
+    // The program's icon, `size` pixels square: a bobber riding the ripples of a lake under a
+    // summer sky, on a rounded tile.
+    static std::shared_ptr<engine::Texture> Icon(int size);
 };
 
 }  // namespace game::art

@@ -20,7 +20,7 @@ void SkyArt::ApplyAtmosphere(const Palette& palette, std::shared_ptr<engine::Mat
     RenderSettings::skybox = sky ? std::move(sky) : MakeSkyMaterial(palette);
     RenderSettings::ambientSkyColor = palette.ambient;
     RenderSettings::fog = true;
-    RenderSettings::fogColor = palette.skyHorizon;
+    RenderSettings::fogColor = palette.fogColor;
     RenderSettings::fogMode = engine::FogMode::Linear;
     RenderSettings::fogStartDistance = palette.fogStart;
     RenderSettings::fogEndDistance = palette.fogEnd;

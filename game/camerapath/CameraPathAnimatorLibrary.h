@@ -44,17 +44,6 @@ public:
     std::vector<TIMERPOINT> TimerPointArray;
     engine::Ref<engine::GameObject> ControlledObject;
 
-private:
-    bool ProgramRun = false;
-    float Timer = 0.f;
-    float OldTimer = 0.f;
-    bool PlayingFlag = false;
-    bool EndingFlag = false;
-    // The last frame's advance wrapped a looping pass from 1 to 0: the next frame's timer events
-    // cross the seam forwards, rather than every moment between the two positions backwards.
-    bool wrappedSinceLastFrame = false;
-
-public:
     float PlayTime = 10.f;
     bool PlayAutomaticallyFlag = true;
     bool LoopFlag = false;
@@ -72,25 +61,11 @@ public:
     float ShockSpeed = 1.f;
     float ShockIntensityRatio = 1.f;
 
-private:
-    float ShockRandomSpeedValue = 0.f;
-    engine::Vector3 ShockRandomValue{0.f, 0.f, 0.f};
-    engine::Vector3 ShockOffsetValue{0.f, 0.f, 0.f};
-    float ShockTimer = 0.f;
-
-public:
     bool WalkEnableFlag = false;
     float WalkSpeed = 1.f;
     float WalkIntensity = 1.f;
     float WalkIntensityRatio = 1.f;
 
-private:
-    engine::Vector3 WalkRandomValue{0.f, 0.f, 0.f};
-    engine::Vector3 WalkOffsetValue{0.f, 0.f, 0.f};
-    float WalkTimer = 0.f;
-    engine::Event<int> TimerEvent;
-
-public:
     float Degree = 4.f;
     bool ControlPointCentralDegreeFlag = true;
     float Flexibility = 0.f;  // 0 = on the path, towards 1 = the object lags where it was
@@ -133,6 +108,25 @@ public:
     const engine::Vector3& walkOffset() const { return WalkOffsetValue; }
 
 private:
+    bool ProgramRun = false;
+    float Timer = 0.f;
+    float OldTimer = 0.f;
+    bool PlayingFlag = false;
+    bool EndingFlag = false;
+    // The last frame's advance wrapped a looping pass from 1 to 0: the next frame's timer events
+    // cross the seam forwards, rather than every moment between the two positions backwards.
+    bool wrappedSinceLastFrame = false;
+
+    float ShockRandomSpeedValue = 0.f;
+    engine::Vector3 ShockRandomValue{0.f, 0.f, 0.f};
+    engine::Vector3 ShockOffsetValue{0.f, 0.f, 0.f};
+    float ShockTimer = 0.f;
+
+    engine::Vector3 WalkRandomValue{0.f, 0.f, 0.f};
+    engine::Vector3 WalkOffsetValue{0.f, 0.f, 0.f};
+    float WalkTimer = 0.f;
+    engine::Event<int> TimerEvent;
+
     int Wrap(int i) const;
     int WrapSpline(int i) const;
     engine::Vector3 PointIn(int i, bool local) const;

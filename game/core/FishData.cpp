@@ -3,6 +3,7 @@
 #include <string>
 
 #include "engine/core/Debug.h"
+#include "game/core/StaticInstance.h"
 
 namespace {
 
@@ -57,14 +58,8 @@ void FishData::ChanceTable::Set(int row, int column, float value) {
 }
 
 void FishData::Awake() {
-    if (!instance) {
-        engine::Object::DontDestroyOnLoad(gameObject());
-        instance = this;
-        Initialize();
-    } else if (instance.get() != this) {
-        // Each reload of the menu scene brings another catalogue; the first one stays.
-        engine::Object::Destroy(gameObject());
-    }
+    // Each reload of the menu scene brings another catalogue; the first one stays.
+    if (StaticInstance::KeepFirstForTheRun(instance, this)) Initialize();
 }
 
 void FishData::Initialize() {

@@ -8,11 +8,13 @@ using json = JsonCheck::json;
 
 namespace {
 
-bool ParseScenery(JsonCheck& c, const json& loc, const std::string& path, LocationInfo& out) {
+bool ParseScenery(JsonCheck& c, const json& loc, const std::string& path, LocationInfo& out,
+                  LocationsData::Look& look) {
     const std::string where = JsonCheck::Join(path, "scenery");
     const json* s = c.Object(loc, path, "scenery",
                              {"skyTop", "skyHorizon", "skyBottom", "ambient", "lightIntensity", "waterDeep",
-                              "waterShallow", "shore", "waterIsIce"},
+                              "waterShallow", "shore", "waterIsIce", "fog", "fogStart", "fogEnd", "sunColor",
+                              "sunPitch", "sunYaw", "waveAmplitude", "waveLength", "waveSpeed"},
                              "must be an object of colours and a light intensity");
     if (!s) return false;
     auto sky = engine::Material::Create(engine::MaterialKind::Sky);
@@ -25,6 +27,20 @@ bool ParseScenery(JsonCheck& c, const json& loc, const std::string& path, Locati
         !c.Colour(*s, where, "waterShallow", water->waterShallow) || !c.Colour(*s, where, "shore", shore) ||
         !c.Bool(*s, where, "waterIsIce", out.isWaterIce, JsonCheck::Optional))
         return false;
+    // The look: the fog is the horizon's colour unless told otherwise.
+    look.fog = sky->skyHorizon;
+    constexpr auto opt = JsonCheck::Optional;
+    if ((s->contains("fog") && !c.Colour(*s, where, "fog", look.fog)) ||
+        (s->contains("sunColor") && !c.Colour(*s, where, "sunColor", look.sunColor)) ||
+        !c.Float(*s, where, "fogStart", 0.f, 10000.f, look.fogStart, opt) ||
+        !c.Float(*s, where, "fogEnd", 0.f, 10000.f, look.fogEnd, opt) ||
+        !c.Float(*s, where, "sunPitch", -90.f, 90.f, look.sunPitch, opt) ||
+        !c.Float(*s, where, "sunYaw", -360.f, 360.f, look.sunYaw, opt) ||
+        !c.Float(*s, where, "waveAmplitude", 0.f, 2.f, look.waveAmplitude, opt) ||
+        !c.Float(*s, where, "waveLength", 0.1f, 100.f, look.waveLength, opt) ||
+        !c.Float(*s, where, "waveSpeed", 0.f, 10.f, look.waveSpeed, opt))
+        return false;
+    if (look.fogEnd <= look.fogStart) return c.Fail(where + ".fogEnd", "must be beyond fogStart");
     out.skybox = sky;
     out.waterMaterial = water;
     out.dirtMaterial = engine::Material::Create(engine::MaterialKind::Lit, shore);
@@ -86,7 +102,7 @@ bool ParseLocations(JsonCheck& c, const json& doc, std::vector<LocationsData::En
         // Nothing else ever opens the first location.
         if (i == 0 && !l.isOpened) return c.Fail(path + ".openForTournaments", "the first location must be open");
         if (i == 0 && !l.isFreeOpened) return c.Fail(path + ".openForFreeFishing", "the first location must be open");
-        if (!ParsePrizes(c, loc, path, l.rewards) || !ParseScenery(c, loc, path, e.scenery)) return false;
+        if (!ParsePrizes(c, loc, path, l.rewards) || !ParseScenery(c, loc, path, e.scenery, e.look)) return false;
         entries.push_back(std::move(e));
     }
     return true;

@@ -6,15 +6,25 @@
 #include <string>
 #include <vector>
 
+#include "engine/math/Math.h"
 #include "game/core/Location.h"
 #include "game/core/LocationInfo.h"
 
 class LocationsData {
 public:
+    // What the location's art takes beyond its scenery: the fog, the sun, the water's waves.
+    struct Look {
+        engine::Color fog = engine::Color::white();  // the haze far things melt into
+        float fogStart = 60.f, fogEnd = 320.f;       // metres from the eye
+        engine::Color sunColor = engine::Color::white();
+        float sunPitch = 38.f, sunYaw = 120.f;  // degrees: how high the sun stands, where from
+        float waveAmplitude = 0.08f, waveLength = 4.f, waveSpeed = 0.5f;
+    };
     struct Entry {
         std::string name;
         Location location;     // authored values; the profile's store overrides the progress
         LocationInfo scenery;  // the landscape object is left to the scene that builds it
+        Look look;
     };
 
     // The file name the errors start with, inside the data folder.

@@ -6,6 +6,7 @@
 #include "engine/core/Debug.h"
 #include "engine/prefs/Prefs.h"
 #include "game/core/LocationsData.h"
+#include "game/core/StaticInstance.h"
 
 namespace {
 
@@ -220,14 +221,8 @@ void PlayerData::ClearData() {
 void PlayerData::StartFunc() {
     if (instance.get() == this) return;  // already loaded: keep the loaded bought flags
     Initialize();
-    if (!instance) {
-        instance = this;
-        LoadData();
-        engine::Object::DontDestroyOnLoad(gameObject());
-    } else {
-        // Each reload of the menu scene brings another profile; the first one stays.
-        engine::Object::Destroy(gameObject());
-    }
+    // Each reload of the menu scene brings another profile; the first one stays.
+    if (StaticInstance::KeepFirstForTheRun(instance, this)) LoadData();
 }
 
 void PlayerData::Awake() {

@@ -30,10 +30,6 @@ public:
     int earnedGoldForAchievement = 0;   // money gained through AddGold
     int spendedGoldForAchievement = 0;  // money spent through AddGold, as a positive total
 
-private:
-    int _gold = 0;  // mirrors the last value of "money" read or written
-
-public:
     std::string loadSceneName;  // what the loading screen loads next; not stored
     bool greeted = false;       // the menu has said hello in this run; not stored
     // The gear a new player fishes with, and what a stored id outside its list falls back to.
@@ -60,11 +56,6 @@ public:
     // The authored set once data/achievements.json is loaded (else empty); stored and loaded by index.
     std::shared_ptr<AchievementsData> achievementsData;
 
-private:
-    int playerLevel = 1;
-    int playerExp = 0;  // gathered towards the next level
-
-public:
     int playerStartLevelExpCount = 300;
     int playerStepLevelExpCount = 150;
     int playerMaxLevel = 30;
@@ -108,6 +99,11 @@ public:
     void OnApplicationQuit() override;
 
 private:
+    int _gold = 0;  // mirrors the last value of "money" read or written
+
+    int playerLevel = 1;
+    int playerExp = 0;  // gathered towards the next level
+
     void LoadDefault();
     // Brings loaded values that no play could have left back into their range, with one line.
     void KeepInRange();

@@ -17,24 +17,12 @@ public:
     // Where the splash is emitted; its child (or itself) holds the splash emitter.
     engine::Ref<engine::Transform> particleTransform;
 
-private:
-    engine::Ref<engine::ParticleSystem> particle;
-
-public:
     engine::Ref<engine::Transform> moveParticleTransform;
 
-private:
-    engine::Ref<engine::ParticleSystem> moveParticle;
-
-public:
     // No splash yet in this attempt; cleared by every splash, set again by the rig's reset.
     bool isCanEmit = true;
     engine::Ref<engine::TextMesh> textMesh;
 
-private:
-    engine::Ref<engine::GameObject> textMeshGO;
-
-public:
     static constexpr int kSplashParticles = 30;
 
     // The splash at `pos`: the bobber sound, then 30 particles there.
@@ -50,5 +38,11 @@ public:
     void Start() override;
 
 private:
+    engine::Ref<engine::ParticleSystem> particle;
+
+    engine::Ref<engine::ParticleSystem> moveParticle;
+
+    engine::Ref<engine::GameObject> textMeshGO;
+
     void TakeEmitters();
 };

@@ -14,10 +14,6 @@ class FishZone : public engine::Component {
 public:
     FishData::FishFlag fish = FishData::FishFlag::None;
 
-private:
-    engine::Ref<PlayerController> player;
-
-public:
     // The fish ids a flag value offers: the flag of value 2^k gives id k - 1 (Ersh gives -1).
     static std::vector<int> GetFish(FishData::FishFlag f);
     // Appends each id to the rig's possible-fish list.
@@ -25,4 +21,7 @@ public:
 
     void Awake() override;
     void OnTriggerEnter(engine::Collider& other) override;
+
+private:
+    engine::Ref<PlayerController> player;
 };

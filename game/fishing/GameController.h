@@ -39,18 +39,10 @@ public:
 
     engine::Event<> OnWinGame;
 
-private:
-    engine::Ref<engine::GameObject> rod;
-
-public:
     // One per rod of the profile's gear list, same indices.
     std::vector<engine::Ref<engine::GameObject>> rods;
     engine::Ref<engine::Transform> rodPlace;
 
-private:
-    engine::Ref<engine::GameObject> bobber;
-
-public:
     // One per bobber of the profile's gear list, same indices.
     std::vector<engine::Ref<engine::GameObject>> bobbers;
     engine::Ref<PlayerController> player;
@@ -59,10 +51,6 @@ public:
     engine::Ref<TouchController> touchs;
     engine::Ref<StartFishingSliderController> startFishingSlider;
 
-private:
-    engine::Ref<PlayerData> Data;
-
-public:
     engine::Ref<PlayerTableController> playerTableCompetition;
     engine::Ref<PlayerTableController> playerTableFree;
     // Entry 0 is the player's own and keeps its text; entries 1.. get drawn names (at most 20).
@@ -79,10 +67,6 @@ public:
     float rotatorSpeedFish = 550.f;
     float rotatorSpeedPlayer = -800.f;
 
-private:
-    float _tension = 0.f;
-
-public:
     float startTensionValue = 0.5f;
     float maxGoodTension = 0.7f;  // exclusive
     float minGoodTendion = 0.3f;  // exclusive
@@ -90,43 +74,18 @@ public:
     float tensionModifPlayer = 0.3f;
     float distanceToFish = 10.f;
 
-private:
-    float curDistanceToFish = 0.f;
-
-public:
     float changeDistanceModif = 10.f;
     engine::Event<> OnStartGame;
     bool isFishPeck = false;
 
-private:
-    bool isFishingButtonDown = false;
-
-public:
     bool isCast = false;
 
-private:
-    bool isNiceCasting = false;
-    engine::Vector3 startBobberPosition{0.f};
-    bool firstSwipe = false;
-    bool secondSwipe = false;
-
-public:
     bool endSwipe = false;
 
-private:
-    float distanceChangedValue = 0.f;
-
-public:
     bool swipeShowNow = false;
     engine::Event<> OnFishCatched;
     engine::Event<> OnRareFishCatched;
 
-private:
-    float curFishWeight = 0.f;
-    float curDeltaFishWeight = 0.f;
-    std::optional<Fish> curFish;
-
-public:
     // The source of this controller's float draws (bite delay, rare fish, line and hook checks,
     // weight spread): a uniform value in [min, max]. Empty means engine::Random; tests and tools
     // may put a scripted source here.
@@ -187,6 +146,29 @@ public:
     void Update() override;
 
 private:
+    engine::Ref<engine::GameObject> rod;
+
+    engine::Ref<engine::GameObject> bobber;
+
+    engine::Ref<PlayerData> Data;
+
+    float _tension = 0.f;
+
+    float curDistanceToFish = 0.f;
+
+    bool isFishingButtonDown = false;
+
+    bool isNiceCasting = false;
+    engine::Vector3 startBobberPosition{0.f};
+    bool firstSwipe = false;
+    bool secondSwipe = false;
+
+    float distanceChangedValue = 0.f;
+
+    float curFishWeight = 0.f;
+    float curDeltaFishWeight = 0.f;
+    std::optional<Fish> curFish;
+
     int lastExpGained_ = 0;  // of the last landed fish, for the catch card
     int curFishId_ = -1;
     void SetRod();

@@ -51,46 +51,16 @@ public:
     // How far ahead of the rig the close-up of a landed fish keeps the camera: past the boat's bow.
     float fishViewMinReach = 0.f;
 
-private:
-    engine::Ref<engine::Camera> cameraMain;
-    float fieldOfViewChanged = 20.f;
-    engine::Ref<engine::Transform> cameraTransform;
-    engine::Vector3 startCamPosition{0.f};
-    engine::Quaternion startCamRotation{1.f, 0.f, 0.f, 0.f};
-    engine::Ref<engine::Transform> cameraParent;
-
-public:
     bool isNeedLookToFish = false;
     // The look control switched off around a cast; the rig's own when the scene leaves it empty.
     engine::Ref<FirstPersonLook> fpsController;
     engine::Ref<engine::Transform> MarkerTransform;
     engine::Ref<engine::GameObject> MarkerGO;  // MarkerTransform's object, taken when created
 
-private:
-    engine::RaycastHit hit;
-
-public:
     engine::Ref<engine::GameObject> RodPlaceGO;  // shown from the throw until the reset
 
-private:
-    engine::Vector3 fishPosition{0.f};
-    bool isNeedLongerLine = false;
-    engine::Vector3 zeroYZ{1.f, 0.f, 0.f};
-    engine::Vector3 zeroXY{0.f, 0.f, 1.f};
-    engine::Vector3 tempV3{0.f};
-    engine::Ref<engine::SpringJoint> bobberJoint;
-    engine::Ref<engine::Transform> curFishTransform;
-    int lookCount = 0;
-    std::vector<engine::Ref<engine::GameObject>> randomList;  // emptied with the other, never filled
-
-public:
     int maxFishLevel = -1;  // highest fish id the chosen rod reaches
 
-private:
-    std::vector<int> randomListInt;  // fish ids of this cast, with repeats; -1 may appear
-    int rodsCount = 12;
-
-public:
     // The throw: animation, then the bobber's release 0.9 s later. Nothing while fishing.
     void StartFishing();
     // The reel-in after a fight; nothing while at rest or already reeling in.
@@ -150,6 +120,28 @@ public:
     void LateUpdate() override;
 
 private:
+    engine::Ref<engine::Camera> cameraMain;
+    float fieldOfViewChanged = 20.f;
+    engine::Ref<engine::Transform> cameraTransform;
+    engine::Vector3 startCamPosition{0.f};
+    engine::Quaternion startCamRotation{1.f, 0.f, 0.f, 0.f};
+    engine::Ref<engine::Transform> cameraParent;
+
+    engine::RaycastHit hit;
+
+    engine::Vector3 fishPosition{0.f};
+    bool isNeedLongerLine = false;
+    engine::Vector3 zeroYZ{1.f, 0.f, 0.f};
+    engine::Vector3 zeroXY{0.f, 0.f, 1.f};
+    engine::Vector3 tempV3{0.f};
+    engine::Ref<engine::SpringJoint> bobberJoint;
+    engine::Ref<engine::Transform> curFishTransform;
+    int lookCount = 0;
+    std::vector<engine::Ref<engine::GameObject>> randomList;  // emptied with the other, never filled
+
+    std::vector<int> randomListInt;  // fish ids of this cast, with repeats; -1 may appear
+    int rodsCount = 12;
+
     void DrawFishingLine();
     void MoveCameraToFish();
     void SetJoint();

@@ -22,20 +22,8 @@ public:
     float targetWidth = 60.f;                // UI units
     float sliderWidth = 300.f;               // UI units
 
-private:
-    engine::Ref<engine::GameObject> sliderGO;  // shown while aiming
-
-public:
     float sliderSpeed = 1.f;  // slider units per second of game time
 
-private:
-    engine::Vector2 targetPos{0.f};
-    engine::Vector2 defaultPos{0.f};
-    float deltaY = 28.f;
-    float deltaZRot = 25.f;
-    float modif = 1.f;
-
-public:
     // The first call starts aiming, the next ends it.
     void Casting();
     // Ends aiming and hands the result to the fishing controller.
@@ -58,6 +46,14 @@ public:
     void Update() override;
 
 private:
+    engine::Ref<engine::GameObject> sliderGO;  // shown while aiming
+
+    engine::Vector2 targetPos{0.f};
+    engine::Vector2 defaultPos{0.f};
+    float deltaY = 28.f;
+    float deltaZRot = 25.f;
+    float modif = 1.f;
+
     void TakeSceneParts();
     bool taken_ = false;
 };

@@ -17,11 +17,6 @@ public:
     std::vector<engine::Ref<engine::GameObject>> swipes;
     int swipeTurn = -1;  // direction of the last prompt shown; -1 before any
 
-private:
-    float standardDuration = 2.5f;
-    int countShownSwipes = 0;
-
-public:
     void ShowSwipe(int id);
     void ShowLeftSwipe() { ShowSwipe(0); }
     void ShowRightSwipe() { ShowSwipe(1); }
@@ -34,6 +29,9 @@ public:
     void Start() override;
 
 private:
+    float standardDuration = 2.5f;
+    int countShownSwipes = 0;
+
     engine::Routine HideSwipe(int id, float t, int countShownSwipes);
     void SetShown(int id, bool shown);
 };

@@ -1,9 +1,10 @@
 #include "game/fishing/TimeScaleController.h"
 
 #include "engine/core/Time.h"
+#include "game/core/StaticInstance.h"
 
 void TimeScaleController::Awake() {
-    if (!instance) instance = this;
+    StaticInstance::KeepFirst(instance, this);
     tempTimeScale = curtentTimeScale;
 }
 

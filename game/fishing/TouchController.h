@@ -18,13 +18,12 @@ public:
     // A swipe needs strictly more than this many screen pixels along one axis.
     float neededDelta = 100.f;
 
+    void Awake() override;
+    void Update() override;
+
 private:
     engine::Vector3 startTouchPosition{0.f};
     float timer = 0.f;
     float timeToRetouch = 0.8f;
     bool isDown = false;
-
-public:
-    void Awake() override;
-    void Update() override;
 };

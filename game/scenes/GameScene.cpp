@@ -23,6 +23,7 @@
 #include "game/art/ArtKit.h"
 #include "game/art/BoatArt.h"
 #include "game/art/BobberArt.h"
+#include "game/art/GameSounds.h"
 #include "game/art/LandscapeArt.h"
 #include "game/art/MarkerArt.h"
 #include "game/art/Palette.h"
@@ -48,7 +49,6 @@
 #include "game/fishing/WaterFlow.h"
 #include "game/scenes/Boot.h"
 #include "game/scenes/GameHud.h"
-#include "game/scenes/GameSounds.h"
 #include "game/scenes/TrainingHud.h"
 #include "game/tournament/BotController.h"
 #include "game/tournament/FishInfoController.h"
@@ -85,6 +85,13 @@ int SelectedLocation() {
     return std::clamp(pd ? pd->selectLocationId : 0, 0, count - 1);
 }
 
+// The look of location `index` as its data gives it (the art's defaults for one the data lacks).
+art::Palette PaletteOf(int index) {
+    const auto& e = LocationsData::entries();
+    return index >= 0 && index < static_cast<int>(e.size()) ? art::Palette::Of(e[static_cast<std::size_t>(index)])
+                                                            : art::Palette{};
+}
+
 std::string LocationName(int index) {
     const auto& e = LocationsData::entries();
     return index >= 0 && index < static_cast<int>(e.size()) ? e[static_cast<std::size_t>(index)].name
@@ -102,12 +109,10 @@ Switcher* BuildScenery(int selected, engine::Light* sun) {
     const int count = static_cast<int>(terrains.size());
     for (int i = 0; i < count; ++i) {
         LocationInfo& info = terrains[static_cast<std::size_t>(i)];
-        const art::Palette palette = art::Palette::ForLocation(i);
-        // The authored water takes the art's waves; frozen water is an icy sheet, not a wavy one.
-        if (info.isWaterIce || palette.isIce) {
-            art::Palette icy = palette;
-            icy.isIce = true;
-            info.waterMaterial = art::WaterArt::MakeWaterMaterial(icy);
+        const art::Palette palette = PaletteOf(i);
+        // The authored water takes the look's waves; frozen water is an icy sheet, not a wavy one.
+        if (palette.isIce) {
+            info.waterMaterial = art::WaterArt::MakeWaterMaterial(palette);
         } else if (info.waterMaterial) {
             info.waterMaterial->waveAmplitude = palette.waveAmplitude;
             info.waterMaterial->waveLength = palette.waveLength;
@@ -115,9 +120,7 @@ Switcher* BuildScenery(int selected, engine::Light* sun) {
         }
         if (i != selected) continue;
         GameObject* land = art::LandscapeArt::BuildLandscape(i, root, info.dirtMaterial);
-        art::Palette waterLook = palette;
-        waterLook.isIce = info.isWaterIce || palette.isIce;
-        GameObject* water = art::WaterArt::BuildWater(waterLook, land, info.waterMaterial);
+        GameObject* water = art::WaterArt::BuildWater(palette, land, info.waterMaterial);
         if (engine::Transform* shore = land->transform()->Find("Shore"))
             for (engine::MeshRenderer* tile : shore->gameObject()->GetComponentsInChildren<engine::MeshRenderer>())
                 switcher->dirtsMeshRenderers.emplace_back(tile);
@@ -131,7 +134,7 @@ Switcher* BuildScenery(int selected, engine::Light* sun) {
 }
 
 engine::Light* BuildSun(int selected) {
-    const art::Palette palette = art::Palette::ForLocation(selected);
+    const art::Palette palette = PaletteOf(selected);
     GameObject* go = GameObject::Create("Sun");
     engine::Light* sun = go->AddComponent<engine::Light>();
     art::SkyArt::ConfigureSun(*sun, palette);
@@ -300,12 +303,12 @@ AudioController* BuildSoundBoard() {
         src->setLoop(loop);
         return src;
     };
-    board->BobberAudio = source("BobberAudio", GameSounds::Splash(), 0.8f, false);
-    board->FishAudio = source("FishAudio", GameSounds::FishOut(), 0.8f, false);
-    board->SwipeAudio = source("SwipeAudio", GameSounds::Swipe(), 0.6f, false);
-    board->JoyAudio = source("JoyAudio", GameSounds::Joy(), 0.7f, false);
-    board->SadAudio = source("SadAudio", GameSounds::Sad(), 0.7f, false);
-    board->ReelAudio = source("ReelAudio", GameSounds::Reel(), 0.5f, true);
+    board->BobberAudio = source("BobberAudio", art::GameSounds::MakeSound(art::SoundKind::Splash), 0.8f, false);
+    board->FishAudio = source("FishAudio", art::GameSounds::MakeSound(art::SoundKind::Fish), 0.8f, false);
+    board->SwipeAudio = source("SwipeAudio", art::GameSounds::MakeSound(art::SoundKind::Swipe), 0.6f, false);
+    board->JoyAudio = source("JoyAudio", art::GameSounds::MakeSound(art::SoundKind::Joy), 0.7f, false);
+    board->SadAudio = source("SadAudio", art::GameSounds::MakeSound(art::SoundKind::Sad), 0.7f, false);
+    board->ReelAudio = source("ReelAudio", art::GameSounds::MakeSound(art::SoundKind::Reel), 0.5f, true);
     return board;
 }
 

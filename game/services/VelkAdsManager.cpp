@@ -2,6 +2,7 @@
 
 #include "engine/core/Debug.h"
 #include "engine/core/Transform.h"
+#include "game/core/StaticInstance.h"
 #include "game/services/HouseAdsSdk.h"
 #include "game/ui/UiKit.h"
 
@@ -32,13 +33,9 @@ void VelkAdsManager::ApplySettings(const Settings::Ads& ads) {
 }
 
 void VelkAdsManager::Awake() {
-    if (!Instance) {
-        engine::Object::DontDestroyOnLoad(gameObject());
-        Instance = this;
-    } else if (Instance.get() != this) {
-        // The run keeps its first manager; a scene that brings another one loses it.
+    // The run keeps its first manager; a scene that brings another one loses it.
+    if (!StaticInstance::KeepFirstForTheRun(Instance, this)) {
         duplicate_ = true;
-        engine::Object::Destroy(gameObject());
         return;
     }
     // The engine's pointer events serve every scene of the run, so there is no per-scene event

@@ -4,15 +4,11 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/WallClock.h"
 #include "engine/notify/LocalNotifications.h"
+#include "game/core/StaticInstance.h"
 
 void Velk_Notifications::Awake() {
-    if (!instance) {
-        instance = this;
-        engine::Object::DontDestroyOnLoad(gameObject());
-    } else if (instance.get() != this) {
-        // Each reload of the menu scene brings another scheduler; the first one stays.
-        engine::Object::Destroy(gameObject());
-    }
+    // Each reload of the menu scene brings another scheduler; the first one stays.
+    StaticInstance::KeepFirstForTheRun(instance, this);
 }
 
 std::int64_t Velk_Notifications::Seconds(std::int64_t count, TimeUnit unit) {

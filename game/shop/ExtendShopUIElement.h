@@ -17,11 +17,10 @@ public:
     engine::Ref<engine::Text> chooseText;  // shown for a bought item
     engine::Ref<engine::Text> description;
 
-private:
-    engine::Ref<ExtendShopItem> exItem;
-
-public:
     void UpdateData() override;
     // Bought: choose it; else buy it. Then the whole shop is initialised again.
     void OnBuyButtonClick() override;
+
+private:
+    engine::Ref<ExtendShopItem> exItem;
 };

@@ -31,10 +31,6 @@ public:
     engine::Ref<engine::Text> goldText;
     engine::Ref<engine::GameObject> coinInBuyButton;
 
-private:
-    int curItem = 0;
-
-public:
     engine::Ref<PlayerData> Data;
     int selectedItemId = -1;  // the page's item chosen for fishing
     std::string productName;  // "Rods", "Lines", ...
@@ -44,18 +40,10 @@ public:
     engine::Ref<engine::GameObject> Statistic;
     bool isLockItems = false;
 
-private:
-    engine::Ref<TableStatistic> statictic;
-
-public:
     FishData::ChanceTable chances;  // row: item, column: fish
     engine::Ref<engine::Text> itemNameText;
     std::vector<std::string> names;
 
-private:
-    engine::Ref<engine::GameObject> buyButtonGO;
-
-public:
     void Awake() override;
     void OnEnable() override { SetShop(); }
 
@@ -74,6 +62,12 @@ public:
     int currentItem() const { return curItem; }
 
 private:
+    int curItem = 0;
+
+    engine::Ref<TableStatistic> statictic;
+
+    engine::Ref<engine::GameObject> buyButtonGO;
+
     void UpdateGoldText();
     void GetCurrentItemInfo();
     void CloseItemActive(bool isActive);

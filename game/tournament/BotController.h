@@ -24,14 +24,6 @@ public:
     int curLocation = 0;
     int countLocations = 4;
 
-private:
-    int difficult = 0;
-    std::vector<float> fishChances;
-    float curWeight = 0.f;
-    float deltaWeight = 0.f;
-    std::vector<int> nextStepTimes;
-
-public:
     int timeBetweenStep = 13;
 
     // The source of the steps' float draws: a uniform value in [min, max]. Empty means
@@ -56,6 +48,12 @@ public:
     void Awake() override;
 
 private:
+    int difficult = 0;
+    std::vector<float> fishChances;
+    float curWeight = 0.f;
+    float deltaWeight = 0.f;
+    std::vector<int> nextStepTimes;
+
     float Draw(float min, float max) const;
     int NextInterval() const;
     void BotStep(int bot);

@@ -20,19 +20,11 @@ public:
     std::vector<engine::Ref<engine::Text>> playerNameTexts;
     std::vector<engine::Ref<engine::Text>> playerFishWeightTexts;
 
-private:
-    std::vector<float> weights;
-
-public:
     engine::Color firstPlayerColor = engine::Color::FromBytes(255, 176, 32);
     // When above 0, the rows are also placed by their order in the container, this far apart
     // from the top (the container has no layout of its own to do it).
     float stackRowsBy = 0.f;
 
-private:
-    std::vector<int> placeM;
-
-public:
     // Row i gets names[i]; row 0 is the player and takes firstPlayerColor.
     void SetNames(const std::vector<std::string>& names);
     // Adds a catch to competitor playerId (0 = the player, 1.. = bots) and reorders the rows.
@@ -60,6 +52,10 @@ public:
                                         int rows, const Layout& layout);
 
 private:
+    std::vector<float> weights;
+
+    std::vector<int> placeM;
+
     void StackRows();
     bool ValidId(int id) const { return id >= 0 && id < static_cast<int>(weights.size()); }
 };

@@ -18,12 +18,6 @@ public:
     engine::Ref<engine::GameObject> displayGO;
     engine::Event<> TimeEnd;
 
-private:
-    std::string m;
-    std::string s;
-    int mI = 0;
-
-public:
     // Starts the countdown (a second call while it runs does nothing).
     void StartTimer();
     // Hides the countdown display's object (free fishing).
@@ -40,6 +34,10 @@ public:
     static Timer* Build(engine::GameObject* parent);
 
 private:
+    std::string m;
+    std::string s;
+    int mI = 0;
+
     engine::RoutineHandle tick_;
     engine::Routine TimerTick();
 };

@@ -42,11 +42,6 @@ public:
     engine::Ref<engine::GameObject> PauseUI;
     engine::Ref<engine::GameObject> EndGameUI;
 
-private:
-    bool isPause = false;
-    engine::Ref<PlayerData> Data;
-
-public:
     engine::Ref<engine::Text> PlaceText;
     engine::Ref<engine::Text> RewardText;
     engine::Ref<engine::GameObject> NextLevelButtonGO;
@@ -68,10 +63,6 @@ public:
     // Side of the current side prompt: -1 left, +1 right; kept during an up prompt.
     int swipeTurn = 0;
 
-private:
-    engine::Vector3 rotatorAngles{0.f};
-
-public:
     void SetTension(float tension);
     void SetTensionFillZoneColor(const engine::Color& color);
     // Advances the dial by `modif` degrees per second for this frame.
@@ -113,6 +104,11 @@ public:
     void Update() override;
 
 private:
+    bool isPause = false;
+    engine::Ref<PlayerData> Data;
+
+    engine::Vector3 rotatorAngles{0.f};
+
     bool spaceHeld_ = false;
     engine::Routine DeactivePoppupInfoInfo(int id, float t);
     engine::Routine ShakeBobber();

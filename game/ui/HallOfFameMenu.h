@@ -17,10 +17,9 @@ public:
     engine::Ref<engine::Slider> expSlider;  // 0..1 towards the next level
     engine::Ref<GUIAchievementsMenu> achievementMenu;
 
-private:
-    bool isInit = false;  // the achievements list has been set up
-
-public:
     void OnEnable() override;
     void OnDisable() override;
+
+private:
+    bool isInit = false;  // the achievements list has been set up
 };

@@ -15,10 +15,6 @@ class Loading : public engine::Component {
 public:
     engine::Ref<engine::Slider> loadingSlider;
 
-private:
-    std::shared_ptr<engine::AsyncOperation> asyncO;
-
-public:
     // Where a load with no usable target goes instead.
     static constexpr const char* kFallbackScene = "Menu";
 
@@ -30,5 +26,7 @@ public:
     void Update() override;
 
 private:
+    std::shared_ptr<engine::AsyncOperation> asyncO;
+
     std::string target_;
 };

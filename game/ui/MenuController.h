@@ -36,11 +36,6 @@ public:
     std::vector<engine::Ref<engine::GameObject>> hookModels;
     int countBoughtRods = 0;
 
-private:
-    engine::Ref<PlayerData> Data;
-    engine::Event<> _moveToLeft;
-
-public:
     // Raised by a horizontal drag of more than 50 pixels; never empty (see Awake).
     engine::Event<> MoveToLeft;
     engine::Event<> MoveToRight;
@@ -59,12 +54,6 @@ public:
     std::vector<std::shared_ptr<engine::Sprite>> locationSprites;  // one per location, in order
     engine::Ref<engine::GameObject> rewardSpinGO;                  // the reward wheel panel
 
-private:
-    engine::Vector3 startTouchPosition{0.f};
-    int shopItemId = -1;
-    bool isItFirst = true;
-
-public:
     std::vector<engine::Ref<Shop>> shops;
 
     // true: free fishing (selectedLevelId -1); false: tournaments (0). Call before the location
@@ -102,6 +91,13 @@ public:
     void OnDestroy() override;
 
 private:
+    engine::Ref<PlayerData> Data;
+    engine::Event<> _moveToLeft;
+
+    engine::Vector3 startTouchPosition{0.f};
+    int shopItemId = -1;
+    bool isItFirst = true;
+
     void StartFreeFishing();
     void SetMissionButtonsActive();
     void SetActiveEarButtons(bool isActive);

@@ -16,10 +16,6 @@ public:
     engine::Ref<engine::Text> messageText;
     float autoHideTime = 2.f;
 
-private:
-    engine::RoutineHandle hideRoutine;
-
-public:
     // Shows `text` and starts the auto-hide time afresh.
     void Show(const std::string& text);
     // Hides the window at once and stops the auto-hide.
@@ -34,4 +30,7 @@ public:
     // the top of `canvas`, with the Poppup on `canvas` itself so hiding the window never stops
     // its own timer.
     static Poppup* Build(engine::GameObject* canvas);
+
+private:
+    engine::RoutineHandle hideRoutine;
 };

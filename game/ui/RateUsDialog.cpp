@@ -2,10 +2,11 @@
 
 #include "engine/core/Application.h"
 #include "engine/prefs/Prefs.h"
+#include "game/core/StaticInstance.h"
 #include "game/ui/UiKit.h"
 
 void RateUsDialog::Awake() {
-    if (!instance) instance = this;
+    StaticInstance::KeepFirst(instance, this);
     if (rateButton) rateButton->onClick.AddListener(this, &RateUsDialog::OnRateClick);
     if (laterButton) laterButton->onClick.AddListener(this, &RateUsDialog::OnLaterClick);
     if (neverButton) neverButton->onClick.AddListener(this, &RateUsDialog::OnNeverClick);

@@ -5,6 +5,7 @@
 #include <string>
 
 #include "engine/audio/AudioMixer.h"
+#include "engine/core/Application.h"
 #include "engine/prefs/Prefs.h"
 
 using engine::Prefs;
@@ -43,7 +44,7 @@ void SettingsPanel::SetMute(bool m) {
 
 void SettingsPanel::SetFullscreen(bool f) {
     Prefs::SetInt(kFullscreenKey, f ? 1 : 0);
-    if (fullscreenHandler) fullscreenHandler(f);
+    engine::Application::SetFullscreen(f);
     Refresh();
 }
 

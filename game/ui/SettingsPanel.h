@@ -1,10 +1,9 @@
 // SettingsPanel: the menu's settings — sound volume, mute and full screen — kept in the key-value
 // store under keys of its own and applied to the sound mixer at once. The window is the
-// program's: it reads StoredFullscreen() when it opens and may install fullscreenHandler to
-// follow the switch while the game runs.
+// program's: it reads StoredFullscreen() when it opens, and the switch asks the engine's
+// Application::SetFullscreen to follow it while the game runs (without a window the choice is only
+// stored and applies at the next start).
 #pragma once
-
-#include <functional>
 
 #include "engine/core/Component.h"
 #include "engine/core/GameObject.h"
@@ -33,10 +32,6 @@ public:
     engine::Ref<engine::Image> fullscreenImage;
     engine::Color onColor = engine::Color::FromBytes(46, 196, 120);
     engine::Color offColor = engine::Color::FromBytes(150, 162, 178);
-
-    // Asked to switch the window (set by the program; without it the choice is only stored and
-    // applies at the next start).
-    static inline std::function<void(bool)> fullscreenHandler;
 
     // The stored settings (defaults where absent), and applying the sound ones to the mixer; the
     // program calls ApplyStored once the store is open.

@@ -19,10 +19,6 @@ public:
     std::vector<engine::Ref<engine::MeshRenderer>> dirtsMeshRenderers;
     std::vector<engine::Ref<engine::MeshRenderer>> waterMeshRenderers;  // entries may be empty
 
-private:
-    std::vector<engine::Ref<engine::Collider>> waterColliders;
-
-public:
     engine::Ref<engine::Light> directionalLight;
 
     // Shows location `id`'s scenery; an id outside `terrains` is logged and ignored.
@@ -33,4 +29,7 @@ public:
     void OnClickBoatButton() { ActivateTerrain(3); }
 
     void Start() override;
+
+private:
+    std::vector<engine::Ref<engine::Collider>> waterColliders;
 };

@@ -38,14 +38,6 @@ public:
     engine::Ref<engine::GameObject> TutorialPanel;
     std::vector<engine::Ref<engine::GameObject>> tutorials;
 
-private:
-    engine::Ref<PlayerData> Data;
-    int k = 0;
-    // The scale to go back to when there is no time-scale controller to remember it.
-    float scaleBefore_ = 1.f;
-    bool showing_ = false;
-
-public:
     // `text` with each paragraph broken into lines of about equal length, none longer than
     // `maxChars` unless a single word is: no short word left alone on a last line.
     static std::string EvenLines(const std::string& text, int maxChars);
@@ -64,4 +56,11 @@ public:
     // (title, text, a Next / Got it! button bound to OnCloseButtonClick), hidden; the Tutorial
     // sits on `canvas`.
     static Tutorial* Build(engine::GameObject* canvas);
+
+private:
+    engine::Ref<PlayerData> Data;
+    int k = 0;
+    // The scale to go back to when there is no time-scale controller to remember it.
+    float scaleBefore_ = 1.f;
+    bool showing_ = false;
 };

@@ -8,6 +8,7 @@
 #include <memory>
 #include <string>
 
+#include "NeedsSetup.h"
 #include "engine/math/Math.h"
 
 namespace {
@@ -81,7 +82,11 @@ TEST(GamePicture, AScreenshotThatCannotBeWrittenExitsNonZero) {
 Picture PlayAndShoot(const std::string& name, const std::string& flags, float after, std::string& skip) {
     Picture img;
     if (std::system("command -v xvfb-run >/dev/null 2>&1") != 0) {
-        skip = "xvfb-run is not installed; the picture test needs a virtual display";
+        const std::string why = "xvfb-run is not installed; the picture test needs a virtual display";
+        if (testsetup::SkipMissing())
+            skip = why;
+        else
+            ADD_FAILURE() << why << " (scripts/setup installs it; TL_SKIP_MISSING_SETUP=1 skips this test)";
         return img;
     }
     EXPECT_TRUE(std::filesystem::exists(TL_BUILD_DIR "/tightlines")) << "build the program first";

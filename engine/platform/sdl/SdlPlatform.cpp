@@ -14,11 +14,17 @@
 #include "engine/input/Input.h"
 #include "engine/input/Screen.h"
 #include "engine/net/StoreWebPage.h"
+#include "engine/platform/gl/GlRenderer.h"
+#include "engine/platform/sdl/SdlEventTranslator.h"
+#include "engine/platform/sdl/SdlGamepads.h"
 #include "engine/render/Renderer.h"
 
 namespace engine {
 
-SdlPlatform::SdlPlatform() = default;
+SdlPlatform::SdlPlatform()
+    : renderer_(std::make_unique<GlRenderer>()),
+      translator_(std::make_unique<SdlEventTranslator>()),
+      gamepads_(std::make_unique<SdlGamepads>()) {}
 SdlPlatform::~SdlPlatform() {
     Close();
 }
@@ -101,7 +107,7 @@ bool SdlPlatform::Open(const SdlOptions& options, std::string* why) {
     // Measurements must not wait for the display.
     SDL_GL_SetSwapInterval(options.vsync && options.benchFrames == 0 ? 1 : 0);
     std::string err;
-    if (!renderer_.Init(&err)) {
+    if (!renderer_->Init(&err)) {
         if (why) *why = "the renderer could not start: " + err;
         Close();
         return false;
@@ -118,8 +124,9 @@ bool SdlPlatform::Open(const SdlOptions& options, std::string* why) {
         }
         if (SDL_OpenURL(target.c_str()) != 0) Debug::LogWarning("could not open " + target + ": " + SDL_GetError());
     };
+    Application::fullscreenHandler = [this](bool on) { return SetFullscreen(on); };
     openAudio();
-    gamepads_.Init();
+    gamepads_->Init();
     fixedFrameTime_ = options.fixedFrameTime;
     windowedW_ = options.width;
     windowedH_ = options.height;
@@ -154,15 +161,18 @@ void SdlPlatform::openAudio() {
 }
 
 void SdlPlatform::Close() {
-    gamepads_.Shutdown();
+    gamepads_->Shutdown();
     if (audioDevice_) {
         SDL_CloseAudioDevice(audioDevice_);
         AudioMixer::DetachOutput();
         audioDevice_ = 0;
     }
-    if (window_ || context_) Input::RemoveSource(&input_);
+    if (window_ || context_) {
+        Input::RemoveSource(&input_);
+        Application::fullscreenHandler = nullptr;
+    }
     if (rendererReady_) {
-        renderer_.Shutdown();
+        renderer_->Shutdown();
         rendererReady_ = false;
     }
     if (context_) {
@@ -200,7 +210,7 @@ void SdlPlatform::updateSize() {
         SDL_GetWindowSize(window_, &ww, &wh);
     }
     SDL_GL_GetDrawableSize(window_, &pixelW_, &pixelH_);
-    translator_.SetWindowSize(ww, wh, pixelW_, pixelH_);
+    translator_->SetWindowSize(ww, wh, pixelW_, pixelH_);
     if (pixelW_ != Screen::width() || pixelH_ != Screen::height()) Screen::SetSize(pixelW_, pixelH_);
 }
 
@@ -216,12 +226,12 @@ float SdlPlatform::NextFrameTime() {
 bool SdlPlatform::PumpEvents() {
     SDL_Event e;
     while (SDL_PollEvent(&e)) {
-        if (gamepads_.Handle(e, padEvents_)) {
+        if (gamepads_->Handle(e, padEvents_)) {
             for (const InputEvent& ev : padEvents_) input_.Push(ev);
             padEvents_.clear();
             continue;
         }
-        const PlatformAction a = translator_.Translate(e);
+        const PlatformAction a = translator_->Translate(e);
         switch (a.kind) {
             case PlatformAction::Kind::Input:
                 if (a.input.type == InputEvent::Type::KeyDown && a.input.key == KeyCode::F3 &&
@@ -266,9 +276,9 @@ void SdlPlatform::Present() {
             Renderer::SetPassEnabled(static_cast<RenderPass>(p), passTurn_ != p + 1);
     }
     if (options_.floor) {
-        renderer_.RenderFloor(pixelW_, pixelH_);
+        renderer_->RenderFloor(pixelW_, pixelH_);
     } else {
-        renderer_.setStatsLine(dev && Renderer::showFrameStats() && statsShownAt_ > 0.0
+        renderer_->setStatsLine(dev && Renderer::showFrameStats() && statsShownAt_ > 0.0
                                    ? [this] {
                                          char buf[64];
                                          std::snprintf(buf, sizeof buf, "%.1f ms  %.0f fps", statsAccum_,
@@ -276,12 +286,12 @@ void SdlPlatform::Present() {
                                          return std::string(buf);
                                      }()
                                    : std::string());
-        renderer_.RenderFrame(pixelW_, pixelH_);
+        renderer_->RenderFrame(pixelW_, pixelH_);
     }
 
     if (!options_.screenshotPath.empty() && !screenshotDone_ && Time::time() >= options_.screenshotAfter) {
         screenshotDone_ = true;
-        const auto px = renderer_.ReadPixels(pixelW_, pixelH_);
+        const auto px = renderer_->ReadPixels(pixelW_, pixelH_);
         if (stbi_write_png(options_.screenshotPath.c_str(), pixelW_, pixelH_, 4, px.data(), pixelW_ * 4))
             std::printf("screenshot written to %s\n", options_.screenshotPath.c_str());
         else {
@@ -320,7 +330,7 @@ void SdlPlatform::Present() {
     ++presented_;
     // Once the first frame is up, bake the glyphs later screens will want: one short hitch now
     // instead of one on each screen that shows a new letter.
-    if (presented_ == 1 && !options_.floor) renderer_.PrepareCommonGlyphs();
+    if (presented_ == 1 && !options_.floor) renderer_->PrepareCommonGlyphs();
 }
 
 namespace {

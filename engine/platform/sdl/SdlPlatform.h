@@ -11,14 +11,16 @@
 
 #include "engine/core/Application.h"
 #include "engine/input/QueuedInput.h"
-#include "engine/platform/gl/GlRenderer.h"
-#include "engine/platform/sdl/SdlEventTranslator.h"
-#include "engine/platform/sdl/SdlGamepads.h"
 #include "engine/render/Renderer.h"
 
 struct SDL_Window;
 
 namespace engine {
+
+// SDL and GL stay in the implementation file: the program that opens a window sees neither.
+class GlRenderer;
+class SdlEventTranslator;
+class SdlGamepads;
 
 struct SdlOptions {
     int width = 1280;
@@ -61,6 +63,7 @@ public:
     void Close();
     // Switches the open window between full screen (the desktop's size) and a window; the new
     // drawing size reaches Screen at once. False, with one log line, when the system refuses.
+    // While the window is open, Application::SetFullscreen comes here.
     bool SetFullscreen(bool on);
 
     float NextFrameTime() override;
@@ -77,10 +80,10 @@ private:
     SDL_Window* window_ = nullptr;
     void* context_ = nullptr;
     unsigned audioDevice_ = 0;
-    GlRenderer renderer_;
+    std::unique_ptr<GlRenderer> renderer_;
     bool rendererReady_ = false;
-    SdlEventTranslator translator_;
-    SdlGamepads gamepads_;
+    std::unique_ptr<SdlEventTranslator> translator_;
+    std::unique_ptr<SdlGamepads> gamepads_;
     std::vector<InputEvent> padEvents_;
     QueuedInput input_;
     int pixelW_ = 0, pixelH_ = 0;

@@ -16,7 +16,7 @@ class LocationMenu;
 class MenuController;
 
 struct MenuBuild {
-    explicit MenuBuild(const std::vector<LocationsData::Entry>& locations) : catalogue(locations) {}
+    explicit MenuBuild(const std::vector<LocationsData::Entry>& shown) : catalogue(shown) {}
 
     const std::vector<LocationsData::Entry>& catalogue;
     engine::GameObject* canvas = nullptr;

@@ -14,10 +14,6 @@ namespace Velk::Module::Shop {
 class ShopUIElement;
 
 class ObjectActivator : public engine::Component {
-private:
-    engine::Ref<ShopUIElement> shopUIElement;
-    std::vector<engine::Ref<engine::GameObject>> activatedIsBoughtGOs;
-
 public:
     // What the scene's author wires; listens to the card from then on (or from creation).
     void Author(ShopUIElement* element, std::vector<engine::Ref<engine::GameObject>> objects);
@@ -26,6 +22,9 @@ public:
     void OnDestroy() override;
 
 private:
+    engine::Ref<ShopUIElement> shopUIElement;
+    std::vector<engine::Ref<engine::GameObject>> activatedIsBoughtGOs;
+
     void Subscribe();
     void OnElementUpdated();
 

@@ -17,17 +17,10 @@ class ShopItem;
 class ShopUI;
 
 class Shop : public engine::Component {
-private:
-    static inline engine::Ref<Shop> _instance;
-
 public:
     // Must be the profile's own money key: purchases are paid through the profile.
     std::string moneyPrefsKey = "money";
 
-private:
-    engine::Ref<engine::Text> moneyText;
-
-public:
     std::vector<engine::Ref<ShopItem>> items;  // in display order
     engine::Ref<ShopUI> shopUI;
 
@@ -53,6 +46,10 @@ public:
     void OnDestroy() override;
 
 private:
+    static inline engine::Ref<Shop> _instance;
+
+    engine::Ref<engine::Text> moneyText;
+
     // A development aid with no caller: 2000 more money, the label left as it was.
     void AddMoney200000();
 };

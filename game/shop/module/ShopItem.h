@@ -26,9 +26,9 @@ public:
     int GetSelfId() const { return selfId; }
 
     // What the scene's author gives each item.
-    void Author(int cost_, std::string name_) {
-        cost = cost_;
-        name = std::move(name_);
+    void Author(int price, std::string label) {
+        cost = price;
+        name = std::move(label);
     }
 
 protected:

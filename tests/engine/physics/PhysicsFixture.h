@@ -35,17 +35,6 @@ class PhysicsTest : public ::testing::Test {
 public:
     static constexpr float kStep = 0.02f;
 
-protected:
-    void SetUp() override {
-        Application::ResetForTests();
-        Physics::Install();
-    }
-    void TearDown() override {
-        Application::ResetForTests();
-        Physics::Reset();
-    }
-
-public:
     // Frames of exactly one fixed step each (at time scale 1).
     static void Steps(int n) {
         for (int i = 0; i < n; ++i) Application::Frame(kStep);
@@ -68,6 +57,16 @@ public:
     }
 
     static Recorder* Record(Component* c) { return c->gameObject()->AddComponent<Recorder>(); }
+
+protected:
+    void SetUp() override {
+        Application::ResetForTests();
+        Physics::Install();
+    }
+    void TearDown() override {
+        Application::ResetForTests();
+        Physics::Reset();
+    }
 };
 
 }  // namespace physics_test

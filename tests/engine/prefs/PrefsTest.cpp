@@ -17,6 +17,7 @@
 #include <thread>
 #include <vector>
 
+#include "TempFolder.h"
 #include "engine/core/Debug.h"
 #include "engine/prefs/Prefs.h"
 
@@ -29,9 +30,8 @@ namespace {
 class PrefsTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        char tmpl[] = "/tmp/tl-prefs-XXXXXX";
-        ASSERT_NE(mkdtemp(tmpl), nullptr);
-        dir = tmpl;
+        dir = testsetup::TempFolder("tl-prefs");
+        ASSERT_FALSE(dir.empty());
         listener = engine::Debug::AddListener([this](engine::LogLevel level, const std::string& line) {
             if (level == engine::LogLevel::Error) errors.push_back(line);
         });

@@ -4,6 +4,7 @@
 #include <utility>
 #include <vector>
 
+#include "NeedsSetup.h"
 #include "engine/render/Font.h"
 
 using namespace engine;
@@ -13,7 +14,7 @@ using namespace engine;
 TEST(FontKerning, RemembersEachPairInEitherOrderOfAsking) {
     const auto forward = Font::Load(Font::kDefaultPath);
     const auto backward = Font::Load(Font::kDefaultPath);
-    if (!forward->valid()) GTEST_SKIP() << "the game's font is not installed";
+    TL_NEEDS_SETUP(forward->valid(), "the game's font is not installed");
     // Pairs a kerned font moves apart from their reverses, the ends of the printable range, and
     // letters past it (the table's neighbours and the map's).
     const std::vector<std::pair<char32_t, char32_t>> pairs = {
@@ -35,7 +36,7 @@ TEST(FontKerning, RemembersEachPairInEitherOrderOfAsking) {
 // The atlas holds the printable ASCII set with room to spare for other letters.
 TEST(FontAtlas, HoldsThePrintableSetAndTwiceAsManyMore) {
     const auto font = Font::Load(Font::kDefaultPath);
-    if (!font->valid()) GTEST_SKIP() << "the game's font is not installed";
+    TL_NEEDS_SETUP(font->valid(), "the game's font is not installed");
     float top = 0.f;
     for (char32_t c = 32; c < 127; ++c) top = std::max(top, font->GetGlyph(c).uv.w);
     EXPECT_GT(top, 0.f);

@@ -2,6 +2,7 @@
 
 #include "engine/anim/Animator.h"
 #include "engine/core/Engine.h"
+#include "engine/platform/Modules.h"
 #include "game/art/AnglerArt.h"
 #include "game/art/RodArt.h"
 
@@ -25,7 +26,7 @@ float tipHeight(const Transform* mount) {
 class AnglerArtTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        Application::ResetForTests();
+        engine::ResetEngineForTests();
         camera = GameObject::Create("Camera");
         mount = GameObject::Create("RodMount", camera);
         mount->transform()->setLocalPosition(AnglerArt::kRodMountPosition);
@@ -71,7 +72,7 @@ TEST_F(AnglerArtTest, TheReelInLiftsTheRodAndReturnsToRest) {
 }
 
 TEST(AnglerArt, ADestroyedMountIsLeftAlone) {
-    Application::ResetForTests();
+    engine::ResetEngineForTests();
     GameObject* go = GameObject::Create("Angler");
     GameObject* m = GameObject::Create("Mount");
     auto* anim = go->AddComponent<Animator>();

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "engine/core/Engine.h"
+#include "engine/platform/Modules.h"
 #include "game/art/AnglerArt.h"
 #include "game/art/ArtKit.h"
 #include "game/art/BoatArt.h"
@@ -87,7 +88,7 @@ TEST(LandscapeArt, TilesHoldEveryFaceOnceEachWithinOneSquare) {
         EXPECT_EQ(vertices, whole.vertexCount());  // faceted: nothing shared, nothing lost
     }
     // The built landscape draws its parts through the tiles.
-    engine::Application::ResetForTests();
+    engine::ResetEngineForTests();
     engine::GameObject* land = LandscapeArt::BuildLandscape(0);
     EXPECT_EQ(land->transform()->Find("Props")->childCount(),
               static_cast<int>(LandscapeArt::Tiles(LandscapeArt::Part::Props, 0).size()));

@@ -4,13 +4,14 @@
 #include <tuple>
 
 #include "engine/core/Engine.h"
+#include "engine/platform/Modules.h"
 #include "engine/render/MeshRenderer.h"
 #include "game/art/RodArt.h"
 
 using game::art::RodArt;
 
 TEST(RodArt, EveryRodCarriesItsLineAnchorAtTheTip) {
-    engine::Application::ResetForTests();
+    engine::ResetEngineForTests();
     float lastTip = 0.f;
     for (int i = 0; i < RodArt::kRodCount; ++i) {
         SCOPED_TRACE(i);

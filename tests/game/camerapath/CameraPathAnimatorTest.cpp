@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "engine/core/Engine.h"
+#include "engine/platform/Modules.h"
 #include "engine/render/Camera.h"
 #include "game/camerapath/CameraPathAnimator.h"
 
@@ -22,7 +23,7 @@ void ExpectNear(const Vector3& a, const Vector3& b, float tolerance = 1e-3f) {
 class CameraPathTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        engine::Application::ResetForTests();
+        engine::ResetEngineForTests();
         engine::GameObject* pathGo = engine::GameObject::Create("Path");
         pathGo->SetActive(false);
         animator = pathGo->AddComponent<CameraPathAnimator>();
@@ -30,7 +31,7 @@ protected:
         camera = cameraGo->AddComponent<engine::Camera>();
         path().ControlledObject = cameraGo;
     }
-    void TearDown() override { engine::Application::ResetForTests(); }
+    void TearDown() override { engine::ResetEngineForTests(); }
 
     Lib& path() { return animator->CameraPathAnimatorLibrary; }
     void StartPath() {

@@ -4,14 +4,15 @@
 #include <vector>
 
 #include "engine/core/Engine.h"
+#include "engine/platform/Modules.h"
 #include "game/core/FishData.h"
 
 namespace {
 
 class FishDataTest : public ::testing::Test {
 protected:
-    void SetUp() override { engine::Application::ResetForTests(); }
-    void TearDown() override { engine::Application::ResetForTests(); }
+    void SetUp() override { engine::ResetEngineForTests(); }
+    void TearDown() override { engine::ResetEngineForTests(); }
 
     static FishData* CreateCatalogue(const char* name = "Fish catalogue") {
         return engine::GameObject::Create(name)->AddComponent<FishData>();

@@ -8,6 +8,7 @@
 #include <sstream>
 #include <string>
 
+#include "TempFolder.h"
 #include "game/Game.h"
 #include "game/core/LocationsData.h"
 
@@ -33,9 +34,8 @@ protected:
     }
     // A data folder holding `text` as its locations file.
     std::string DataFolder(const std::string& text) {
-        char tmpl[] = "/tmp/tl-data-XXXXXX";
-        EXPECT_NE(mkdtemp(tmpl), nullptr);
-        dir = tmpl;
+        dir = testsetup::TempFolder("tl-data");
+        EXPECT_FALSE(dir.empty());
         std::ofstream(dir + "/locations.json") << text;
         return dir;
     }
@@ -99,6 +99,9 @@ TEST_F(LocationsDataTest, BadFieldIsRefusedWithFileFieldAndReason) {
         EXPECT_FLOAT_EQ(out[0].scenery.directionalLightIntensity, 1.f);  // defaults when left out
         EXPECT_FALSE(out[0].scenery.isWaterIce);
         EXPECT_TRUE(out[1].scenery.isWaterIce);
+        // The look left out: the fog is the horizon's colour.
+        EXPECT_EQ(out[0].look.fog, engine::Color::FromBytes(0x40, 0x50, 0x60));
+        EXPECT_FLOAT_EQ(out[0].look.fogEnd, 320.f);
     }
 
     const struct {
@@ -122,7 +125,12 @@ TEST_F(LocationsDataTest, BadFieldIsRefusedWithFileFieldAndReason) {
          "x.json: locations[0].openForTournaments: must be true or false"},
         {[](json& j) { j["locations"][1]["scenery"]["skyTpo"] = "#000000"; },
          "x.json: locations[1].scenery.skyTpo: unknown field; the fields are skyTop, skyHorizon, skyBottom, "
-         "ambient, lightIntensity, waterDeep, waterShallow, shore, waterIsIce"},
+         "ambient, lightIntensity, waterDeep, waterShallow, shore, waterIsIce, fog, fogStart, fogEnd, sunColor, "
+         "sunPitch, sunYaw, waveAmplitude, waveLength, waveSpeed"},
+        {[](json& j) { j["locations"][0]["scenery"]["fogEnd"] = 50; },
+         "x.json: locations[0].scenery.fogEnd: must be beyond fogStart"},
+        {[](json& j) { j["locations"][0]["scenery"]["sunPitch"] = 95; },
+         "x.json: locations[0].scenery.sunPitch: must be a number from -90 to 90"},
         {[](json& j) { j["locations"][1]["scenery"]["shore"] = "#88990"; },
          "x.json: locations[1].scenery.shore: must be a colour written \"#rrggbb\" or \"#rrggbbaa\""},
         {[](json& j) { j["locations"][1]["name"] = "A"; },

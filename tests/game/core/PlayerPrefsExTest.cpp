@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "TempFolder.h"
 #include "engine/core/Debug.h"
 #include "engine/prefs/Prefs.h"
 #include "game/core/PlayerPrefsEx.h"
@@ -20,9 +21,8 @@ namespace {
 class PlayerPrefsExTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        char tmpl[] = "/tmp/tl-prefsex-XXXXXX";
-        ASSERT_NE(mkdtemp(tmpl), nullptr);
-        dir = tmpl;
+        dir = testsetup::TempFolder("tl-prefsex");
+        ASSERT_FALSE(dir.empty());
         ASSERT_TRUE(Prefs::Open(dir));
         listener = engine::Debug::AddListener([this](engine::LogLevel l, const std::string& line) {
             if (l != engine::LogLevel::Info) lines.push_back(line);

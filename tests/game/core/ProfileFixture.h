@@ -11,7 +11,9 @@
 #include <set>
 #include <string>
 
+#include "TempFolder.h"
 #include "engine/core/Engine.h"
+#include "engine/platform/Modules.h"
 #include "engine/prefs/Prefs.h"
 #include "game/core/LocationsData.h"
 #include "game/core/PlayerData.h"
@@ -19,16 +21,15 @@
 class ProfileFixture : public ::testing::Test {
 protected:
     void SetUp() override {
-        engine::Application::ResetForTests();
-        char tmpl[] = "/tmp/tl-profile-XXXXXX";
-        ASSERT_NE(mkdtemp(tmpl), nullptr);
-        dir = tmpl;
+        engine::ResetEngineForTests();
+        dir = testsetup::TempFolder("tl-profile");
+        ASSERT_FALSE(dir.empty());
         ASSERT_TRUE(engine::Prefs::Open(dir));
         std::string error;
         ASSERT_TRUE(LocationsData::Load(TL_SOURCE_DIR "/data/locations.json", error)) << error;
     }
     void TearDown() override {
-        engine::Application::ResetForTests();
+        engine::ResetEngineForTests();
         engine::Prefs::UseMemoryOnly();
         std::error_code ec;
         std::filesystem::remove_all(dir, ec);
@@ -41,7 +42,7 @@ protected:
 
     // A run ends and the next one starts: the objects go, the store is read back from disk.
     void Restart() {
-        engine::Application::ResetForTests();
+        engine::ResetEngineForTests();
         engine::Prefs::Close();
         ASSERT_TRUE(engine::Prefs::Open(dir));
     }

@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "engine/core/Engine.h"
+#include "engine/platform/Modules.h"
 #include "game/core/RunOnState.h"
 
 using Velk::Utils::RunOnState;
@@ -19,8 +20,8 @@ public:
 
 class RunOnStateTest : public ::testing::Test {
 protected:
-    void SetUp() override { engine::Application::ResetForTests(); }
-    void TearDown() override { engine::Application::ResetForTests(); }
+    void SetUp() override { engine::ResetEngineForTests(); }
+    void TearDown() override { engine::ResetEngineForTests(); }
     // Added to an inactive object so Run is set before creation, as a scene author sets it.
     static Recorder* make(RunType run, float frequency = 1.f) {
         auto* go = engine::GameObject::Create("r");
@@ -43,7 +44,7 @@ TEST_F(RunOnStateTest, EachModeRunsAtItsOwnMoment) {
         {RunType::OnFirstFrame, 1}, {RunType::OnFrame, 4},  {RunType::OnPhysicsStep, 4},
     };
     for (const auto& c : cases) {
-        engine::Application::ResetForTests();
+        engine::ResetEngineForTests();
         Recorder* r = make(c.run);
         for (int i = 0; i < 3; ++i) engine::Application::Frame(0.02f);
         r->gameObject()->SetActive(false);

@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "engine/core/Engine.h"
+#include "engine/platform/Modules.h"
 #include "game/core/Singleton.h"
 #include "game/core/SingletonPersistant.h"
 
@@ -32,10 +33,10 @@ protected:
 class SingletonTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        engine::Application::ResetForTests();
+        engine::ResetEngineForTests();
         calls.clear();
     }
-    void TearDown() override { engine::Application::ResetForTests(); }
+    void TearDown() override { engine::ResetEngineForTests(); }
     static void frame() { engine::Application::Frame(1.f / 60.f); }
 };
 

@@ -10,6 +10,7 @@
 #include "FakeNetworkTime.h"
 #include "engine/core/Engine.h"
 #include "engine/net/NetworkTime.h"
+#include "engine/platform/Modules.h"
 #include "engine/ui/Text.h"
 #include "game/core/DateTime.h"
 #include "game/core/UTimeText.h"
@@ -30,8 +31,7 @@ protected:
         if (tz) savedTz = tz;
         setenv("TZ", "UTC-3", 1);
         tzset();
-        engine::Application::ResetForTests();
-        engine::net::NetworkTime::Reset();
+        engine::ResetEngineForTests();
         engine::net::NetworkTime::Install();
         fake = std::make_shared<FakeNetworkTime>();
         fake->Install();
@@ -40,8 +40,7 @@ protected:
     }
     void TearDown() override {
         engine::Debug::RemoveListener(listener);
-        engine::Application::ResetForTests();
-        engine::net::NetworkTime::Reset();
+        engine::ResetEngineForTests();
         if (hadTz)
             setenv("TZ", savedTz.c_str(), 1);
         else

@@ -5,6 +5,7 @@
 #include "engine/audio/AudioMixer.h"
 #include "engine/audio/Synth.h"
 #include "engine/core/Engine.h"
+#include "engine/platform/Modules.h"
 #include "game/fishing/AudioController.h"
 
 namespace {
@@ -13,8 +14,7 @@ namespace {
 class AudioControllerTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        engine::Application::ResetForTests();
-        engine::AudioMixer::Reset();
+        engine::ResetEngineForTests();
         engine::AudioMixer::Install();
         auto clip = engine::Synth::ToClip("tone", engine::Synth::Tone(engine::Wave::Sine, 440.f, 440.f, 2.f));
         engine::GameObject* go = engine::GameObject::Create("Sounds");
@@ -32,10 +32,7 @@ protected:
         board->ReelAudio = sources[5];
         go->SetActive(true);
     }
-    void TearDown() override {
-        engine::Application::ResetForTests();
-        engine::AudioMixer::Reset();
-    }
+    void TearDown() override { engine::ResetEngineForTests(); }
 
     AudioController* board = nullptr;
     std::array<engine::AudioSource*, 6> sources{};

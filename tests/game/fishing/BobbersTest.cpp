@@ -9,6 +9,7 @@
 #include "engine/physics/BoxCollider.h"
 #include "engine/physics/Physics.h"
 #include "engine/physics/SphereCollider.h"
+#include "engine/platform/Modules.h"
 #include "engine/render/ParticleSystem.h"
 #include "engine/tween/Tweens.h"
 #include "game/fishing/AudioController.h"
@@ -35,9 +36,8 @@ class BobbersTest : public ::testing::Test {
 protected:
     void SetUp() override {
         using engine::GameObject;
-        engine::Application::ResetForTests();
+        engine::ResetEngineForTests();
         engine::Physics::Install();
-        engine::AudioMixer::Reset();
         engine::AudioMixer::Install();
 
         auto clip = engine::Synth::ToClip("tone", engine::Synth::Tone(engine::Wave::Sine, 300.f, 300.f, 5.f));
@@ -73,10 +73,7 @@ protected:
         effects->textMesh = label;
         bobberGo->SetActive(true);
     }
-    void TearDown() override {
-        engine::Application::ResetForTests();
-        engine::AudioMixer::Reset();
-    }
+    void TearDown() override { engine::ResetEngineForTests(); }
 
     // Drops the bobber from 1 m, drifting sideways, and runs until it has touched down.
     void Drop() {
@@ -147,7 +144,7 @@ TEST_F(BobbersTest, TheLabelShowsFourCharactersAndAnM) {
 }
 
 TEST(WaterFlow, PushesEveryBodyBelowItAlongTheCurrentEachPhysicsStep) {
-    engine::Application::ResetForTests();
+    engine::ResetEngineForTests();
     engine::Physics::Install();
     engine::GameObject* flowGo = engine::GameObject::Create("Flow");
     flowGo->SetActive(false);
@@ -172,11 +169,11 @@ TEST(WaterFlow, PushesEveryBodyBelowItAlongTheCurrentEachPhysicsStep) {
 
     engine::Object::Destroy(bodies[1]->gameObject());
     engine::Application::Frame(1 / 60.f);  // a body that is gone is skipped
-    engine::Application::ResetForTests();
+    engine::ResetEngineForTests();
 }
 
 TEST(BoatShaker, RocksUpAndTiltsAboutItsSideAndBackEachLeg) {
-    engine::Application::ResetForTests();
+    engine::ResetEngineForTests();
     engine::Tweens::Install();
     engine::GameObject* boat = engine::GameObject::Create("Boat");
     boat->SetActive(false);
@@ -194,7 +191,7 @@ TEST(BoatShaker, RocksUpAndTiltsAboutItsSideAndBackEachLeg) {
     run(1.0);  // and back
     EXPECT_NEAR(boat->transform()->localPosition().y, 1.f, 0.01f);
     EXPECT_NEAR(boat->transform()->localEulerAngles().x, 0.f, 0.05f);
-    engine::Application::ResetForTests();
+    engine::ResetEngineForTests();
 }
 
 }  // namespace

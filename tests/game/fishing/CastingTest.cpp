@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "engine/platform/Modules.h"
 #include "tests/game/fishing/FishingSceneFixture.h"
 
 namespace fishing_test {
@@ -96,7 +97,7 @@ TEST_F(CastingTest, ASecondAimAfterALeftwardEndStartsAtZeroGoingRight) {
 TEST_F(CastingTest, EndOfAimingHandsTheResultToTheFishingController) {
     for (const bool nice : {true, false}) {
         SCOPED_TRACE(nice ? "inside" : "outside");
-        Application::ResetForTests();
+        engine::ResetEngineForTests();
         Physics::Install();
         Tweens::Install();
         Build();

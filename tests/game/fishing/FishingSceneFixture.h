@@ -18,6 +18,7 @@
 #include "engine/physics/Rigidbody.h"
 #include "engine/physics/SphereCollider.h"
 #include "engine/physics/SpringJoint.h"
+#include "engine/platform/Modules.h"
 #include "engine/prefs/Prefs.h"
 #include "engine/render/Camera.h"
 #include "engine/render/LineRenderer.h"
@@ -62,10 +63,9 @@ struct SceneOptions {
 class FishingScene : public ::testing::Test {
 protected:
     void SetUp() override {
-        Application::ResetForTests();
+        engine::ResetEngineForTests();
         Physics::Install();
         Tweens::Install();
-        Input::Reset();
         Input::Install();
         Prefs::UseMemoryOnly();
         Prefs::DeleteAll();
@@ -73,9 +73,7 @@ protected:
         ASSERT_TRUE(LocationsData::Load(TL_SOURCE_DIR "/data/locations.json", error)) << error;
     }
     void TearDown() override {
-        Application::ResetForTests();
-        Physics::Reset();
-        Tweens::Reset();
+        engine::ResetEngineForTests();
         Prefs::UseMemoryOnly();
     }
 

@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/platform/Modules.h"
 #include "tests/game/fishing/FishingSceneFixture.h"
 
 namespace fishing_test {
@@ -98,7 +99,7 @@ TEST_F(GameControllerTest, TensionAtEitherEndLosesTheFish) {
     };
     for (const Case c : {Case{true, 0.5f / 0.3f}, Case{false, 0.5f / 0.2f}}) {
         SCOPED_TRACE(c.held ? "held" : "released");
-        Application::ResetForTests();
+        engine::ResetEngineForTests();
         Physics::Install();
         Tweens::Install();
         Build();
@@ -270,7 +271,7 @@ TEST_F(GameControllerTest, LandedFishAreWeighedByCastSpreadAndRarity) {
           Case{19, false, false, -2.f, 29.5f}, Case{19, false, false, 2.f, 33.5f}}) {
         SCOPED_TRACE(testing::Message() << "fish " << c.fish << " nice " << c.nice << " rare " << c.rare << " spread "
                                         << c.spread);
-        Application::ResetForTests();
+        engine::ResetEngineForTests();
         Physics::Install();
         Tweens::Install();
         Build();

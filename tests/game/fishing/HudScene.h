@@ -10,6 +10,7 @@
 #include "engine/core/Engine.h"
 #include "engine/input/Input.h"
 #include "engine/input/ScriptedInput.h"
+#include "engine/platform/Modules.h"
 #include "engine/prefs/Prefs.h"
 #include "engine/render/ParticleSystem.h"
 #include "engine/tween/Tweens.h"
@@ -45,9 +46,8 @@ struct HudScene {
     std::vector<std::string> raised;
 
     HudScene() {
-        engine::Application::ResetForTests();
+        engine::ResetEngineForTests();
         engine::Prefs::UseMemoryOnly();
-        engine::Input::Reset();
         engine::Input::Install();
         engine::Input::AddSource(&input);
         engine::Tweens::Install();
@@ -114,10 +114,7 @@ struct HudScene {
         root->SetActive(true);
         Frame();
     }
-    ~HudScene() {
-        engine::Application::ResetForTests();
-        engine::Input::Reset();  // the scripted source dies with this scene
-    }
+    ~HudScene() { engine::ResetEngineForTests(); }
 
     void Frame(int n = 1) {
         for (int i = 0; i < n; ++i) engine::Application::Frame(kDt);

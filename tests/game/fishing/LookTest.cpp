@@ -4,6 +4,7 @@
 #include "engine/input/Input.h"
 #include "engine/input/Screen.h"
 #include "engine/input/ScriptedInput.h"
+#include "engine/platform/Modules.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
@@ -26,13 +27,11 @@ class LookTest : public ::testing::Test {
 protected:
     void SetUp() override {
         using engine::GameObject;
-        engine::Application::ResetForTests();
+        engine::ResetEngineForTests();
         engine::Screen::SetSize(1280, 720);
-        engine::Input::Reset();
         engine::Input::Install();
         engine::Input::AddSource(&input);
         engine::UI::Install();
-        engine::UI::Reset();
 
         GameObject* canvasGo = GameObject::Create("HUD");
         canvasGo->AddComponent<engine::RectTransform>();
@@ -54,10 +53,7 @@ protected:
         look->joystickKnob = knob;
         Frames(1);
     }
-    void TearDown() override {
-        engine::Application::ResetForTests();
-        engine::Input::Reset();
-    }
+    void TearDown() override { engine::ResetEngineForTests(); }
 
     static engine::RectTransform* Rect(const char* name, engine::GameObject* parent, Vector2 anchor, Vector2 pos,
                                        Vector2 size) {

@@ -3,6 +3,7 @@
 #include <cmath>
 #include <vector>
 
+#include "engine/platform/Modules.h"
 #include "tests/game/fishing/FishingSceneFixture.h"
 
 namespace fishing_test {
@@ -15,7 +16,7 @@ TEST_F(PlayerControllerTest, RodReachIsTheLastReachableFishOfItsRow) {
     const int reach[12] = {2, 3, 3, 4, 5, 7, 9, 9, 12, 19, 19, 19};
     for (int rodId = 0; rodId < 12; ++rodId) {
         SCOPED_TRACE(testing::Message() << "rod " << rodId);
-        Application::ResetForTests();
+        engine::ResetEngineForTests();
         GameObject::Create("Profile")->AddComponent<PlayerData>()->selectedRodId = rodId;
         GameObject::Create("Fish catalogue")->AddComponent<FishData>();
         auto* rigOnly = GameObject::Create("Rig")->AddComponent<PlayerController>();
@@ -73,7 +74,7 @@ TEST_F(PlayerControllerTest, ReelInAndResetRunInSlowGameTime) {
     };
     for (const Case c : {Case{0.f}, Case{2.f}}) {
         SCOPED_TRACE(testing::Message() << "paused " << c.pauseFor << " s");
-        Application::ResetForTests();
+        engine::ResetEngineForTests();
         Physics::Install();
         Tweens::Install();
         Build();

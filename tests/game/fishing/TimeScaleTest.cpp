@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "engine/core/Engine.h"
+#include "engine/platform/Modules.h"
 #include "game/fishing/TimeScaleController.h"
 
 namespace {
@@ -8,7 +9,7 @@ namespace {
 class TimeScaleTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        engine::Application::ResetForTests();
+        engine::ResetEngineForTests();
         engine::GameObject* go = engine::GameObject::Create("TimeScale");
         go->SetActive(false);
         tsc = go->AddComponent<TimeScaleController>();
@@ -17,7 +18,7 @@ protected:
         tsc->slowMotionScreenEffectGO = effect;
         go->SetActive(true);
     }
-    void TearDown() override { engine::Application::ResetForTests(); }
+    void TearDown() override { engine::ResetEngineForTests(); }
 
     TimeScaleController* tsc = nullptr;
     engine::GameObject* effect = nullptr;

@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <utility>
+
+#include "engine/audio/AudioSource.h"
 #include "engine/input/Input.h"
 #include "engine/input/ScriptedInput.h"
 #include "engine/physics/BoxCollider.h"
@@ -10,7 +13,9 @@
 #include "engine/render/RenderSettings.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/UI.h"
+#include "game/art/GameSounds.h"
 #include "game/core/PlayerData.h"
+#include "game/fishing/AudioController.h"
 #include "game/fishing/BobberInteraction.h"
 #include "game/fishing/BobbersController.h"
 #include "game/fishing/FishZone.h"
@@ -172,6 +177,25 @@ TEST_F(GameSceneTest, WiresTheRigGearWaterAndHudAsTheFishingLoopExpects) {
     EXPECT_EQ(button->onClick.listenerCount(), 1);
     EXPECT_EQ(button->onPress.listenerCount(), 1);
     EXPECT_EQ(button->onRelease.listenerCount(), 1);
+}
+
+// The sound board plays the game's own sounds, the reel's as a loop.
+TEST_F(GameSceneTest, TheSoundBoardPlaysTheGameSounds) {
+    ASSERT_NE(StartAt(0), nullptr);
+    auto* board = GameObject::Find("Sounds")->GetComponent<AudioController>();
+    ASSERT_NE(board, nullptr);
+    using game::art::GameSounds;
+    using game::art::SoundKind;
+    const std::pair<engine::AudioSource*, SoundKind> sources[] = {
+        {board->BobberAudio.get(), SoundKind::Splash}, {board->FishAudio.get(), SoundKind::Fish},
+        {board->SwipeAudio.get(), SoundKind::Swipe},   {board->JoyAudio.get(), SoundKind::Joy},
+        {board->SadAudio.get(), SoundKind::Sad},       {board->ReelAudio.get(), SoundKind::Reel}};
+    for (const auto& [source, kind] : sources) {
+        SCOPED_TRACE(GameSounds::Name(kind));
+        ASSERT_NE(source, nullptr);
+        EXPECT_EQ(source->clip(), GameSounds::MakeSound(kind));
+        EXPECT_EQ(source->loop(), kind == SoundKind::Reel);
+    }
 }
 
 }  // namespace

@@ -9,6 +9,7 @@
 #include <functional>
 #include <string>
 
+#include "TempFolder.h"
 #include "engine/audio/AudioMixer.h"
 #include "engine/core/Engine.h"
 #include "engine/input/Input.h"
@@ -27,7 +28,7 @@ protected:
     static constexpr float kDt = 1.f / 60.f;
 
     void SetUp() override {
-        engine::Application::ResetForTests();
+        engine::ResetEngineForTests();
         engine::Prefs::UseMemoryOnly();
         engine::Screen::SetSize(1280, 720);
         engine::InstallModules();
@@ -36,9 +37,8 @@ protected:
     }
 
     void TearDown() override {
-        engine::Application::ResetForTests();
+        engine::ResetEngineForTests();
         engine::Prefs::UseMemoryOnly();
-        engine::Input::Reset();
         if (!storeDir.empty()) {
             std::error_code ec;
             std::filesystem::remove_all(storeDir, ec);
@@ -47,9 +47,8 @@ protected:
 
     // An on-disk store in a fresh folder instead of the memory one.
     void UseStoreOnDisk() {
-        char tmpl[] = "/tmp/tl-scene-XXXXXX";
-        ASSERT_NE(mkdtemp(tmpl), nullptr);
-        storeDir = tmpl;
+        storeDir = testsetup::TempFolder("tl-scene");
+        ASSERT_FALSE(storeDir.empty());
         ASSERT_TRUE(engine::Prefs::Open(storeDir));
     }
 

@@ -11,6 +11,7 @@
 #include "engine/core/Engine.h"
 #include "engine/input/Input.h"
 #include "engine/input/Screen.h"
+#include "engine/platform/Modules.h"
 #include "engine/ui/UI.h"
 #include "game/core/Settings.h"
 #include "game/services/IAdsSdk.h"
@@ -49,12 +50,10 @@ protected:
         "k3y-of-the-advert-service_0123456789abcdefghijklmnopqrstuvwxyzABCDEFGHIJKLMNOPQRSTUVWX";
 
     void SetUp() override {
-        engine::Application::ResetForTests();
+        engine::ResetEngineForTests();
         engine::Screen::SetSize(1280, 720);
-        engine::Input::Reset();
         engine::Input::Install();
         engine::UI::Install();
-        engine::UI::Reset();
         Settings s;
         s.ads.sdkKey = kKey;
         s.ads.interstitialId = "inter-1";
@@ -74,8 +73,7 @@ protected:
     void TearDown() override {
         engine::Debug::RemoveListener(logId);
         for (auto* e : Events()) e->Clear();
-        engine::Application::ResetForTests();
-        engine::Input::Reset();
+        engine::ResetEngineForTests();
         Settings::Clear();
     }
     static std::vector<engine::Event<>*> Events() {

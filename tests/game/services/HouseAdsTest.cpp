@@ -1,4 +1,5 @@
 #include "AdsFixture.h"
+#include "engine/platform/Modules.h"
 #include "game/services/HouseAdsSdk.h"
 #include "game/services/VelkAdsTest.h"
 #include "game/ui/UiKit.h"
@@ -174,7 +175,7 @@ TEST_F(HouseAdsTest, TheKeyReachesTheServiceAndNeverTheLog) {
     Settings s = Settings::current();
     s.ads.sdkKey.clear();
     Settings::Use(s);
-    engine::Application::ResetForTests();
+    engine::ResetEngineForTests();
     log.clear();
     VelkAdsManager* m = Manager(false);
     Run(3.0);

@@ -3,6 +3,7 @@
 #include <filesystem>
 #include <functional>
 
+#include "TempFolder.h"
 #include "TournamentFixture.h"
 #include "engine/prefs/Prefs.h"
 #include "game/core/LocationsData.h"
@@ -32,9 +33,8 @@ protected:
     void SetUp() override {
         TournamentTest::SetUp();
         // On disk, so that "saved" means written.
-        char tmpl[] = "/tmp/tl-endgame-XXXXXX";
-        ASSERT_NE(mkdtemp(tmpl), nullptr);
-        dir = tmpl;
+        dir = testsetup::TempFolder("tl-endgame");
+        ASSERT_FALSE(dir.empty());
         ASSERT_TRUE(engine::Prefs::Open(dir));
         std::string error;
         ASSERT_TRUE(LocationsData::Load(TL_SOURCE_DIR "/data/locations.json", error)) << error;

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "engine/core/Engine.h"
+#include "engine/platform/Modules.h"
 #include "game/core/FishData.h"
 #include "game/tournament/PlayerTableController.h"
 #include "game/ui/UiKit.h"
@@ -16,10 +17,10 @@
 class TournamentTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        engine::Application::ResetForTests();
+        engine::ResetEngineForTests();
         catalogue = engine::GameObject::Create("Fish catalogue")->AddComponent<FishData>();
     }
-    void TearDown() override { engine::Application::ResetForTests(); }
+    void TearDown() override { engine::ResetEngineForTests(); }
 
     // Species i weighs from ranges[i].first to ranges[i].second; difficulty row `row` gives them
     // `chances` (every other entry 0).

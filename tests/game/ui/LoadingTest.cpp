@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "engine/core/Engine.h"
+#include "engine/platform/Modules.h"
 #include "engine/prefs/Prefs.h"
 #include "engine/ui/Slider.h"
 #include "game/core/PlayerData.h"
@@ -12,7 +13,7 @@ namespace {
 class LoadingTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        engine::Application::ResetForTests();
+        engine::ResetEngineForTests();
         engine::Prefs::UseMemoryOnly();
         LoadingScene::Register();
         // Targets built over several frames, so the bar has something to show.
@@ -24,7 +25,7 @@ protected:
         profile = go->AddComponent<PlayerData>();
         engine::Object::DontDestroyOnLoad(go);
     }
-    void TearDown() override { engine::Application::ResetForTests(); }
+    void TearDown() override { engine::ResetEngineForTests(); }
 
     // Goes to the loading screen and records the bar's value each frame until `target` is up.
     std::vector<float> LoadThrough(const std::string& target) {

@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "engine/core/Engine.h"
+#include "engine/platform/Modules.h"
 #include "engine/prefs/Prefs.h"
 #include "game/core/PlayerData.h"
 #include "game/ui/LocationMenu.h"
@@ -21,11 +22,11 @@ struct Place {
 class LocationMenuTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        engine::Application::ResetForTests();
+        engine::ResetEngineForTests();
         engine::Prefs::UseMemoryOnly();
     }
     void TearDown() override {
-        engine::Application::ResetForTests();
+        engine::ResetEngineForTests();
         engine::Prefs::UseMemoryOnly();
     }
 
@@ -98,7 +99,7 @@ TEST_F(LocationMenuTest, TournamentAccessNeedsTheLadderBeforeAndThePlayerLevel) 
         Show();
         EXPECT_EQ(Open(), c.open) << c.what;
         EXPECT_EQ(allOpen, c.allOpenEvents) << c.what;
-        engine::Application::ResetForTests();
+        engine::ResetEngineForTests();
         engine::Prefs::UseMemoryOnly();
         allOpen = 0;
     }
@@ -121,7 +122,7 @@ TEST_F(LocationMenuTest, FreeFishingAccessNeedsRareFishAtTheLocationBefore) {
         Build(c.places, 30);  // the player level plays no part
         Show();
         EXPECT_EQ(FreeOpen(), c.freeOpen) << c.what;
-        engine::Application::ResetForTests();
+        engine::ResetEngineForTests();
         engine::Prefs::UseMemoryOnly();
     }
 }

@@ -12,6 +12,7 @@
 #include "engine/input/Input.h"
 #include "engine/input/Screen.h"
 #include "engine/input/ScriptedInput.h"
+#include "engine/platform/Modules.h"
 #include "engine/prefs/Prefs.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
@@ -34,21 +35,18 @@ struct Place {
 class MenuTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        engine::Application::ResetForTests();
+        engine::ResetEngineForTests();
         engine::Application::setDevelopmentBuild(false);
         engine::Prefs::UseMemoryOnly();
         engine::Screen::SetSize(1280, 720);
-        engine::Input::Reset();
         engine::Input::Install();
         engine::Input::AddSource(&pointer);
         engine::UI::Install();
-        engine::UI::Reset();
         engine::SceneManager::RegisterScene("loading", [](engine::Scene&) {});
         engine::SceneManager::RegisterScene("game", [](engine::Scene&) {});
     }
     void TearDown() override {
-        engine::Input::Reset();
-        engine::Application::ResetForTests();
+        engine::ResetEngineForTests();
         engine::Application::setDevelopmentBuild(false);
         engine::Prefs::UseMemoryOnly();
     }

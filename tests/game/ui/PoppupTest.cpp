@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "engine/core/Engine.h"
+#include "engine/platform/Modules.h"
 #include "game/ui/Poppup.h"
 #include "game/ui/UiKit.h"
 
@@ -9,10 +10,10 @@ namespace {
 class PoppupTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        engine::Application::ResetForTests();
+        engine::ResetEngineForTests();
         poppup = Poppup::Build(UiKit::Canvas("HUD", 0));
     }
-    void TearDown() override { engine::Application::ResetForTests(); }
+    void TearDown() override { engine::ResetEngineForTests(); }
     static void Run(double seconds) {
         for (long i = 0, n = static_cast<long>(seconds * 64 + 0.5); i < n; ++i) engine::Application::Frame(1.f / 64.f);
     }

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "engine/core/Engine.h"
+#include "engine/platform/Modules.h"
 #include "engine/prefs/Prefs.h"
 #include "game/ui/RateUsDialog.h"
 #include "game/ui/UiKit.h"
@@ -16,12 +17,12 @@ protected:
         Build();
     }
     void TearDown() override {
-        engine::Application::ResetForTests();
+        engine::ResetEngineForTests();
         engine::Prefs::UseMemoryOnly();
     }
     // A scene with the dialog; a later game builds it anew (the store stays).
     void Build() {
-        engine::Application::ResetForTests();
+        engine::ResetEngineForTests();
         engine::Application::openUrlHandler = [this](const std::string& url) { opened.push_back(url); };
         dialog = RateUsDialog::Build(UiKit::Canvas("HUD", 0));
     }
@@ -79,7 +80,7 @@ TEST_F(RateUsTest, LaterAsksAgainNextTimeAndNeverIsKept) {
 }
 
 TEST_F(RateUsTest, ARequestWithoutADialogDoesNothing) {
-    engine::Application::ResetForTests();
+    engine::ResetEngineForTests();
     Ask();
     EXPECT_FALSE(RateUsDialog::instance);
 }

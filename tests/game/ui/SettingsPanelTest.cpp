@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "MenuFixture.h"
+#include "TempFolder.h"
 #include "engine/audio/AudioMixer.h"
 #include "engine/ui/Slider.h"
 #include "game/ui/SettingsPanel.h"
@@ -20,12 +21,10 @@ class SettingsPanelTest : public menutest::MenuTest {
 protected:
     void SetUp() override {
         MenuTest::SetUp();
-        engine::AudioMixer::Reset();
-        SettingsPanel::fullscreenHandler = nullptr;
+        engine::Application::fullscreenHandler = nullptr;
     }
     void TearDown() override {
-        SettingsPanel::fullscreenHandler = nullptr;
-        engine::AudioMixer::Reset();
+        engine::Application::fullscreenHandler = nullptr;
         MenuTest::TearDown();
     }
     void Build() {
@@ -66,7 +65,10 @@ TEST_F(SettingsPanelTest, StoredSettingsReachTheMixerAndTheControlsAtStart) {
 
 TEST_F(SettingsPanelTest, TheControlsChangeTheStoreTheMixerAndTheWindow) {
     std::vector<bool> asked;
-    SettingsPanel::fullscreenHandler = [&](bool f) { asked.push_back(f); };
+    engine::Application::fullscreenHandler = [&](bool f) {
+        asked.push_back(f);
+        return true;
+    };
     Build();
     panel->Open();
     panel->volumeSlider->setValue(0.55f);
@@ -91,9 +93,8 @@ TEST_F(SettingsPanelTest, TheControlsChangeTheStoreTheMixerAndTheWindow) {
 }
 
 TEST_F(SettingsPanelTest, ClosingWritesTheSettingsToDisk) {
-    char tmpl[] = "/tmp/tl-settings-XXXXXX";
-    ASSERT_NE(mkdtemp(tmpl), nullptr);
-    const std::string dir = tmpl;
+    const std::string dir = testsetup::TempFolder("tl-settings");
+    ASSERT_FALSE(dir.empty());
     ASSERT_TRUE(Prefs::Open(dir));
     Build();
     panel->Open();

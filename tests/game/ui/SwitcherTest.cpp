@@ -6,6 +6,7 @@
 
 #include "engine/core/Engine.h"
 #include "engine/physics/BoxCollider.h"
+#include "engine/platform/Modules.h"
 #include "engine/prefs/Prefs.h"
 #include "engine/render/RenderSettings.h"
 #include "game/core/PlayerData.h"
@@ -31,9 +32,8 @@ class SwitcherTest : public ::testing::Test {
 protected:
     void Build() {
         using engine::GameObject;
-        engine::Application::ResetForTests();
+        engine::ResetEngineForTests();
         engine::Prefs::UseMemoryOnly();
-        engine::RenderSettings::Reset();
 
         GameObject* profileGo = GameObject::Create("Profile");
         profileGo->SetActive(false);
@@ -68,10 +68,7 @@ protected:
         switcher->directionalLight = sun;
         log.clear();
     }
-    void TearDown() override {
-        engine::Application::ResetForTests();
-        engine::RenderSettings::Reset();
-    }
+    void TearDown() override { engine::ResetEngineForTests(); }
 
     void ExpectShown(int id) {
         const LocationInfo& info = switcher->terrains[static_cast<std::size_t>(id)];

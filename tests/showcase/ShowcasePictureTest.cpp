@@ -6,7 +6,9 @@
 #include <memory>
 #include <string>
 
-#include "engine/platform/ShowcaseDirector.h"
+#include "NeedsSetup.h"
+#include "TempFolder.h"
+#include "tools/showcase/ShowcaseDirector.h"
 
 namespace {
 
@@ -50,13 +52,13 @@ std::size_t Count(const std::string& text, const std::string& what) {
 // The windowed build draws the showcase: sky on top, water below, and the button in the colour
 // its scripted click gave it.
 TEST(ShowcasePicture, SkyWaterAndTheClickedButtonAreWhereTheyBelong) {
-    if (!XvfbAvailable()) GTEST_SKIP() << "xvfb-run is not installed; the picture test needs a virtual display";
+    TL_NEEDS_SETUP(XvfbAvailable(), "xvfb-run is not installed; the picture test needs a virtual display");
     const std::string png = ::testing::TempDir() + "tl_showcase.png";
-    const std::string dataDir = ::testing::TempDir() + "tl_showcase_data";
+    const std::string dataDir = testsetup::TempFolder("tl-showcase-data");
     std::remove(png.c_str());
     const std::string cmd =
         "mkdir -p '" + dataDir +
-        "' && xvfb-run -a -s '-screen 0 1280x720x24' '" TL_BUILD_DIR "/tightlines' --no-dev --data-dir '" + dataDir +
+        "' && xvfb-run -a -s '-screen 0 1280x720x24' '" TL_BUILD_DIR "/tl-showcase' --no-dev --data-dir '" + dataDir +
         "' --scene showcase --screenshot '" + png + "' --screenshot-after 1.5 --frames 5000 > '" + png + ".log' 2>&1";
     const int rc = std::system(cmd.c_str());
     Pixels img;
@@ -85,7 +87,7 @@ TEST(ShowcasePicture, SkyWaterAndTheClickedButtonAreWhereTheyBelong) {
     EXPECT_LT(sea.b + sea.g + sea.r, sky.b + sky.g + sky.r);
     // The button, bottom right, turned from orange to the clicked green.
     const engine::Color button = img.Mean(0.745f, 0.83f, 0.765f, 0.9f);
-    const engine::Color want = engine::ShowcaseDirector::clickedColor();
+    const engine::Color want = tools::ShowcaseDirector::clickedColor();
     EXPECT_NEAR(button.r, want.r, 0.08f);
     EXPECT_NEAR(button.g, want.g, 0.08f);
     EXPECT_NEAR(button.b, want.b, 0.08f);
@@ -93,12 +95,12 @@ TEST(ShowcasePicture, SkyWaterAndTheClickedButtonAreWhereTheyBelong) {
 
 // With no display at all the program says so in one line of its own and plays headless.
 TEST(ShowcasePicture, NoDisplayIsOneLineAndAHeadlessRun) {
-    const std::string dataDir = ::testing::TempDir() + "tl_nodisplay_data";
+    const std::string dataDir = testsetup::TempFolder("tl-nodisplay-data");
     const std::string log = ::testing::TempDir() + "tl_nodisplay.log";
     const std::string cmd = "mkdir -p '" + dataDir +
                             "' && env -u DISPLAY -u WAYLAND_DISPLAY -u SDL_VIDEODRIVER "
                             "XDG_RUNTIME_DIR= '" TL_BUILD_DIR "/tightlines' --no-dev --data-dir '" +
-                            dataDir + "' --scene showcase --frames 3 > '" + log + "' 2>&1";
+                            dataDir + "' --scene floor --frames 3 > '" + log + "' 2>&1";
     EXPECT_EQ(std::system(cmd.c_str()), 0);
     const std::string text = ReadFile(log);
     EXPECT_EQ(Count(text, "no display to open a window on"), 1u) << text;

@@ -1,8 +1,10 @@
-#include "engine/platform/ShowcaseGradient.h"
+#include "tools/showcase/ShowcaseGradient.h"
 
 #include <algorithm>
 
-namespace engine {
+namespace tools {
+
+using namespace engine;
 
 void ShowcaseGradient::ModifyMesh(VertexHelper& vh) {
     if (!IsActive() || vh.currentVertCount() == 0) return;
@@ -18,4 +20,4 @@ void ShowcaseGradient::ModifyMesh(VertexHelper& vh) {
     }
 }
 
-}  // namespace engine
+}  // namespace tools

@@ -1,33 +1,32 @@
-// Renders the art into a PNG for a person to look at; skipped unless TL_ART_PREVIEW is set to
-// "<what>:<file.png>" (what: fish, fish2, lake, winter, forest, sea, rods, boat, bobbers) and a
-// display is available (run under xvfb-run).
-#include <gtest/gtest.h>
-
+// tl-art-preview: renders the game's generated art into a PNG for a person to look at (run it under
+// xvfb-run where there is no display):
+//   tl-art-preview WHAT FILE.png [--camera x,y,z,pitch,yaw] [--no-sky]
+// WHAT: fish, fish2 (the twenty fish in two rows), oneN (four fish from id N, close), lake,
+// winter, forest, sea (a location from the angler's seat), rods, boat, bobbers.
+#include <CLI/CLI.hpp>
+#include <cstdio>
 #include <cstdlib>
+#include <iostream>
 #include <string>
 
+#include "Game.h"
 #include "engine/core/Engine.h"
 #include "engine/platform/sdl/SdlPlatform.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Light.h"
 #include "engine/render/RenderSettings.h"
 #include "engine/render/Renderer.h"
-#include "game/art/ArtKit.h"
-#include "game/art/FishArt.h"
-#include "game/art/SkyArt.h"
-#include "game/art/WaterArt.h"
-#if __has_include("game/art/LandscapeArt.h")
-#include "game/art/LandscapeArt.h"
-#endif
-#if __has_include("game/art/RodArt.h")
-#include "game/art/RodArt.h"
-#endif
-#if __has_include("game/art/BoatArt.h")
 #include "game/art/AnglerArt.h"
+#include "game/art/ArtKit.h"
 #include "game/art/BoatArt.h"
 #include "game/art/BobberArt.h"
+#include "game/art/FishArt.h"
+#include "game/art/LandscapeArt.h"
 #include "game/art/MarkerArt.h"
-#endif
+#include "game/art/RodArt.h"
+#include "game/art/SkyArt.h"
+#include "game/art/WaterArt.h"
+#include "game/core/LocationsData.h"
 
 using namespace engine;
 using namespace game::art;
@@ -36,15 +35,19 @@ namespace {
 
 std::string g_what;
 std::string g_cam;
+bool g_noSky = false;
 
 void buildPreview(Scene&) {
     int location = 0;
     if (g_what == "winter") location = 1;
     if (g_what == "forest") location = 2;
     if (g_what == "sea") location = 3;
-    const Palette pal = Palette::ForLocation(location);
+    const auto& locations = LocationsData::entries();
+    const Palette pal = location < static_cast<int>(locations.size())
+                            ? Palette::Of(locations[static_cast<std::size_t>(location)])
+                            : Palette{};
     SkyArt::ApplyAtmosphere(pal);
-    if (std::getenv("TL_ART_NOSKY")) RenderSettings::skybox.reset();
+    if (g_noSky) RenderSettings::skybox.reset();
     GameObject* cam = GameObject::Create("Main Camera");
     cam->setTag("MainCamera");
     auto* c = cam->AddComponent<Camera>();
@@ -75,12 +78,9 @@ void buildPreview(Scene&) {
         }
         cam->transform()->setPosition({0.f, 1.4f, 0.f});
     }
-#if __has_include("game/art/LandscapeArt.h")
     if (g_what == "lake" || g_what == "winter" || g_what == "forest" || g_what == "sea") {
         LandscapeArt::BuildLandscape(location);
     }
-#endif
-#if __has_include("game/art/RodArt.h")
     if (g_what == "rods") {
         for (int i = 0; i < 12; ++i) {
             GameObject* r = RodArt::BuildRod(i);
@@ -89,8 +89,6 @@ void buildPreview(Scene&) {
         }
         cam->transform()->setPosition({0.f, 1.6f, -1.f});
     }
-#endif
-#if __has_include("game/art/BoatArt.h")
     if (g_what == "boat" || g_what == "lake" || g_what == "sea" || g_what == "forest" || g_what == "winter")
         BoatArt::BuildBoat();
     if (g_what == "bobbers") {
@@ -114,7 +112,6 @@ void buildPreview(Scene&) {
         cam->transform()->setPosition(BoatArt::kEyePosition);
         cam->transform()->setRotation(Quat::Euler(6.f, 0.f, 0.f));
     }
-#endif
     if (!g_cam.empty()) {
         float px, py, pz, rx, ry;
         if (std::sscanf(g_cam.c_str(), "%f,%f,%f,%f,%f", &px, &py, &pz, &rx, &ry) == 5) {
@@ -134,26 +131,36 @@ void buildPreview(Scene&) {
 
 }  // namespace
 
-TEST(ArtPreview, RendersAPictureWhenAsked) {
-    const char* spec = std::getenv("TL_ART_PREVIEW");
-    if (!spec) GTEST_SKIP() << "set TL_ART_PREVIEW=what:file.png to render a preview";
-    const std::string s = spec;
-    const auto colon = s.find(':');
-    ASSERT_NE(colon, std::string::npos);
-    g_what = s.substr(0, colon);
-    if (const char* cam = std::getenv("TL_ART_CAMERA")) g_cam = cam;
+int main(int argc, char** argv) {
+    CLI::App cli{"Renders the game's generated art into a PNG"};
+    std::string file;
+    cli.add_option("what", g_what, "fish, fish2, oneN, lake, winter, forest, sea, rods, boat, bobbers")->required();
+    cli.add_option("file", file, "The PNG to write")->required();
+    cli.add_option("--camera", g_cam, "Camera position and turn: x,y,z,pitch,yaw");
+    cli.add_flag("--no-sky", g_noSky, "Leave the sky out (the camera's clear colour behind the art)");
+    CLI11_PARSE(cli, argc, argv);
+    // The locations' looks are authored data.
+    std::string error;
+    if (!LocationsData::Load(game::DataDir() + "/" + LocationsData::kFileName, error)) {
+        std::cerr << "tl-art-preview: " << error << "\n";
+        return 2;
+    }
     AppConfig config;
     Application::Init(config);
     Renderer::Install();
     SdlPlatform sdl;
     SdlOptions o;
-    o.screenshotPath = s.substr(colon + 1);
+    o.screenshotPath = file;
     o.screenshotAfter = 0.1f;
     o.vsync = false;
     std::string why;
-    if (!sdl.Open(o, &why)) GTEST_SKIP() << why;
+    if (!sdl.Open(o, &why)) {
+        std::cerr << "tl-art-preview: " << why << "\n";
+        return 1;
+    }
     SceneManager::RegisterScene("preview", buildPreview);
     SceneManager::LoadScene("preview");
     Application::Run(sdl, 0);
     sdl.Close();
+    return 0;
 }

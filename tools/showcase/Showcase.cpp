@@ -1,10 +1,9 @@
-#include "engine/platform/Showcase.h"
+#include "tools/showcase/Showcase.h"
 
 #include <cmath>
 #include <vector>
 
 #include "engine/core/Engine.h"
-#include "engine/platform/ShowcaseDirector.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Light.h"
 #include "engine/render/LineRenderer.h"
@@ -13,8 +12,11 @@
 #include "engine/render/ParticleSystem.h"
 #include "engine/render/RenderSettings.h"
 #include "engine/render/TextMesh.h"
+#include "tools/showcase/ShowcaseDirector.h"
 
-namespace engine {
+namespace tools {
+
+using namespace engine;
 
 namespace {
 
@@ -223,4 +225,4 @@ void RegisterShowcaseScenes() {
     SceneManager::RegisterScene("floor", [](Scene&) {});
 }
 
-}  // namespace engine
+}  // namespace tools
