@@ -23,11 +23,6 @@ public:
     // Makes one row: an object carrying a GUIAchievementEntry.
     engine::Template achievementEntryTemplate;
 
-private:
-    std::vector<engine::Ref<engine::GameObject>> instanceatedObjects;
-    std::shared_ptr<AchievementsData> achievementsData;
-
-public:
     // Takes the profile's set and sizes the container for it. Once, before the first Open.
     void Init();
     void Open();
@@ -38,4 +33,8 @@ public:
 
     // The rows on show, in list order (tests, the built-in player).
     const std::vector<engine::Ref<engine::GameObject>>& rows() const { return instanceatedObjects; }
+
+private:
+    std::vector<engine::Ref<engine::GameObject>> instanceatedObjects;
+    std::shared_ptr<AchievementsData> achievementsData;
 };

@@ -3,6 +3,7 @@
 // `instance` and `this`.
 #pragma once
 
+#include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Object.h"
 #include "engine/core/Ref.h"
@@ -28,5 +29,17 @@ public:
         if (instance.get() == self) return true;
         engine::Object::Destroy(self->gameObject());
         return false;
+    }
+
+    // Looked up in the scene on the first ask and kept until it goes (see Forget).
+    template <class T>
+    static T* FindOnce(engine::Ref<T>& instance) {
+        if (!instance) instance = engine::FindObjectOfType<T>();
+        return instance.get();
+    }
+    // From OnDestroy: the instance reads as empty once `self`, the kept one, is gone.
+    template <class T>
+    static void Forget(engine::Ref<T>& instance, T* self) {
+        if (instance.get() == self) instance = nullptr;
     }
 };

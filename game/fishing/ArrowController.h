@@ -26,22 +26,12 @@ public:
     std::vector<engine::Template> arrows;
     engine::Ref<engine::RectTransform> arrowsContainer;  // the strip; its local origin is the centre
 
-private:
-    engine::Ref<engine::GameObject> arrowContainerGO;
-    engine::Ref<engine::Camera> cameraMain;
-
-public:
     int countOfArrow = 5;
     float timeBetweenSpawnArrow = 1.5f;
     float timeTaArrowOnScreen = 10.f;
     float timeBetweenShowArrow = 2.4f;
     std::vector<int> arrowsIds;  // kind of each arrow in spawn order; 0 = not spawned yet
 
-private:
-    std::vector<engine::Ref<engine::RectTransform>> spawnedArrowsTransforms;
-    std::vector<engine::Ref<engine::Image>> spawnedArrowsImages;
-
-public:
     float perfectRange = 50.f;
     float goodRange = 90.f;
     float badRange = 120.f;  // also sets the automatic-miss line, 1.5 times as far past the centre
@@ -54,21 +44,8 @@ public:
     engine::Ref<engine::GameObject> arrowInfoTextGO;
     engine::Template arrowInfoTextTemplate;
 
-private:
-    engine::Ref<engine::Transform> arrowInfoTextTransform;
-
-public:
     float arrowTextInfoLifeTime = 1.f;
 
-private:
-    bool isNeedToBreak = false;
-    int nextArrowToCheckId = 0;
-    engine::Ref<engine::Transform> spawnedArrowInfoTextTransform;
-    engine::Ref<engine::Text> spawnedArrowInfoText;
-    engine::RoutineHandle sequence;
-    bool inLeadIn = false;
-
-public:
     void StartSpawn();
     void CheckArrow(int arrowId);
     void DeactiveSpawnArrow() { isNeedToBreak = true; }
@@ -93,6 +70,21 @@ public:
     void Update() override;
 
 private:
+    engine::Ref<engine::GameObject> arrowContainerGO;
+    engine::Ref<engine::Camera> cameraMain;
+
+    std::vector<engine::Ref<engine::RectTransform>> spawnedArrowsTransforms;
+    std::vector<engine::Ref<engine::Image>> spawnedArrowsImages;
+
+    engine::Ref<engine::Transform> arrowInfoTextTransform;
+
+    bool isNeedToBreak = false;
+    int nextArrowToCheckId = 0;
+    engine::Ref<engine::Transform> spawnedArrowInfoTextTransform;
+    engine::Ref<engine::Text> spawnedArrowInfoText;
+    engine::RoutineHandle sequence;
+    bool inLeadIn = false;
+
     engine::Routine SpawnArrow(int countArrows);
     void CheckArrowPosition();
     void CheckArrowAutoMiss();

@@ -28,25 +28,11 @@ public:
     engine::Ref<engine::Transform> zoneContainer;  // its children are the zones, left to right
     float width = 600.f;
 
-private:
-    float cellWidth = 0.f;
-
-public:
     float goodChance = 0.3f;
 
-private:
-    std::vector<engine::Ref<engine::RectTransform>> zoneTransforms;
-    std::vector<engine::Ref<engine::Image>> zoneImages;
-    std::vector<bool> cellsGoodness;
-
-public:
     engine::Ref<engine::Slider> slider;  // the marker, 0 = left end, 1 = right end
     int tryCounts = 3;
 
-private:
-    int currentTry = 0;
-
-public:
     int goodTries = 0;
     int badTries = 0;
     engine::Ref<engine::GameObject> cathButtonGO;  // visible only while the marker moves
@@ -55,21 +41,9 @@ public:
     engine::Ref<engine::GameObject> slidesInfoTextGO;
     engine::Template slidesInfoTextTemplate;
 
-private:
-    engine::Ref<engine::Transform> slidesInfoTextTransform;
-
-public:
     float slidesTextInfoLifeTime = 1.f;
     float speedKoef = 1.f;  // slider units per second of scaled time
 
-private:
-    engine::Ref<GradientLeftRight> grad;
-    bool isNeedGo = false;
-    bool isUpMove = true;
-    engine::Ref<engine::Transform> spawnedSlidesInfoTextTransform;
-    engine::Ref<engine::Text> spawnedSlidesInfoText;
-
-public:
     void SpawnSlides();
     void OnCatchButtonClick();
     void ZeroTries() { goodTries = badTries = 0; }
@@ -85,6 +59,22 @@ public:
     void Update() override;
 
 private:
+    float cellWidth = 0.f;
+
+    std::vector<engine::Ref<engine::RectTransform>> zoneTransforms;
+    std::vector<engine::Ref<engine::Image>> zoneImages;
+    std::vector<bool> cellsGoodness;
+
+    int currentTry = 0;
+
+    engine::Ref<engine::Transform> slidesInfoTextTransform;
+
+    engine::Ref<GradientLeftRight> grad;
+    bool isNeedGo = false;
+    bool isUpMove = true;
+    engine::Ref<engine::Transform> spawnedSlidesInfoTextTransform;
+    engine::Ref<engine::Text> spawnedSlidesInfoText;
+
     void SetZones();
     void SetGradient(int id);
     engine::Routine SetHandler();

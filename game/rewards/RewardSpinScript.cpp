@@ -5,14 +5,14 @@
 #include "engine/core/Debug.h"
 #include "engine/core/SceneManager.h"
 #include "game/core/PlayerData.h"
+#include "game/core/StaticInstance.h"
 #include "game/rewards/RewardSpinUIHandler.h"
 #include "game/services/VelkAdsManager.h"
 
 namespace Velk::Plugins::RewardSpin {
 
 RewardSpinScript* RewardSpinScript::instance() {
-    if (!instance_) instance_ = engine::FindObjectOfType<RewardSpinScript>();
-    return instance_.get();
+    return StaticInstance::FindOnce(instance_);
 }
 
 void RewardSpinScript::setInstance(RewardSpinScript* script) {
@@ -30,7 +30,7 @@ void RewardSpinScript::Start() {
 }
 
 void RewardSpinScript::OnDestroy() {
-    if (instance_.get() == this) instance_ = nullptr;
+    StaticInstance::Forget(instance_, this);
 }
 
 void RewardSpinScript::StartCheckAds() {

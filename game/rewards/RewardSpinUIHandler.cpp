@@ -3,6 +3,7 @@
 #include "engine/core/Application.h"
 #include "engine/core/SceneManager.h"
 #include "game/core/PlayerData.h"
+#include "game/core/StaticInstance.h"
 #include "game/rewards/RewardSpinScript.h"
 #include "game/rewards/SpinWheel.h"
 #include "game/services/VelkAdsManager.h"
@@ -24,8 +25,7 @@ std::string FormatTitle(std::string format, int count) {
 }  // namespace
 
 RewardSpinUIHandler* RewardSpinUIHandler::Instance() {
-    if (!instance_) instance_ = engine::FindObjectOfType<RewardSpinUIHandler>();
-    return instance_.get();
+    return StaticInstance::FindOnce(instance_);
 }
 
 void RewardSpinUIHandler::setInstance(RewardSpinUIHandler* handler) {
@@ -157,7 +157,7 @@ void RewardSpinUIHandler::Update() {
 
 void RewardSpinUIHandler::OnDestroy() {
     Unsubscribe();
-    if (instance_.get() == this) instance_ = nullptr;
+    StaticInstance::Forget(instance_, this);
 }
 
 }  // namespace Velk::Plugins::RewardSpin

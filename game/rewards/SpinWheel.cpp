@@ -7,14 +7,14 @@
 #include "engine/core/Random.h"
 #include "engine/core/SceneManager.h"
 #include "engine/core/Time.h"
+#include "game/core/StaticInstance.h"
 #include "game/rewards/RewardSpinScript.h"
 #include "game/rewards/RewardSpinUIHandler.h"
 
 namespace Velk::Plugins::RewardSpin {
 
 SpinWheel* SpinWheel::instance() {
-    if (!instance_) instance_ = engine::FindObjectOfType<SpinWheel>();
-    return instance_.get();
+    return StaticInstance::FindOnce(instance_);
 }
 
 void SpinWheel::Start() {
@@ -25,7 +25,7 @@ void SpinWheel::Start() {
 }
 
 void SpinWheel::OnDestroy() {
-    if (instance_.get() == this) instance_ = nullptr;
+    StaticInstance::Forget(instance_, this);
 }
 
 void SpinWheel::StartSpin() {

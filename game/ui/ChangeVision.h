@@ -13,9 +13,8 @@ public:
     std::vector<engine::Ref<engine::GameObject>> NormalObjs;
     std::vector<engine::Ref<engine::GameObject>> OldObjs;
 
+    void Change();
+
 private:
     bool isNormal = true;
-
-public:
-    void Change();
 };

@@ -9,6 +9,7 @@
 #include <sstream>
 #include <string>
 
+#include "engine/platform/Modules.h"
 #include "engine/prefs/Prefs.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/RectTransform.h"
@@ -54,7 +55,7 @@ protected:
     // The program quits as its frame loop does (the profile saves), and starts again on the same store.
     void QuitAndStartAgain() {
         engine::Application::RaiseQuit();
-        engine::Application::ResetForTests();
+        engine::ResetEngineForTests();
         engine::Prefs::Close();
         ASSERT_TRUE(engine::Prefs::Open(storeDir));
         engine::Screen::SetSize(1280, 720);

@@ -3,14 +3,14 @@
 #include "engine/core/Debug.h"
 #include "engine/core/SceneManager.h"
 #include "engine/prefs/Prefs.h"
+#include "game/core/StaticInstance.h"
 #include "game/shop/module/ShopItem.h"
 #include "game/shop/module/ShopUI.h"
 
 namespace Velk::Module::Shop {
 
 Shop* Shop::instance() {
-    if (!_instance) _instance = engine::FindObjectOfType<Shop>();
-    return _instance.get();
+    return StaticInstance::FindOnce(_instance);
 }
 
 void Shop::setInstance(Shop* shop) {
@@ -22,7 +22,7 @@ void Shop::setInstance(Shop* shop) {
 }
 
 void Shop::OnDestroy() {
-    if (_instance.get() == this) _instance.reset();
+    StaticInstance::Forget(_instance, this);
 }
 
 int Shop::money() const {

@@ -8,6 +8,7 @@
 #include "engine/core/Engine.h"
 #include "engine/input/Input.h"
 #include "engine/input/Screen.h"
+#include "engine/platform/Modules.h"
 #include "engine/prefs/Prefs.h"
 #include "engine/ui/UI.h"
 #include "game/core/PlayerData.h"
@@ -18,19 +19,17 @@
 class AchievementFixture : public ::testing::Test {
 public:
     void SetUp() override {
-        engine::Application::ResetForTests();
+        engine::ResetEngineForTests();
         engine::Application::setDevelopmentBuild(false);
         engine::Prefs::UseMemoryOnly();
         engine::Screen::SetSize(1280, 720);
-        engine::Input::Reset();
         engine::Input::Install();
         engine::UI::Install();
-        engine::UI::Reset();
         profile = engine::GameObject::Create("Profile")->AddComponent<PlayerData>();
         profile->locationInfos.resize(4);
     }
     void TearDown() override {
-        engine::Application::ResetForTests();
+        engine::ResetEngineForTests();
         engine::Prefs::UseMemoryOnly();
     }
 

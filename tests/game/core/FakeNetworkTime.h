@@ -22,7 +22,7 @@ public:
     int timeRequests = 0;
     int connectionRequests = 0;
 
-    // Call after Application::ResetForTests(), beside NetworkTime::Install().
+    // Call after engine::ResetEngineForTests(), beside NetworkTime::Install().
     void Install() {
         engine::Application::AddHook(engine::Phase::Input, [this] { tick(); });
     }

@@ -20,6 +20,12 @@ public:
     void Awake() override { kept = StaticInstance::KeepFirstForTheRun(instance, this); }
 };
 
+class Found : public engine::Behaviour {
+public:
+    static inline engine::Ref<Found> instance;
+    void OnDestroy() override { StaticInstance::Forget(instance, this); }
+};
+
 class StaticInstanceTest : public ::testing::Test {
 protected:
     void SetUp() override {
@@ -56,6 +62,17 @@ TEST_F(StaticInstanceTest, ForTheRunTheFirstOutlivesALoadAndALaterCopyLosesItsWh
     frame();
     ASSERT_TRUE(RunKeeper::instance);
     EXPECT_EQ(RunKeeper::instance.get(), first);
+}
+
+TEST_F(StaticInstanceTest, FoundOnTheFirstAskAndForgottenWhenItGoes) {
+    EXPECT_EQ(StaticInstance::FindOnce(Found::instance), nullptr);
+    auto* found = engine::GameObject::Create("found")->AddComponent<Found>();
+    frame();
+    EXPECT_EQ(StaticInstance::FindOnce(Found::instance), found);
+    engine::Object::Destroy(found->gameObject());
+    frame();
+    EXPECT_FALSE(Found::instance);
+    EXPECT_EQ(StaticInstance::FindOnce(Found::instance), nullptr);
 }
 
 }  // namespace

@@ -8,6 +8,7 @@
 
 #include "engine/core/Engine.h"
 #include "engine/input/Screen.h"
+#include "engine/platform/Modules.h"
 #include "engine/prefs/Prefs.h"
 #include "engine/tween/Tweens.h"
 #include "engine/ui/Image.h"
@@ -36,11 +37,10 @@ struct ChallengeScene {
 
     ChallengeScene() {
         using engine::GameObject;
-        engine::Application::ResetForTests();
+        engine::ResetEngineForTests();
         engine::Prefs::UseMemoryOnly();
         engine::Screen::SetSize(1280, 720);
         engine::UI::Install();
-        engine::UI::Reset();
         engine::Tweens::Install();
 
         root = GameObject::Create("Hud");
@@ -101,7 +101,7 @@ struct ChallengeScene {
         arrows->EndArrows.Add([this] { ++endArrows; });
         Frame();
     }
-    ~ChallengeScene() { engine::Application::ResetForTests(); }
+    ~ChallengeScene() { engine::ResetEngineForTests(); }
 
     void Frame(int n = 1) {
         for (int i = 0; i < n; ++i) engine::Application::Frame(kDt);

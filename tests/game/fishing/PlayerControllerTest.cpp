@@ -174,7 +174,7 @@ TEST_F(PlayerControllerTest, TheRidingCameraSitsBehindTheFloatOnTheBoatsSideAndL
                          Case{{20.f, 15.f, 20.f}, 75.f, -40.f}}) {
         SCOPED_TRACE(testing::Message() << "scale " << c.scale.y << ", body turned " << c.bodyYaw << ", rig "
                                         << c.rigYaw);
-        Application::ResetForTests();
+        engine::ResetEngineForTests();
         Physics::Install();
         Tweens::Install();
         Build();

@@ -7,6 +7,8 @@
 #include <nlohmann/json.hpp>
 #include <thread>
 
+#include "TempFolder.h"
+#include "engine/platform/Modules.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
 #include "game/core/UTimeText.h"
@@ -39,9 +41,8 @@ protected:
 
     // A copy of the shipped data whose settings name `bannerServerURL`.
     void UsePromotionServer(const std::string& bannerServerURL) {
-        char tmpl[] = "/tmp/tl-menu-online-XXXXXX";
-        ASSERT_NE(mkdtemp(tmpl), nullptr);
-        dataDir = tmpl;
+        dataDir = testsetup::TempFolder("tl-menu-online");
+        ASSERT_FALSE(dataDir.empty());
         std::filesystem::copy(TL_SOURCE_DIR "/data", dataDir, std::filesystem::copy_options::recursive);
         std::ifstream in(dataDir + "/settings.json");
         nlohmann::json settings = nlohmann::json::parse(in);
@@ -133,7 +134,7 @@ TEST_F(MenuOnlineTest, TheDevelopmentPanelShowsLocalAndNetworkTimeInDevelopmentB
         EXPECT_EQ(texts[0].rfind("Local time = ", 0), 0u) << texts[0];
         // The shipped settings name no time server.
         EXPECT_EQ(texts[1], "No network time source");
-        engine::Application::ResetForTests();
+        engine::ResetEngineForTests();
         engine::InstallModules();
         engine::Application::setHeadless(true);
     }

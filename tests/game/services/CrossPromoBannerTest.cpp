@@ -12,6 +12,7 @@
 #include "engine/input/Input.h"
 #include "engine/input/Screen.h"
 #include "engine/net/HttpClient.h"
+#include "engine/platform/Modules.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
@@ -39,13 +40,11 @@ protected:
     void SetUp() override {
         for (const char* v : {"http_proxy", "https_proxy", "HTTP_PROXY", "HTTPS_PROXY", "all_proxy", "ALL_PROXY"})
             unsetenv(v);
-        engine::Application::ResetForTests();
+        engine::ResetEngineForTests();
         engine::Application::setIdentifier("com.tightlines.game");
         engine::Screen::SetSize(1280, 720);
-        engine::Input::Reset();
         engine::Input::Install();
         engine::UI::Install();
-        engine::UI::Reset();
         engine::net::HttpClient::Install();
         engine::Application::openUrlHandler = [this](const std::string& u) { opened.push_back(u); };
         CrossPromoData::isCrossShowed = false;
@@ -57,7 +56,7 @@ protected:
     void TearDown() override {
         engine::Debug::RemoveListener(listener);
         engine::net::HttpClient::Shutdown();
-        engine::Application::ResetForTests();
+        engine::ResetEngineForTests();
         engine::Application::setIdentifier("com.tightlines.game");
         CrossPromoData::isCrossShowed = false;
     }
@@ -105,7 +104,7 @@ protected:
 };
 
 TEST(CrossPromoList, ParsesEveryLineEndingAndBothSeparatorsAndDropsWhatCannotGoIntoAStoreAddress) {
-    engine::Application::ResetForTests();
+    engine::ResetEngineForTests();
     engine::Application::setIdentifier("com.tightlines.game");
     using G = CrossGame;
     const struct {
@@ -159,7 +158,7 @@ TEST(CrossPromoList, ParsesEveryLineEndingAndBothSeparatorsAndDropsWhatCannotGoI
         EXPECT_EQ(log.size(), c.dropLine ? 1u : 0u) << c.what;
         engine::Debug::RemoveListener(l);
     }
-    engine::Application::ResetForTests();
+    engine::ResetEngineForTests();
 }
 
 TEST(CrossPromoList, TheCompanyIsTheSecondPartOfTheBundleIdentifier) {
@@ -174,7 +173,7 @@ TEST(CrossPromoList, TheCompanyIsTheSecondPartOfTheBundleIdentifier) {
         engine::Application::setIdentifier(c.id);
         EXPECT_EQ(b->GetCompanyName(), c.company) << c.id;
     }
-    engine::Application::ResetForTests();
+    engine::ResetEngineForTests();
     engine::Application::setIdentifier("com.tightlines.game");
 }
 

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "engine/core/Engine.h"
+#include "engine/platform/Modules.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/RectTransform.h"
 #include "game/core/Settings.h"
@@ -18,7 +19,7 @@ namespace {
 class LinksTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        engine::Application::ResetForTests();
+        engine::ResetEngineForTests();
         Settings s;
         auto& l = s.online.links;
         l.privacyAccounts = {{"com.tightl", "https://a.example/privacy"},
@@ -35,7 +36,7 @@ protected:
     void TearDown() override {
         engine::Debug::RemoveListener(listener);
         Settings::Clear();
-        engine::Application::ResetForTests();
+        engine::ResetEngineForTests();
         engine::Application::setIdentifier("com.tightlines.game");
     }
     engine::Button* MakeButton(engine::GameObject* parent, const char* name) {

@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "engine/core/Engine.h"
+#include "engine/platform/Modules.h"
 #include "engine/tween/Tweens.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/RectTransform.h"
@@ -41,10 +42,10 @@ std::vector<Color32> Colours(const engine::VertexHelper& vh) {
 class DecorationTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        engine::Application::ResetForTests();
+        engine::ResetEngineForTests();
         engine::Tweens::Install();
     }
-    void TearDown() override { engine::Application::ResetForTests(); }
+    void TearDown() override { engine::ResetEngineForTests(); }
 
     template <class T>
     T* Make() {
