@@ -70,6 +70,6 @@ void GUIAchievementEntry::SetAchievementState(const std::shared_ptr<Achievement>
             profile->AddGold(a->rewardMoney);
         }
         if (list) list->SetupAchievementsContainer();
-        if (MenuController* menu = MenuController::instance.get()) menu->UpdateMoneyText();
+        if (MenuController* hub = MenuController::instance.get()) hub->UpdateMoneyText();
     });
 }

@@ -206,9 +206,9 @@ std::string AttemptLog::Report(const std::string& format, const Summary& s) cons
             }
         }
         if (!s.spins.empty()) {
-            auto& list = doc["spins"] = nlohmann::ordered_json::array();
+            auto& spins = doc["spins"] = nlohmann::ordered_json::array();
             for (const Spin& spin : s.spins)
-                list.push_back({{"prize", spin.prize}, {"amount", spin.amount}, {"money", spin.money}});
+                spins.push_back({{"prize", spin.prize}, {"amount", spin.amount}, {"money", spin.money}});
         }
         if (s.dailyRewardDay > 0) doc["dailyReward"] = {{"day", s.dailyRewardDay}, {"amount", s.dailyRewardAmount}};
         if (s.stuck) doc["stuck"] = true;

@@ -31,7 +31,8 @@ protected:
         l.storeAppPage = "https://store.example/apps/details?id=";
         Settings::Use(s);
         engine::Application::openUrlHandler = [this](const std::string& u) { opened.push_back(u); };
-        listener = engine::Debug::AddListener([this](engine::LogLevel, const std::string& l) { log.push_back(l); });
+        listener =
+            engine::Debug::AddListener([this](engine::LogLevel, const std::string& line) { log.push_back(line); });
     }
     void TearDown() override {
         engine::Debug::RemoveListener(listener);
