@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "TempFolder.h"
 #include "engine/core/Application.h"
 #include "engine/core/Debug.h"
 #include "engine/core/WallClock.h"
@@ -25,9 +26,8 @@ class Notifications : public ::testing::Test {
 protected:
     void SetUp() override {
         engine::Application::ResetForTests();
-        char tmpl[] = "/tmp/tl-notify-XXXXXX";
-        ASSERT_NE(mkdtemp(tmpl), nullptr);
-        dir = tmpl;
+        dir = testsetup::TempFolder("tl-notify");
+        ASSERT_FALSE(dir.empty());
         file = dir + "/prefs.sqlite3";
         engine::WallClock::Set(kStart);
         LocalNotifications::SetDeliverer([this](const LocalNotification& n, std::string& why) {

@@ -6,6 +6,7 @@
 
 #include "engine/core/Application.h"
 #include "engine/core/WallClock.h"
+#include "engine/platform/Modules.h"
 #include "game/core/DateTime.h"
 
 using Velk::Utils::DateTime;
@@ -58,7 +59,7 @@ TEST(DateTime, TheGamesClockStartsAtALocalTimeAndRunsWithTheFrames) {
     const std::string saved = old ? old : "";
     setenv("TZ", "Europe/Berlin", 1);
     tzset();
-    engine::Application::ResetForTests();
+    engine::ResetEngineForTests();
     struct Case {
         const char* local;
         const char* utc;
@@ -76,7 +77,7 @@ TEST(DateTime, TheGamesClockStartsAtALocalTimeAndRunsWithTheFrames) {
     for (int i = 0; i < 90; ++i) engine::Application::Frame(1.f / 60.f);
     EXPECT_EQ(DateTime::Now().ToString(), "2027-01-01 00:30:01");
 
-    engine::Application::ResetForTests();
+    engine::ResetEngineForTests();
     EXPECT_LT(std::chrono::abs(DateTime::UtcNow() - DateTime::FromUtc(std::chrono::system_clock::now())),
               std::chrono::seconds(5));
     if (old)

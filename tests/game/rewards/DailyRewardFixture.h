@@ -10,6 +10,7 @@
 #include "engine/core/Engine.h"
 #include "engine/core/WallClock.h"
 #include "engine/notify/LocalNotifications.h"
+#include "engine/platform/Modules.h"
 #include "engine/prefs/Prefs.h"
 #include "game/core/DateTime.h"
 #include "game/rewards/DailyRewardScript.h"
@@ -22,13 +23,13 @@ protected:
     static DateTime Noon() { return DateTime(2027, 1, 10, 12); }
 
     void SetUp() override {
-        engine::Application::ResetForTests();
+        engine::ResetEngineForTests();
         engine::Prefs::UseMemoryOnly();
         engine::LocalNotifications::Open("");
         engine::WallClock::Set(*Noon().LocalToInstant());
     }
     void TearDown() override {
-        engine::Application::ResetForTests();
+        engine::ResetEngineForTests();
         engine::Prefs::UseMemoryOnly();
         engine::LocalNotifications::Close();
     }

@@ -4,6 +4,7 @@
 #include <string>
 
 #include "DailyRewardFixture.h"
+#include "engine/platform/Modules.h"
 #include "engine/prefs/Prefs.h"
 #include "game/rewards/DailyRewardScript.h"
 
@@ -50,7 +51,7 @@ const Case kCases[] = {
 TEST_F(DailyRewardRule, OffersAndPaysByTheStoredDayTheClaimAndTheDaysSince) {
     for (const Case& c : kCases) {
         SCOPED_TRACE(c.what);
-        engine::Application::ResetForTests();
+        engine::ResetEngineForTests();
         engine::Prefs::UseMemoryOnly();
         engine::WallClock::Set(*Noon().LocalToInstant());
         engine::Prefs::SetInt("money", 1000);

@@ -5,9 +5,11 @@
 #include <filesystem>
 #include <string>
 
+#include "TempFolder.h"
 #include "engine/core/Engine.h"
 #include "engine/core/WallClock.h"
 #include "engine/notify/LocalNotifications.h"
+#include "engine/platform/Modules.h"
 #include "engine/prefs/Prefs.h"
 #include "game/services/Velk_Notifications.h"
 
@@ -22,17 +24,16 @@ const system_clock::time_point kStart = sys_days{year{2027} / 1 / 10} + hours(9)
 class VelkNotifications : public ::testing::Test {
 protected:
     void SetUp() override {
-        engine::Application::ResetForTests();
-        char tmpl[] = "/tmp/tl-velknotify-XXXXXX";
-        ASSERT_NE(mkdtemp(tmpl), nullptr);
-        dir = tmpl;
+        engine::ResetEngineForTests();
+        dir = testsetup::TempFolder("tl-velknotify");
+        ASSERT_FALSE(dir.empty());
         ASSERT_TRUE(engine::Prefs::Open(dir));
         ASSERT_TRUE(LocalNotifications::Open(engine::Prefs::path()));
         engine::WallClock::Set(kStart);
     }
     void TearDown() override {
         LocalNotifications::Close();
-        engine::Application::ResetForTests();
+        engine::ResetEngineForTests();
         engine::Prefs::UseMemoryOnly();
         std::error_code ec;
         std::filesystem::remove_all(dir, ec);
