@@ -9,11 +9,11 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
+#include "game/art/GameSounds.h"
 #include "game/art/RewardArt.h"
 #include "game/rewards/DailyRewardScript.h"
 #include "game/rewards/DailyRewardText.h"
 #include "game/rewards/DailyRewardUIHandler.h"
-#include "game/scenes/GameSounds.h"
 #include "game/scenes/menu/MenuBuild.h"
 #include "game/ui/MenuController.h"
 #include "game/ui/UiKit.h"
@@ -147,7 +147,7 @@ void BuildDailyRewardScreen(MenuBuild& build) {
     GameObject* go = GameObject::Create("DailyReward");
     auto* ui = go->AddComponent<DailyRewardUIHandler>();
     auto* sound = go->AddComponent<AudioSource>();
-    sound->setClip(GameSounds::Joy());
+    sound->setClip(game::art::GameSounds::MakeSound(game::art::SoundKind::Joy));
     ui->audioSource = sound;
     BuildDebugPanel(build, ui);
     BuildPanel(build, ui);
