@@ -14,7 +14,6 @@
 #include "engine/ui/UI.h"
 #include "game/autoplay/KeptElement.h"
 #include "game/core/FlagRules.h"
-#include "game/core/FlagRules.h"
 #include "game/core/LocationsData.h"
 #include "game/core/PlayerData.h"
 #include "game/fishing/FishZonesData.h"
