@@ -173,13 +173,24 @@ TEST_F(AudioTest, DestroyedSourceLeavesTheMix) {
     EXPECT_EQ(peak(AudioMixer::Render(256), 0, 256), 0.f);
 }
 
-// The device thread mixes while the game starts, retunes and destroys sources.
+// The device thread mixes while the game starts, retunes and destroys sources. Only a sanitizer
+// can tell whether the two threads touch the same memory unguarded (scripts/sanitize runs it under
+// the thread sanitizer, and under the address sanitizer with the whole suite); a plain build would
+// only see that it did not crash.
 TEST_F(AudioTest, MixingOnAnotherThreadWhileTheGamePlays) {
+#if !defined(__SANITIZE_THREAD__) && !defined(__SANITIZE_ADDRESS__)
+    GTEST_SKIP() << "runs under the sanitizers (scripts/sanitize)";
+#endif
     const auto clip = Synth::ToClip("tone", Synth::Tone(Wave::Triangle, 300.f, 300.f, 0.05f));
     std::atomic<bool> stop{false};
+    std::atomic<int> mixes{0}, heard{0};
     std::thread device([&] {
         std::vector<float> buf(512 * 2);
-        while (!stop) AudioMixer::Mix(buf.data(), 512);
+        while (!stop) {
+            AudioMixer::Mix(buf.data(), 512);
+            ++mixes;
+            if (peak(buf, 0, 512) > 0.f) ++heard;
+        }
     });
     for (int round = 0; round < 200; ++round) {
         GameObject* g = GameObject::Create("s");
@@ -191,9 +202,12 @@ TEST_F(AudioTest, MixingOnAnotherThreadWhileTheGamePlays) {
         if (round % 3 == 0) Object::Destroy(g);
         Application::Frame(1.f / 60.f);
     }
+    // Let the device mix what the last rounds started before it stops.
+    while (heard == 0 && mixes < 100000) std::this_thread::yield();
     stop = true;
     device.join();
-    SUCCEED();
+    EXPECT_GT(mixes.load(), 0);
+    EXPECT_GT(heard.load(), 0) << "the device thread never heard the sources the game played";
 }
 
 TEST_F(AudioTest, RendersToAWavFile) {

@@ -43,10 +43,12 @@ protected:
 
 TEST_F(VelkNotifications, TheFirstSchedulerStaysAndSendsInTheRecordsUnits) {
     auto* first = engine::GameObject::Create("Velk_Notifications")->AddComponent<Velk_Notifications>();
-    auto* second = engine::GameObject::Create("Velk_Notifications")->AddComponent<Velk_Notifications>();
+    // Held by a Ref from the start: the raw pointer dangles once the copy has removed itself.
+    const engine::Ref<Velk_Notifications> second(
+        engine::GameObject::Create("Velk_Notifications")->AddComponent<Velk_Notifications>());
     engine::Application::Frame(1.f / 60.f);
     EXPECT_EQ(Velk_Notifications::instance.get(), first);
-    EXPECT_FALSE(engine::Ref<Velk_Notifications>(second));
+    EXPECT_FALSE(second);
 
     first->notification.id = "daily";
     first->SendNotification("Get your reward!", "Your daily reward is ready!", 86400);
