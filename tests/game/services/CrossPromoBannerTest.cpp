@@ -279,7 +279,8 @@ TEST_F(CrossPromoBannerTest, OnlyTheFirstOnceShowBannerOfTheRunIsShownAtItsFirst
 }
 
 TEST_F(CrossPromoBannerTest, ABannerStartedLaterWaitsAFractionOfASecond) {
-    server.Serve("/tightlines/android.txt", Reply::Body(200, ""));
+    // The list never comes, so the request stays pending once made, however fast the machine.
+    server.Serve("/tightlines/android.txt", Reply::Hang());
     CrossPromoBanner* b = MakeBanner(false);
     Frames(2);
     EXPECT_EQ(b->delay, -1.f);
