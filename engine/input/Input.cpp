@@ -56,8 +56,8 @@ void Input::ClearBindings() {
     stickKeys.fill(KeyCode::None);
 }
 
-void Input::BindStick(KeyCode up, KeyCode down, KeyCode left, KeyCode right) {
-    stickKeys = {up, down, left, right};
+void Input::BindStick(KeyCode upKey, KeyCode downKey, KeyCode leftKey, KeyCode rightKey) {
+    stickKeys = {upKey, downKey, leftKey, rightKey};
 }
 
 void Input::Reset() {

@@ -27,7 +27,7 @@ public:
     static void Bind(KeyCode from, KeyCode to);
     static void ClearBindings();
     // The left stick pushed past half its travel presses these keys, let go under a third.
-    static void BindStick(KeyCode up, KeyCode down, KeyCode left, KeyCode right);
+    static void BindStick(KeyCode upKey, KeyCode downKey, KeyCode leftKey, KeyCode rightKey);
 
     // The game controller's left stick, x right and y up, each -1..1 (0 with no controller).
     static Vector2 leftStick() { return leftStick_; }
