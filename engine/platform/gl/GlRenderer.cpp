@@ -192,11 +192,10 @@ bool GlRenderer::Init(std::string* error) {
     if (!build(mesh_, kMeshVertex, kColorFragment, nullptr, error) ||
         !build(meshFlat_, kMeshVertex, kFlatFragment, "#define FLAT 1\n", error) ||
         !build(water_, kWaterVertex, kWaterFragment, nullptr, error) ||
-        !build(sky_, kSkyVertex, kColorFragment, nullptr, error) ||
-        !build(skySun_, kSkyVertex, kSkySunFragment, nullptr, error) ||
+        !build(sky_, kSkyVertex, kSkyFragment, nullptr, error) ||
+        !build(skySun_, kSkyVertex, kSkyFragment, "#define SUN 1\n", error) ||
         !build(world_, kImmediateVertex, kImmediateFragment, "#define FOG 1\n", error) ||
         !build(ui_, kImmediateVertex, kImmediateFragment, nullptr, error) ||
-        !build(uiPlain_, kImmediateVertex, kColorFragment, nullptr, error) ||
         !build(overlay_, kFullscreenVertex, kOverlayFragment, nullptr, error))
         return false;
 
@@ -213,13 +212,11 @@ bool GlRenderer::Init(std::string* error) {
     glEnableVertexAttribArray(2);
     glVertexAttribPointer(2, 2, GL_FLOAT, GL_FALSE, sizeof(Vertex), reinterpret_cast<void*>(offsetof(Vertex, u)));
 
-    // The UI's own vertices go up as they are: no copy into another layout each frame.
+    // The UI's vertices, in the draw list's own layout.
     glGenVertexArrays(1, &uiVao_);
     glGenBuffers(1, &uiVbo_);
-    glGenBuffers(1, &uiIbo_);
     glBindVertexArray(uiVao_);
     glBindBuffer(GL_ARRAY_BUFFER, uiVbo_);
-    glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, uiIbo_);
     glEnableVertexAttribArray(0);
     glVertexAttribPointer(0, 2, GL_FLOAT, GL_FALSE, sizeof(UIDrawVertex),
                           reinterpret_cast<void*>(offsetof(UIDrawVertex, position)));
@@ -230,7 +227,6 @@ bool GlRenderer::Init(std::string* error) {
     glVertexAttribPointer(2, 2, GL_FLOAT, GL_FALSE, sizeof(UIDrawVertex),
                           reinterpret_cast<void*>(offsetof(UIDrawVertex, uv)));
     glBindVertexArray(0);
-    buildSkyGrid();
 
     const std::uint8_t white[4] = {255, 255, 255, 255};
     whiteTex_ = makeTexture(1, 1, white, false);
@@ -268,45 +264,13 @@ bool GlRenderer::Init(std::string* error) {
             p[3] = 255;
         }
     floorTex_ = makeTexture(256, 256, tex.data(), true);
+    atlas_.Init();
     // The water marks its pixels for the sky to skip; without stencil bits the sky goes first.
     GLint stencil = 0;
     glGetFramebufferAttachmentParameteriv(GL_FRAMEBUFFER, GL_STENCIL, GL_FRAMEBUFFER_ATTACHMENT_STENCIL_SIZE, &stencil);
     if (glGetError() != GL_NO_ERROR) stencil = 0;
     hasStencil_ = stencil > 0;
     return true;
-}
-
-void GlRenderer::buildSkyGrid() {
-    // Fine enough that the steep gradient just above the horizon shows no steps.
-    constexpr int kCols = 16, kRows = 40;
-    std::vector<float> ndc;
-    ndc.reserve((kCols + 1) * (kRows + 1) * 2);
-    for (int j = 0; j <= kRows; ++j)
-        for (int i = 0; i <= kCols; ++i) {
-            ndc.push_back(-1.f + 2.f * i / kCols);
-            ndc.push_back(-1.f + 2.f * j / kRows);
-        }
-    std::vector<std::uint16_t> idx;
-    idx.reserve(kCols * kRows * 6);
-    for (int j = 0; j < kRows; ++j)
-        for (int i = 0; i < kCols; ++i) {
-            const auto a = static_cast<std::uint16_t>(j * (kCols + 1) + i), b = static_cast<std::uint16_t>(a + 1);
-            const auto d = static_cast<std::uint16_t>(a + kCols + 1), c = static_cast<std::uint16_t>(d + 1);
-            idx.insert(idx.end(), {a, b, c, a, c, d});
-        }
-    glGenVertexArrays(1, &skyVao_);
-    glGenBuffers(1, &skyVbo_);
-    glGenBuffers(1, &skyIbo_);
-    glBindVertexArray(skyVao_);
-    glBindBuffer(GL_ARRAY_BUFFER, skyVbo_);
-    glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(ndc.size() * sizeof(float)), ndc.data(), GL_STATIC_DRAW);
-    glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, skyIbo_);
-    glBufferData(GL_ELEMENT_ARRAY_BUFFER, static_cast<GLsizeiptr>(idx.size() * sizeof(std::uint16_t)), idx.data(),
-                 GL_STATIC_DRAW);
-    glEnableVertexAttribArray(0);
-    glVertexAttribPointer(0, 2, GL_FLOAT, GL_FALSE, 2 * sizeof(float), nullptr);
-    glBindVertexArray(0);
-    skyIndexCount_ = static_cast<GLsizei>(idx.size());
 }
 
 void GlRenderer::Shutdown() {
@@ -316,13 +280,15 @@ void GlRenderer::Shutdown() {
         glDeleteBuffers(1, &m.ibo);
     }
     meshes_.clear();
-    for (Program* p : {&mesh_, &meshFlat_, &water_, &sky_, &skySun_, &world_, &ui_, &uiPlain_, &overlay_, &quad_})
+    for (Program* p : {&mesh_, &meshFlat_, &water_, &sky_, &skySun_, &world_, &ui_, &overlay_, &quad_})
         if (p->id) glDeleteProgram(p->id);
-    for (GLuint* vao : {&emptyVao_, &immVao_, &uiVao_, &skyVao_}) glDeleteVertexArrays(1, vao);
-    for (GLuint* b : {&immVbo_, &uiVbo_, &uiIbo_, &skyVbo_, &skyIbo_}) glDeleteBuffers(1, b);
+    for (GLuint* vao : {&emptyVao_, &immVao_, &uiVao_}) glDeleteVertexArrays(1, vao);
+    for (GLuint* b : {&immVbo_, &uiVbo_}) glDeleteBuffers(1, b);
     for (auto& [id, t] : textures_) glDeleteTextures(1, &t.id);
     textures_.clear();
+
     for (GLuint* t : {&whiteTex_, &floorTex_, &discTex_}) glDeleteTextures(1, t);
+    atlas_.Shutdown();
 }
 
 namespace {
@@ -532,13 +498,9 @@ void GlRenderer::drawSky(const Matrix4& viewProj, const Vector3& camPos, const V
     glUniformMatrix4fv(p["uInvViewProj"], 1, GL_FALSE, glm::value_ptr(inv));
     glUniform3f(p["uCamPos"], camPos.x, camPos.y, camPos.z);
     setSkyUniforms(p);
-    if (discInView) {
-        glUniform3f(p["uSunDirF"], toSun.x, toSun.y, toSun.z);
-        glUniform3f(p["uSunColorF"], sun.r, sun.g, sun.b);
-    }
-    // On the far plane after the opaque meshes: only what they left uncovered is shaded. The grid
-    // is laid out in screen space, counter-clockwise, which the world's clockwise front faces
-    // would cull.
+    // On the far plane after the opaque meshes: only what they left uncovered is shaded. The
+    // triangle is laid out in screen space, counter-clockwise, which the world's clockwise front
+    // faces would cull.
     glEnable(GL_DEPTH_TEST);
     glDepthMask(GL_FALSE);
     glDisable(GL_BLEND);
@@ -549,8 +511,9 @@ void GlRenderer::drawSky(const Matrix4& viewProj, const Vector3& camPos, const V
         glStencilFunc(GL_EQUAL, 0, 0xFF);
         glStencilOp(GL_KEEP, GL_KEEP, GL_KEEP);
     }
-    glBindVertexArray(skyVao_);
-    glDrawElements(GL_TRIANGLES, skyIndexCount_, GL_UNSIGNED_SHORT, nullptr);
+    glBindVertexArray(emptyVao_);
+    glDrawArrays(GL_TRIANGLES, 0, 3);
+    count(RenderPass::Sky, 1);
     glDisable(GL_STENCIL_TEST);
     glEnable(GL_CULL_FACE);
     glDepthMask(GL_TRUE);
@@ -575,7 +538,7 @@ void GlRenderer::drawMeshes(const Matrix4& viewProj, const Vector3& camPos, cons
     const Frustum frustum(viewProj);
     const bool allMeshes = Renderer::passEnabled(RenderPass::Landscape) && Renderer::passEnabled(RenderPass::Water) &&
                            Renderer::passEnabled(RenderPass::Props);
-    const int landscapeLayer = allMeshes ? -1 : LayerMask::NameToLayer(Renderer::kLandscapeLayer);
+    const int landscapeLayer = LayerMask::NameToLayer(Renderer::kLandscapeLayer);
     for (MeshRenderer* r : MeshRenderer::all()) {
         if (!r->mesh || !r->material || r->mesh->triangles.empty() || !r->isActiveAndEnabled()) continue;
         if (r->material->kind == MaterialKind::Sky) continue;
@@ -598,10 +561,19 @@ void GlRenderer::drawMeshes(const Matrix4& viewProj, const Vector3& camPos, cons
         const float depth = glm::dot(b.center - camPos, camForward);
         const bool blend = r->material->kind == MaterialKind::Water || r->material->kind == MaterialKind::Transparent ||
                            r->material->color.a < 0.999f;
-        (blend ? blended_ : opaque_).push_back({r, depth});
+        if (blend) {
+            blended_.push_back({r, depth});
+            continue;
+        }
+        const Material& m = *r->material;
+        const bool lit = m.kind != MaterialKind::Water && m.kind != MaterialKind::Unlit && m.flatShading;
+        opaque_.push_back({r, depth, upload(*r->mesh, lit).flat});
     }
-    // Opaque front to back (the depth test then skips what is hidden), blended back to front.
-    std::sort(opaque_.begin(), opaque_.end(), [](const DrawItem& a, const DrawItem& b) { return a.depth < b.depth; });
+    // Opaque by program, each front to back (the depth test then skips what is hidden): the
+    // software rasteriser spends tens of microseconds on every change of program, so the few
+    // programs go in turn rather than as depth would interleave them. Blended back to front.
+    std::sort(opaque_.begin(), opaque_.end(),
+              [](const DrawItem& a, const DrawItem& b) { return a.flat != b.flat ? a.flat : a.depth < b.depth; });
     std::sort(blended_.begin(), blended_.end(), [](const DrawItem& a, const DrawItem& b) { return a.depth > b.depth; });
 
     const Light* light = Light::main();
@@ -659,11 +631,13 @@ void GlRenderer::drawMeshes(const Matrix4& viewProj, const Vector3& camPos, cons
         }
         glBindVertexArray(g.vao);
         glDrawElements(GL_TRIANGLES, g.indexCount, g.indexType, nullptr);
+        count(water                                        ? RenderPass::Water
+              : r->gameObject()->layer() == landscapeLayer ? RenderPass::Landscape
+                                                           : RenderPass::Props,
+              g.indexCount / 3);
     };
     glDisable(GL_BLEND);
     for (const DrawItem& it : opaque_) draw(it.renderer);
-    // The software rasteriser starts on what is sent so far while the rest is prepared.
-    glFlush();
     auto blended = [&](bool water) {
         glEnable(GL_BLEND);
         glBlendFuncSeparate(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA, GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
@@ -704,9 +678,10 @@ void GlRenderer::uploadImmediate(const std::vector<Vertex>& verts) {
     glBufferSubData(GL_ARRAY_BUFFER, 0, static_cast<GLsizeiptr>(bytes), verts.data());
 }
 
-void GlRenderer::flushWorld(const std::vector<Vertex>& verts, GLuint texture, const Matrix4& viewProj,
+void GlRenderer::flushWorld(RenderPass pass, const std::vector<Vertex>& verts, GLuint texture, const Matrix4& viewProj,
                             const Vector3& camPos) {
     if (verts.empty()) return;
+    count(pass, static_cast<long>(verts.size() / 3));
     glUseProgram(world_.id);
     glUniformMatrix4fv(world_["uViewProj"], 1, GL_FALSE, glm::value_ptr(viewProj));
     glUniform3f(world_["uCamPos"], camPos.x, camPos.y, camPos.z);
@@ -770,81 +745,211 @@ GLuint GlRenderer::texture(const Texture& t) {
     g.height = t.height();
     g.alphaOnly = alphaOnly;
     g.plainWhite = t.width() == 1 && t.height() == 1 && alphaOnly && !px.empty() && px[t.channels() - 1] == 255;
+    g.mipmapped = !point;
     g.version = t.version();
     // The working copy of a big texture (the glyph atlas) is not needed again until it changes.
     if (texScratch_.capacity() > 256 * 1024) std::vector<std::uint8_t>().swap(texScratch_);
     return g.id;
 }
 
+namespace {
+// How far a triangle's texture is shrunk on screen. `rho`: the most texels one pixel spans along
+// either screen axis (GL's rho; at 1 or less the sampler uses the magnification filter, level 0
+// alone, whatever the mipmaps hold). `u`, `v`: the most texels a pixel spans along each of the
+// texture's own axes, which is how far each may be shrunk. False for a triangle with no pixels.
+struct Footprint {
+    float rho = 0.f, u = 0.f, v = 0.f;
+};
+bool footprint(const UIDrawList& dl, std::uint32_t first, float texW, float texH, Footprint& f) {
+    const UIDrawVertex& a = dl.vertices[dl.indices[first]];
+    const UIDrawVertex& b = dl.vertices[dl.indices[first + 1]];
+    const UIDrawVertex& d = dl.vertices[dl.indices[first + 2]];
+    const Vector2 p1 = b.position - a.position, p2 = d.position - a.position;
+    const float det = p1.x * p2.y - p2.x * p1.y;
+    if (std::abs(det) < 1e-6f) return false;
+    const Vector2 t1 = (b.uv - a.uv) * Vector2(texW, texH), t2 = (d.uv - a.uv) * Vector2(texW, texH);
+    // Texels per pixel along x and along y: the texel offsets times the inverse of the triangle's
+    // screen edges (the UI is flat, so this holds over the whole triangle).
+    const Vector2 ddx = (t1 * p2.y - t2 * p1.y) / det, ddy = (t2 * p1.x - t1 * p2.x) / det;
+    f.rho = std::max(glm::length(ddx), glm::length(ddy));
+    f.u = std::max(std::abs(ddx.x), std::abs(ddy.x));
+    f.v = std::max(std::abs(ddx.y), std::abs(ddy.y));
+    return true;
+}
+
+// The size a side of `texels` is shrunk to when one pixel spans `perPixel` of them: at least the
+// drawn size, in steps of a quarter octave, so sprites drawn at many sizes, or at a size that
+// moves, share a few copies.
+int shrunkSide(int texels, float perPixel) {
+    if (perPixel <= 1.f) return texels;
+    const float scale = std::exp2(-std::floor(4.f * std::log2(perPixel)) / 4.f);
+    return std::clamp(static_cast<int>(std::ceil(texels * scale)), 1, texels);
+}
+
+}  // namespace
+
 void GlRenderer::drawUI(int width, int height) {
     if (!Renderer::passEnabled(RenderPass::UI)) return;
     const UIDrawList& dl = UI::drawList();
     if (dl.commands.empty() || dl.vertices.empty()) return;
+    // Every texture goes up before the first draw: replacing one the frame already drew with
+    // would make the driver finish those draws first.
+    for (const UIDrawCommand& c : dl.commands)
+        if (c.texture && c.indexCount) texture(*c.texture);
+
+    // Where each triangle reads from: the atlas (at the size its texture is drawn at, or its
+    // white block for flat colour), or a texture of its own (large ones, point-filtered ones,
+    // and what the atlas cannot take this frame).
+    atlas_.BeginFrame();
+    // The image a triangle reads: a small texture whole, or the part of a large one (a glyph of
+    // the font's atlas) under the triangle with a margin round it, so filtering at its edges reads
+    // what it would in the texture itself.
+    auto atlasImageOf = [&](const UIDrawCommand& c, std::uint32_t i, const GpuTexture& g, UiAtlas::Image& img) {
+        if (!g.mipmapped) return false;
+        Footprint f;
+        const auto texW = static_cast<float>(g.width), texH = static_cast<float>(g.height);
+        if (!footprint(dl, i, texW, texH, f)) return false;
+        img = {c.texture->id(), c.texture->version(), 0, 0, g.width, g.height, 0, 0};
+        if (g.width > UiAtlas::kLargestImage || g.height > UiAtlas::kLargestImage) {
+            float u0 = 1.f, v0 = 1.f, u1 = 0.f, v1 = 0.f;
+            for (std::uint32_t k = 0; k < 3; ++k) {
+                const Vector2 uv = dl.vertices[dl.indices[i + k]].uv;
+                u0 = std::min(u0, uv.x), v0 = std::min(v0, uv.y), u1 = std::max(u1, uv.x), v1 = std::max(v1, uv.y);
+            }
+            const int margin = static_cast<int>(std::ceil(std::max(f.u, f.v))) + 1;
+            img.x0 = std::max(static_cast<int>(std::floor(u0 * texW + 1e-3f)) - margin, 0);
+            img.y0 = std::max(static_cast<int>(std::floor(v0 * texH + 1e-3f)) - margin, 0);
+            img.x1 = std::min(static_cast<int>(std::ceil(u1 * texW - 1e-3f)) + margin, g.width);
+            img.y1 = std::min(static_cast<int>(std::ceil(v1 * texH - 1e-3f)) + margin, g.height);
+            if (img.x1 - img.x0 > UiAtlas::kLargestImage / 2 || img.y1 - img.y0 > UiAtlas::kLargestImage / 2 ||
+                img.x1 <= img.x0 || img.y1 <= img.y0)
+                return false;
+        }
+        const int w = img.x1 - img.x0, h = img.y1 - img.y0;
+        img.width = w;
+        img.height = h;
+        if (f.rho <= 1.f) return true;  // at its size or larger: level 0 is what the mipmaps draw
+        img.width = shrunkSide(w, f.u);
+        img.height = shrunkSide(h, f.v);
+        return img.width < w || img.height < h;  // turned, not shrunk: left to the mipmaps
+    };
+    // First every image the frame needs goes into the atlas, so the regions found below hold
+    // even when the atlas had to be emptied on the way.
+    for (const UIDrawCommand& c : dl.commands) {
+        if (!c.texture || c.indexCount < 3) continue;
+        const GpuTexture& g = textures_[c.texture->id()];
+        if (g.plainWhite) continue;
+        for (std::uint32_t i = c.firstIndex; i + 3 <= c.firstIndex + c.indexCount; i += 3) {
+            UiAtlas::Image img;
+            if (!atlasImageOf(c, i, g, img) || atlas_.Find(img)) continue;
+            if (!atlas_.canAdd()) break;
+            atlasImage(*c.texture, g, img);
+        }
+    }
+    // Then the triangles, with their texture coordinates moved into the atlas, in runs of one
+    // texture and one clip rectangle.
+    uiVerts_.clear();
+    uiRuns_.clear();
+    for (const UIDrawCommand& c : dl.commands) {
+        const GpuTexture* g = c.texture ? &textures_[c.texture->id()] : nullptr;
+        for (std::uint32_t i = c.firstIndex; i + 3 <= c.firstIndex + c.indexCount; i += 3) {
+            // A triangle with no pixels would only split a run.
+            if (Footprint none; !footprint(dl, i, 1.f, 1.f, none)) continue;
+            GLuint tex = atlas_.id();
+            const UiAtlas::Region* region = nullptr;
+            UiAtlas::Image img;
+            bool white = !g || g->plainWhite;
+            if (!white) {
+                if (atlasImageOf(c, i, *g, img)) region = atlas_.Find(img);
+                if (!region) tex = g->id;
+            }
+            if (uiRuns_.empty() || uiRuns_.back().texture != tex || uiRuns_.back().clip != c.clip ||
+                (c.clip && uiRuns_.back().clipRect != c.clipRect))
+                uiRuns_.push_back({tex, c.clip, c.clipRect, static_cast<GLint>(uiVerts_.size()), 0});
+            for (std::uint32_t k = 0; k < 3; ++k) {
+                UIDrawVertex v = dl.vertices[dl.indices[i + k]];
+                if (white) {
+                    v.uv = {atlas_.whiteU(), atlas_.whiteV()};
+                } else if (region) {
+                    // Where the point falls in the image, clamped as the texture's own edges clamp.
+                    const float tx = (v.uv.x * static_cast<float>(g->width) - static_cast<float>(img.x0)) /
+                                     static_cast<float>(img.x1 - img.x0);
+                    const float ty = (v.uv.y * static_cast<float>(g->height) - static_cast<float>(img.y0)) /
+                                     static_cast<float>(img.y1 - img.y0);
+                    v.uv = {region->u0 + Mathf::Clamp01(tx) * (region->u1 - region->u0),
+                            region->v0 + Mathf::Clamp01(ty) * (region->v1 - region->v0)};
+                }
+                uiVerts_.push_back(v);
+            }
+            uiRuns_.back().count += 3;
+        }
+    }
+    if (uiVerts_.empty()) return;
+
     const Matrix4 ortho = glm::ortho(0.f, static_cast<float>(width), 0.f, static_cast<float>(height), -1.f, 1.f);
     glDisable(GL_DEPTH_TEST);
     glDisable(GL_CULL_FACE);
     glEnable(GL_BLEND);
     glBlendFuncSeparate(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA, GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
-    for (Program* p : {&uiPlain_, &ui_}) {
-        glUseProgram(p->id);
-        glUniformMatrix4fv((*p)["uViewProj"], 1, GL_FALSE, glm::value_ptr(ortho));
-    }
-    const Program* current = &ui_;
+    glUseProgram(ui_.id);
+    glUniformMatrix4fv(ui_["uViewProj"], 1, GL_FALSE, glm::value_ptr(ortho));
     glActiveTexture(GL_TEXTURE0);
     glBindVertexArray(uiVao_);
-    // Buffers grow to the largest list seen and are then only overwritten.
+    // The buffer grows to the largest frame seen and is then only overwritten.
     glBindBuffer(GL_ARRAY_BUFFER, uiVbo_);
-    const std::size_t vbytes = dl.vertices.size() * sizeof(UIDrawVertex);
+    const std::size_t vbytes = uiVerts_.size() * sizeof(UIDrawVertex);
     if (vbytes > uiVboCapacity_) {
         uiVboCapacity_ = std::max(vbytes, uiVboCapacity_ * 2);
         glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(uiVboCapacity_), nullptr, GL_STREAM_DRAW);
     }
-    glBufferSubData(GL_ARRAY_BUFFER, 0, static_cast<GLsizeiptr>(vbytes), dl.vertices.data());
-    const std::size_t bytes = dl.indices.size() * sizeof(std::uint32_t);
-    if (bytes > uiIboCapacity_) {
-        uiIboCapacity_ = std::max(bytes, uiIboCapacity_ * 2);
-        glBufferData(GL_ELEMENT_ARRAY_BUFFER, static_cast<GLsizeiptr>(uiIboCapacity_), nullptr, GL_STREAM_DRAW);
-    }
-    glBufferSubData(GL_ELEMENT_ARRAY_BUFFER, 0, static_cast<GLsizeiptr>(bytes), dl.indices.data());
-    // Every texture goes up before the first draw: replacing one the frame already drew with
-    // would make the driver finish those draws first.
-    for (const UIDrawCommand& c : dl.commands)
-        if (c.texture && c.indexCount) texture(*c.texture);
-    const Texture* bound = nullptr;
-    bool first = true;
+    glBufferSubData(GL_ARRAY_BUFFER, 0, static_cast<GLsizeiptr>(vbytes), uiVerts_.data());
+    GLuint bound = 0;
     bool scissor = false;
-    for (const UIDrawCommand& c : dl.commands) {
-        if (c.indexCount == 0) continue;
-        if (first || c.texture != bound) {
-            const GLuint id = c.texture ? texture(*c.texture) : whiteTex_;
-            glBindTexture(GL_TEXTURE_2D, id);
-            bound = c.texture;
-            first = false;
-            // Flat colour (dimmers, bars) skips the texture read: full-screen washes are common.
-            const bool plain = !c.texture || textures_[c.texture->id()].plainWhite;
-            const Program* want = plain ? &uiPlain_ : &ui_;
-            if (want != current) {
-                glUseProgram(want->id);
-                current = want;
-            }
-        }
-        if (c.clip) {
+    for (const UiRun& r : uiRuns_) {
+        if (r.texture != bound) glBindTexture(GL_TEXTURE_2D, bound = r.texture);
+        if (r.clip) {
             if (!scissor) glEnable(GL_SCISSOR_TEST);
             scissor = true;
-            const int x0 = static_cast<int>(std::floor(c.clipRect.x)), y0 = static_cast<int>(std::floor(c.clipRect.y));
-            const int x1 = static_cast<int>(std::ceil(c.clipRect.xMax())),
-                      y1 = static_cast<int>(std::ceil(c.clipRect.yMax()));
+            const int x0 = static_cast<int>(std::floor(r.clipRect.x)), y0 = static_cast<int>(std::floor(r.clipRect.y));
+            const int x1 = static_cast<int>(std::ceil(r.clipRect.xMax())),
+                      y1 = static_cast<int>(std::ceil(r.clipRect.yMax()));
             glScissor(x0, y0, std::max(x1 - x0, 0), std::max(y1 - y0, 0));
         } else if (scissor) {
             glDisable(GL_SCISSOR_TEST);
             scissor = false;
         }
-        glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(c.indexCount), GL_UNSIGNED_INT,
-                       reinterpret_cast<void*>(static_cast<std::uintptr_t>(c.firstIndex) * sizeof(std::uint32_t)));
+        count(RenderPass::UI, r.count / 3);
+        glDrawArrays(GL_TRIANGLES, r.first, r.count);
     }
     if (scissor) glDisable(GL_SCISSOR_TEST);
     glBindVertexArray(0);
     glEnable(GL_CULL_FACE);
+}
+
+void GlRenderer::atlasImage(const Texture& t, const GpuTexture& g, const UiAtlas::Image& image) {
+    // The image's texels as RGBA (a white texture keeps only its alpha when it goes up on its own;
+    // here it is white with that alpha, which reads the same).
+    const auto& px = t.pixels();
+    const int w = image.x1 - image.x0, h = image.y1 - image.y0;
+    const int channels = t.channels();
+    if (px.size() < static_cast<std::size_t>(g.width) * g.height * channels) return;
+    std::vector<std::uint8_t> rgba(static_cast<std::size_t>(w) * h * 4);
+    for (int y = 0; y < h; ++y)
+        for (int x = 0; x < w; ++x) {
+            const std::uint8_t* s = &px[(static_cast<std::size_t>(image.y0 + y) * g.width + image.x0 + x) * channels];
+            std::uint8_t* d = &rgba[(static_cast<std::size_t>(y) * w + x) * 4];
+            if (channels == 4)
+                std::memcpy(d, s, 4);
+            else
+                d[0] = d[1] = d[2] = 255, d[3] = s[0];
+        }
+    if (image.width == w && image.height == h) {
+        atlas_.Add(image, rgba.data());
+        return;
+    }
+    std::vector<std::uint8_t> small;
+    UiAtlas::Shrink(rgba.data(), w, h, 4, image.width, image.height, small);
+    atlas_.Add(image, small.data());
 }
 
 namespace {
@@ -892,7 +997,7 @@ void GlRenderer::drawLinesParticlesAndLabels(const Matrix4& viewProj, const Vect
     glEnable(GL_DEPTH_TEST);
     glDepthMask(GL_FALSE);
     glDisable(GL_CULL_FACE);
-    flushWorld(scratch_, whiteTex_, viewProj, camPos);
+    flushWorld(RenderPass::Lines, scratch_, whiteTex_, viewProj, camPos);
 
     // Particles: camera-facing soft spots, sorted far to near so the soft edges blend right.
     particles_.clear();
@@ -912,7 +1017,7 @@ void GlRenderer::drawLinesParticlesAndLabels(const Matrix4& viewProj, const Vect
         quad(scratch_, p.position - r - u, p.position + r - u, p.position + r + u, p.position - r + u, p.color,
              p.color);
     }
-    flushWorld(scratch_, discTex_, viewProj, camPos);
+    flushWorld(RenderPass::Particles, scratch_, discTex_, viewProj, camPos);
     glDepthMask(GL_TRUE);
     glEnable(GL_CULL_FACE);
 }
@@ -981,7 +1086,7 @@ void GlRenderer::drawLabels(const Matrix4& viewProj, const Vector3& camPos, cons
     const GLuint atlas = texture(*font->atlas());
     glDisable(GL_CULL_FACE);
     glDepthMask(GL_FALSE);
-    flushWorld(scratch_, atlas, viewProj, camPos);
+    flushWorld(RenderPass::Labels, scratch_, atlas, viewProj, camPos);
     glDepthMask(GL_TRUE);
     glEnable(GL_CULL_FACE);
 }
@@ -1001,6 +1106,7 @@ void GlRenderer::drawOverlay(int width, int height) {
     glBlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
     glBindVertexArray(emptyVao_);
     glDrawArrays(GL_TRIANGLES, 0, 3);
+    count(RenderPass::Overlay, 1);
     glBindVertexArray(0);
 }
 
@@ -1042,6 +1148,8 @@ void GlRenderer::drawStats(int width, int height) {
 
 void GlRenderer::RenderFrame(int width, int height) {
     ++frame_;
+    sent_.fill(0);
+    draws_.fill(0);
     glViewport(0, 0, width, height);
     Camera* cam = Camera::main();
     clear_ = cam ? cam->backgroundColor() : Color::black();

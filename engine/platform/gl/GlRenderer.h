@@ -6,12 +6,16 @@
 
 #include <GLES3/gl3.h>
 
+#include <array>
 #include <cstdint>
 #include <string>
 #include <unordered_map>
 #include <vector>
 
 #include "engine/math/Math.h"
+#include "engine/platform/gl/UiAtlas.h"
+#include "engine/render/Renderer.h"
+#include "engine/ui/UI.h"
 
 namespace engine {
 
@@ -37,6 +41,12 @@ public:
     // The frame just drawn, RGBA, rows from the top. Waits for the frame: screenshots only.
     std::vector<std::uint8_t> ReadPixels(int width, int height) const;
 
+    // Triangles and draw calls each pass sent in the last frame. The software rasteriser's cost
+    // grows with the triangles that reach the screen more than with the pixels they cover, and
+    // every change of program, texture or depth state between draws costs tens of microseconds.
+    const std::array<long, kRenderPassCount>& trianglesSent() const { return sent_; }
+    const std::array<long, kRenderPassCount>& drawCalls() const { return draws_; }
+
     // The development line at the top left (empty: none).
     void setStatsLine(std::string s) { stats_ = std::move(s); }
 
@@ -61,6 +71,7 @@ private:
         int width = 0, height = 0;
         bool alphaOnly = false;
         bool plainWhite = false;  // one opaque white pixel: colour alone draws the same
+        bool mipmapped = false;
     };
     struct GpuMesh {
         GLuint vao = 0, vbo = 0, ibo = 0;
@@ -80,13 +91,13 @@ private:
     struct DrawItem {
         MeshRenderer* renderer;
         float depth;
+        bool flat = false;  // drawn with the flat program
     };
 
     bool build(Program& p, const char* vs, const char* fs, const char* defines, std::string* error);
     // `facets`: flat shading, each triangle lit by its face normal.
     GpuMesh& upload(const Mesh& mesh, bool facets);
     void evictUnused();
-    void buildSkyGrid();
     void drawSky(const Matrix4& viewProj, const Vector3& camPos, const Vector3& camForward);
     // The sky's gradient and sun glow into `p` (the sky, and the water that paints the sky behind it).
     void setSkyUniforms(Program& p);
@@ -96,26 +107,42 @@ private:
     void drawLabels(const Matrix4& viewProj, const Vector3& camPos, const Vector3& camRight, const Vector3& camUp);
     void drawUI(int width, int height);
     GLuint texture(const Texture& t);
+    // The part of `t` (uploaded as `g`) that `image` names into the UI atlas.
+    void atlasImage(const Texture& t, const GpuTexture& g, const UiAtlas::Image& image);
     void drawOverlay(int width, int height);
     void drawStats(int width, int height);
     // Sends `verts` (triangles) with `texture` through the fogged world program.
-    void flushWorld(const std::vector<Vertex>& verts, GLuint texture, const Matrix4& viewProj, const Vector3& camPos);
+    void flushWorld(RenderPass pass, const std::vector<Vertex>& verts, GLuint texture, const Matrix4& viewProj,
+                    const Vector3& camPos);
     void uploadImmediate(const std::vector<Vertex>& verts);
     void setFogUniform(Program& p, bool enabled);
 
-    Program mesh_, meshFlat_, water_, sky_, skySun_, world_, ui_, uiPlain_, overlay_, quad_;
+    Program mesh_, meshFlat_, water_, sky_, skySun_, world_, ui_, overlay_, quad_;
     GLuint emptyVao_ = 0;
     GLuint immVao_ = 0, immVbo_ = 0;
     std::size_t immCapacity_ = 0;
-    GLuint uiVao_ = 0, uiVbo_ = 0, uiIbo_ = 0;
-    std::size_t uiVboCapacity_ = 0, uiIboCapacity_ = 0;
-    GLuint skyVao_ = 0, skyVbo_ = 0, skyIbo_ = 0;
-    GLsizei skyIndexCount_ = 0;
+    GLuint uiVao_ = 0, uiVbo_ = 0;
+    std::size_t uiVboCapacity_ = 0;
     GLuint whiteTex_ = 0, floorTex_ = 0, discTex_ = 0;
+    UiAtlas atlas_;
+    // The UI's triangles as drawn this frame, and their runs of one texture and clip rectangle.
+    struct UiRun {
+        GLuint texture;
+        bool clip;
+        Rect clipRect;
+        GLint first, count;
+    };
+    std::vector<UIDrawVertex> uiVerts_;
+    std::vector<UiRun> uiRuns_;
     std::unordered_map<std::uint64_t, GpuMesh> meshes_;
     std::unordered_map<std::uint64_t, Facets> facets_;
     std::unordered_map<std::uint64_t, GpuTexture> textures_;
     long frame_ = 0;
+    std::array<long, kRenderPassCount> sent_{}, draws_{};
+    void count(RenderPass p, long triangles) {
+        sent_[static_cast<std::size_t>(p)] += triangles;
+        ++draws_[static_cast<std::size_t>(p)];
+    }
     bool hasStencil_ = false;
     // This frame: the clear colour, and whether the water is drawn before the sky and paints it.
     Color clear_;

@@ -199,43 +199,44 @@ void main() {
 }
 )";
 
-// The sky: a coarse grid over the screen on the far plane, so it only fills what the meshes left
-// uncovered. The gradient and the sun's wide glow are worked out per corner.
+// The sky: one triangle over the screen on the far plane, drawn after the opaque meshes, so it
+// only shades what they left uncovered. The gradient and the sun's glow are worked out per pixel:
+// any grid of corners costs the software rasteriser more in triangles than these few sums do.
 inline constexpr const char* kSkyVertex = R"(#version 300 es
-layout(location = 0) in vec2 aNdc;
 uniform mat4 uInvViewProj;
 uniform vec3 uCamPos;
-out vec4 vColor;
 out vec3 vRay;
-)"
-                                          R"(SKY_FUNCTION)"
-                                          R"(
 void main() {
-    vec4 far = uInvViewProj * vec4(aNdc, 1.0, 1.0);
+    vec2 p = vec2(gl_VertexID == 1 ? 3.0 : -1.0, gl_VertexID == 2 ? 3.0 : -1.0);
+    vec4 far = uInvViewProj * vec4(p, 1.0, 1.0);
     // The un-divided far point minus the camera is linear across the screen: the fragments may
     // interpolate it and normalise.
     vRay = far.xyz - uCamPos * far.w;
-    vColor = vec4(skyColor(normalize(far.xyz / far.w - uCamPos)), 1.0);
-    gl_Position = vec4(aNdc, 1.0, 1.0);
+    gl_Position = vec4(p, 1.0, 1.0);
 }
 )";
 
-// The sky with the sun's disc in view: the disc is too sharp for the grid.
-inline constexpr const char* kSkySunFragment = R"(#version 300 es
+// SUN is defined while the sun's disc is in view: the disc is sharp, and costs more.
+inline constexpr const char* kSkyFragment = R"(#version 300 es
 precision highp float;
-in vec4 vColor;
 in vec3 vRay;
-uniform vec3 uSunDirF;
-uniform vec3 uSunColorF;
 out vec4 outColor;
+)"
+                                            R"(SKY_FUNCTION)"
+                                            R"(
 void main() {
-    float s = max(dot(normalize(vRay), uSunDirF), 0.0);
+    vec3 d = normalize(vRay);
+    vec3 c = skyColor(d);
+#ifdef SUN
+    float s = max(dot(d, uSunDir), 0.0);
     float s8 = s * s; s8 *= s8; s8 *= s8;
     float s64 = s8 * s8; s64 *= s64; s64 *= s64;
     float s512 = s64 * s64; s512 *= s512; s512 *= s512;
     // s^600 = s^512 · s^64 · s^16 · s^8
     float disc = s512 * s64 * s8 * s8 * s8;
-    outColor = vec4(vColor.rgb + uSunColorF * (disc * 0.9), 1.0);
+    c += uSunColor * (disc * 0.9);
+#endif
+    outColor = vec4(c, 1.0);
 }
 )";
 

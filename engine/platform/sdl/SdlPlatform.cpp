@@ -311,6 +311,11 @@ void SdlPlatform::Present() {
         if (passBench) {
             passMs_.resize(kRenderPassCount + 1);
             passMs_[static_cast<std::size_t>(passTurn_)].push_back(ms);
+            if (passTurn_ == 0)
+                for (std::size_t p = 0; p < passTris_.size(); ++p) {
+                    passTris_[p] += static_cast<double>(renderer_->trianglesSent()[p]);
+                    passDraws_[p] += static_cast<double>(renderer_->drawCalls()[p]);
+                }
             if (static_cast<int>(passMs_.back().size()) >= options_.benchFrames) finishPassBench();
         } else if (measuring) {
             frameMs_.push_back(ms);
@@ -353,9 +358,10 @@ void SdlPlatform::finishPassBench() {
         const double without = lowerQuartile(passMs_[static_cast<std::size_t>(p) + 1]);
         const double cost = all - without;
         sum += cost;
-        std::printf("pass %-10s %6.2f ms %6.1f %%  (%.2f ms without it)\n",
-                    Renderer::PassName(static_cast<RenderPass>(p)), cost, all > 0.0 ? 100.0 * cost / all : 0.0,
-                    without);
+        const double frames = std::max<double>(static_cast<double>(passMs_[0].size()), 1.0);
+        std::printf("pass %-10s %6.2f ms %6.1f %%  (%.2f ms without it; %.0f triangles in %.0f draws)\n",
+                    Renderer::PassName(static_cast<RenderPass>(p)), cost, all > 0.0 ? 100.0 * cost / all : 0.0, without,
+                    passTris_[static_cast<std::size_t>(p)] / frames, passDraws_[static_cast<std::size_t>(p)] / frames);
     }
     std::printf("pass %-10s %6.2f ms %6.1f %%  (clear, swap, the game's own work)\n", "rest", all - sum,
                 all > 0.0 ? 100.0 * (all - sum) / all : 0.0);

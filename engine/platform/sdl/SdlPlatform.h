@@ -4,6 +4,7 @@
 // measurement. Open() fails, with a reason, when there is no display or no GL ES 3.
 #pragma once
 
+#include <array>
 #include <chrono>
 #include <memory>
 #include <string>
@@ -100,6 +101,8 @@ private:
     std::vector<double> frameMs_;
     // Pass-share measurement: frame times with every pass on (first) and with each pass off.
     std::vector<std::vector<double>> passMs_;
+    // Triangles each pass sent, summed over the frames drawn with every pass on.
+    std::array<double, kRenderPassCount> passTris_{}, passDraws_{};
     int passTurn_ = kRenderPassCount;  // which of those the frame being drawn is
     double statsAccum_ = 0.0;          // the mean frame time shown
     double statsSum_ = 0.0;

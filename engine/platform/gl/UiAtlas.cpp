@@ -1,0 +1,143 @@
+#include "engine/platform/gl/UiAtlas.h"
+
+#include <algorithm>
+#include <cstring>
+#include <utility>
+
+namespace engine {
+
+namespace {
+// A frame adds at most this many images: each costs a resample and an upload, and a new screen
+// full of sprites is better spread over a few frames (drawn from their own textures meanwhile).
+constexpr int kAddsPerFrame = 8;
+// A full atlas is emptied at most this often; in between, what does not fit is drawn from its
+// own texture, so a screen needing more than fits does not refill the atlas every frame.
+constexpr long kFramesBetweenClears = 120;
+constexpr int kWhite = 4;
+}  // namespace
+
+std::optional<UiAtlas::ShelfPacker::Spot> UiAtlas::ShelfPacker::Place(int w, int h) {
+    if (w <= 0 || h <= 0 || w > size_ || h > size_) return std::nullopt;
+    if (x_ + w > size_) {
+        y_ += row_;
+        x_ = 0;
+        row_ = 0;
+    }
+    if (y_ + h > size_) return std::nullopt;
+    const Spot s{x_, y_};
+    x_ += w;
+    row_ = std::max(row_, h);
+    return s;
+}
+
+void UiAtlas::Shrink(const std::uint8_t* src, int w, int h, int channels, int dw, int dh,
+                     std::vector<std::uint8_t>& dst) {
+    // One axis at a time: the weights of each output column (or row) over the source's.
+    auto weights = [](int from, int to) {
+        std::vector<std::vector<std::pair<int, float>>> out(static_cast<std::size_t>(to));
+        const double step = static_cast<double>(from) / to;
+        for (int i = 0; i < to; ++i) {
+            const double a = i * step, b = (i + 1) * step;
+            for (int k = static_cast<int>(a); k < from && k < b; ++k) {
+                const double cover = std::min(b, k + 1.0) - std::max(a, static_cast<double>(k));
+                if (cover > 0.0) out[static_cast<std::size_t>(i)].emplace_back(k, static_cast<float>(cover / step));
+            }
+        }
+        return out;
+    };
+    const auto wx = weights(w, dw), wy = weights(h, dh);
+    const auto cols = static_cast<std::size_t>(dw), ch = static_cast<std::size_t>(channels);
+    std::vector<float> rows(cols * static_cast<std::size_t>(h) * ch);
+    for (int y = 0; y < h; ++y)
+        for (std::size_t x = 0; x < cols; ++x)
+            for (std::size_t c = 0; c < ch; ++c) {
+                float sum = 0.f;
+                for (const auto& [k, f] : wx[x]) sum += f * src[(static_cast<std::size_t>(y) * w + k) * ch + c];
+                rows[(static_cast<std::size_t>(y) * cols + x) * ch + c] = sum;
+            }
+    dst.resize(cols * static_cast<std::size_t>(dh) * ch);
+    for (std::size_t y = 0; y < static_cast<std::size_t>(dh); ++y)
+        for (std::size_t x = 0; x < cols; ++x)
+            for (std::size_t c = 0; c < ch; ++c) {
+                float sum = 0.f;
+                for (const auto& [k, f] : wy[y]) sum += f * rows[(static_cast<std::size_t>(k) * cols + x) * ch + c];
+                dst[(y * cols + x) * ch + c] = static_cast<std::uint8_t>(std::clamp(sum + 0.5f, 0.f, 255.f));
+            }
+}
+
+std::vector<std::uint8_t> UiAtlas::Bordered(const std::uint8_t* rgba, int w, int h) {
+    const int bw = w + 2, bh = h + 2;
+    std::vector<std::uint8_t> out(static_cast<std::size_t>(bw) * bh * 4);
+    for (int y = 0; y < bh; ++y) {
+        const int sy = std::clamp(y - 1, 0, h - 1);
+        for (int x = 0; x < bw; ++x) {
+            const int sx = std::clamp(x - 1, 0, w - 1);
+            std::memcpy(&out[(static_cast<std::size_t>(y) * bw + x) * 4],
+                        &rgba[(static_cast<std::size_t>(sy) * w + sx) * 4], 4);
+        }
+    }
+    return out;
+}
+
+void UiAtlas::Init() {
+    glGenTextures(1, &id_);
+    glBindTexture(GL_TEXTURE_2D, id_);
+    glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, kSize, kSize, 0, GL_RGBA, GL_UNSIGNED_BYTE, nullptr);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
+    clear();
+}
+
+void UiAtlas::Shutdown() {
+    if (id_) glDeleteTextures(1, &id_);
+    id_ = 0;
+    entries_.clear();
+}
+
+void UiAtlas::clear() {
+    entries_.clear();
+    packer_.Clear();
+    clearedAt_ = frame_;
+    // The white block first, at the corner: its middle texel reads pure white.
+    const auto spot = packer_.Place(kWhite, kWhite);
+    const std::vector<std::uint8_t> white(kWhite * kWhite * 4, 255);
+    glBindTexture(GL_TEXTURE_2D, id_);
+    glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
+    glTexSubImage2D(GL_TEXTURE_2D, 0, spot->x, spot->y, kWhite, kWhite, GL_RGBA, GL_UNSIGNED_BYTE, white.data());
+    whiteUv_ = (kWhite * 0.5f) / kSize;
+}
+
+void UiAtlas::BeginFrame() {
+    ++frame_;
+    budget_ = kAddsPerFrame;
+}
+
+const UiAtlas::Region* UiAtlas::Find(const Image& image) const {
+    const auto it = entries_.find(image);
+    return it != entries_.end() ? &it->second : nullptr;
+}
+
+const UiAtlas::Region* UiAtlas::Add(const Image& image, const std::uint8_t* rgba) {
+    if (budget_ <= 0 || !id_) return nullptr;
+    const int w = image.width, h = image.height;
+    auto spot = packer_.Place(w + 2, h + 2);
+    if (!spot && frame_ - clearedAt_ >= kFramesBetweenClears) {
+        clear();
+        spot = packer_.Place(w + 2, h + 2);
+    }
+    if (!spot) return nullptr;
+    --budget_;
+    const std::vector<std::uint8_t> framed = Bordered(rgba, w, h);
+    glBindTexture(GL_TEXTURE_2D, id_);
+    glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
+    glTexSubImage2D(GL_TEXTURE_2D, 0, spot->x, spot->y, w + 2, h + 2, GL_RGBA, GL_UNSIGNED_BYTE, framed.data());
+    const float k = 1.f / kSize;
+    // A new version of a texture leaves its old images behind until the atlas is next emptied.
+    Region& r = entries_[image];
+    r = {(spot->x + 1) * k, (spot->y + 1) * k, (spot->x + 1 + w) * k, (spot->y + 1 + h) * k};
+    return &r;
+}
+
+}  // namespace engine

@@ -1,0 +1,103 @@
+// engine::UiAtlas: the interface's small images packed into one texture, so the UI draws with a
+// single texture bound. The software rasteriser spends tens of microseconds on every texture or
+// sampler switch and several times a plain read on every mipmapped one; each image here is kept
+// at about the size it is drawn at (a sprite drawn at several sizes has a copy for each), read
+// with plain bilinear filtering. A white block stands in for flat colour.
+//
+// Packing, shrinking and bordering are plain CPU work and need no GL; Init, Shutdown and Add
+// need the renderer's current GL ES 3 context.
+#pragma once
+
+#include <GLES3/gl3.h>
+
+#include <cstdint>
+#include <optional>
+#include <unordered_map>
+#include <vector>
+
+namespace engine {
+
+class UiAtlas {
+public:
+    static constexpr int kSize = 1024;
+    // Images larger than this a side (the glyph atlas, pictures) stay textures of their own.
+    static constexpr int kLargestImage = 256;
+
+    // Where an image lies, in the atlas's texture coordinates: (u0, v0) is the corner of its
+    // first texel, (u1, v1) the far corner of its last, as 0 and 1 are of a texture of its own.
+    struct Region {
+        float u0 = 0.f, v0 = 0.f, u1 = 0.f, v1 = 0.f;
+    };
+
+    void Init();
+    void Shutdown();
+    GLuint id() const { return id_; }
+    // Called once a frame before the UI is drawn: sets how many images the frame may add.
+    void BeginFrame();
+
+    // What an image is: the texels [x0, x1) × [y0, y1) of a texture at one version, kept at
+    // width × height.
+    struct Image {
+        std::uint64_t texture = 0, version = 0;
+        int x0 = 0, y0 = 0, x1 = 0, y1 = 0;
+        int width = 0, height = 0;
+        bool operator==(const Image&) const = default;
+    };
+    // Where the image is, or null when it has not been added.
+    const Region* Find(const Image& image) const;
+    // Adds the image from `rgba` (width × height, rows bottom first) and returns where it went;
+    // null when the atlas is full, or this frame has added its share (the caller draws from the
+    // texture itself meanwhile). A full atlas is emptied and filled anew, but not often.
+    const Region* Add(const Image& image, const std::uint8_t* rgba);
+    // Whether this frame may still add an image.
+    bool canAdd() const { return budget_ > 0; }
+    // The middle of the white block.
+    float whiteU() const { return whiteUv_; }
+    float whiteV() const { return whiteUv_; }
+
+    // Rows of blocks, each row as tall as its tallest block, left to right.
+    class ShelfPacker {
+    public:
+        explicit ShelfPacker(int size) : size_(size) {}
+        struct Spot {
+            int x = 0, y = 0;
+        };
+        // A free w × h block's corner, or none when the rest of the square cannot hold it.
+        std::optional<Spot> Place(int w, int h);
+        void Clear() { x_ = y_ = row_ = 0; }
+
+    private:
+        int size_;
+        int x_ = 0, y_ = 0, row_ = 0;
+    };
+
+    // `src` (w × h, `channels` bytes a pixel) averaged down to dw × dh (neither larger than the
+    // source): every output pixel is the mean of the source area it covers, partly covered
+    // pixels weighted by how much of them it covers.
+    static void Shrink(const std::uint8_t* src, int w, int h, int channels, int dw, int dh,
+                       std::vector<std::uint8_t>& dst);
+    // `rgba` (w × h) inside a one-texel frame repeating its edge texels, (w + 2) × (h + 2): read
+    // with bilinear filtering up to its edges, the image then looks as a texture of its own that
+    // clamps to its edges does.
+    static std::vector<std::uint8_t> Bordered(const std::uint8_t* rgba, int w, int h);
+
+private:
+    struct ImageHash {
+        std::size_t operator()(const Image& k) const {
+            std::size_t h = static_cast<std::size_t>(k.texture * 0x9E3779B97F4A7C15ull) ^ k.version;
+            for (const int v : {k.x0, k.y0, k.x1, k.y1, k.width, k.height})
+                h = h * 0x100000001B3ull ^ static_cast<std::size_t>(v);
+            return h;
+        }
+    };
+    void clear();
+
+    GLuint id_ = 0;
+    ShelfPacker packer_{kSize};
+    std::unordered_map<Image, Region, ImageHash> entries_;
+    float whiteUv_ = 0.f;
+    int budget_ = 0;
+    long frame_ = 0, clearedAt_ = 0;
+};
+
+}  // namespace engine
