@@ -48,6 +48,7 @@ void Mesh::RecalculateNormals() {
 }
 
 void Mesh::RecalculateBounds() {
+    boundsVersion_ = version_;
     if (vertices.empty()) {
         bounds_ = {};
         return;
@@ -61,8 +62,23 @@ void Mesh::RecalculateBounds() {
 }
 
 void Mesh::MarkChanged() {
-    RecalculateBounds();
     ++version_;
+    RecalculateBounds();
+}
+
+void Mesh::MarkAppended(std::size_t first) {
+    // Bounds from before the last change, or of nothing yet, cannot be grown: all of it is new.
+    if (boundsVersion_ != version_ || first == 0 || first > vertices.size()) {
+        MarkChanged();
+        return;
+    }
+    Vector3 lo = bounds_.min(), hi = bounds_.max();
+    for (std::size_t i = first; i < vertices.size(); ++i) {
+        lo = glm::min(lo, vertices[i]);
+        hi = glm::max(hi, vertices[i]);
+    }
+    bounds_ = Bounds::FromMinMax(lo, hi);
+    boundsVersion_ = ++version_;
 }
 
 void Mesh::Clear() {

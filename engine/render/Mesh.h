@@ -30,6 +30,9 @@ public:
     const Bounds& bounds() const { return bounds_; }
     // Call after changing the arrays: recomputes the bounds and bumps the version.
     void MarkChanged();
+    // Call after only appending vertices from index `first` on (and triangles): grows the bounds
+    // by the new vertices alone, so building a large mesh piece by piece stays linear.
+    void MarkAppended(std::size_t first);
     std::uint64_t version() const { return version_; }
     // A process-unique number, so the renderer can tell meshes apart after one is freed.
     std::uint64_t id() const { return id_; }
@@ -44,6 +47,7 @@ public:
 private:
     Bounds bounds_;
     std::uint64_t version_ = 1;
+    std::uint64_t boundsVersion_ = 0;  // the version the bounds were worked out for
     std::uint64_t id_;
 };
 

@@ -288,7 +288,7 @@ void MeshBuilder::Append(Mesh& dst, const Mesh& src, const Matrix4& m) {
         fill(dst.uv, dst.vertices.size(), Vector2{0.f});
     }
     for (std::uint32_t i : moved.triangles) dst.triangles.push_back(static_cast<std::uint32_t>(before) + i);
-    dst.MarkChanged();
+    dst.MarkAppended(before);
 }
 
 Matrix4 MeshBuilder::TRS(const Vector3& position, const Quaternion& rotation, const Vector3& scale) {

@@ -90,6 +90,7 @@ float ArtKit::Jitter(const Vector3& p, float jitter, std::uint32_t seed) {
 }
 
 void ArtKit::AddFaceted(Mesh& dst, const Mesh& src, const Matrix4& m, const FacePaint& paint) {
+    const std::size_t first = dst.vertices.size();
     Mesh moved = src;
     MeshBuilder::Transform(moved, m);
     // Keep the destination's optional arrays in step with its vertices.
@@ -114,7 +115,7 @@ void ArtKit::AddFaceted(Mesh& dst, const Mesh& src, const Matrix4& m, const Face
             if (!dst.uv.empty()) dst.uv.push_back(Vector2{0.f});
         }
     }
-    dst.MarkChanged();
+    dst.MarkAppended(first);
 }
 
 void ArtKit::AddSolid(Mesh& dst, const Mesh& src, const Matrix4& m, const Color& c, float jitter, std::uint32_t seed) {

@@ -134,6 +134,8 @@ float Coverage(float d) {
 }
 
 Color32 Over(Color32 under, const Color& top, float a) {
+    // Most layers miss most pixels: nothing to blend.
+    if (a <= 0.f) return under;
     const Color u(under.r / 255.f, under.g / 255.f, under.b / 255.f, under.a / 255.f);
     const float outA = a + u.a * (1.f - a);
     if (outA <= 0.f) return Color32(0, 0, 0, 0);
@@ -159,13 +161,21 @@ std::shared_ptr<engine::Sprite> Paint(MedalArt::Emblem emblem, int tier) {
         for (int px = 0; px < n; ++px) {
             const float x = px + 0.5f, y = py + 0.5f;
             Color32 out(0, 0, 0, 0);
-            // The ribbon: two bands from the top corners down behind the disc.
-            const float left = Triangle(
-                x, y, {engine::Vector2(30.f, 128.f), engine::Vector2(58.f, 128.f), engine::Vector2(64.f, 70.f)});
-            const float right = Triangle(
-                x, y, {engine::Vector2(70.f, 128.f), engine::Vector2(98.f, 128.f), engine::Vector2(64.f, 70.f)});
-            out = Over(out, ribbonA, Coverage(left));
-            out = Over(out, ribbonB, Coverage(right));
+            // The ribbon: two bands from the top corners down behind the disc (nothing of them
+            // reaches more than half a pixel below their lowest corner).
+            if (y > 69.f) {
+                const float left = Triangle(
+                    x, y, {engine::Vector2(30.f, 128.f), engine::Vector2(58.f, 128.f), engine::Vector2(64.f, 70.f)});
+                const float right = Triangle(
+                    x, y, {engine::Vector2(70.f, 128.f), engine::Vector2(98.f, 128.f), engine::Vector2(64.f, 70.f)});
+                out = Over(out, ribbonA, Coverage(left));
+                out = Over(out, ribbonB, Coverage(right));
+            }
+            // The disc and the emblem stamped into it lie within the rim's circle.
+            if (Circle(x, y, c, c, 50.f) >= 0.5f) {
+                tex->SetPixel(px, py, out);
+                continue;
+            }
             // The disc: a dark rim, the face, a soft light from the top left.
             out = Over(out, m.deep, Coverage(Circle(x, y, c, c, 50.f)));
             out = Over(out, m.rim, Coverage(Circle(x, y, c, c, 46.f)));

@@ -124,4 +124,19 @@ TEST(MeshBuilder, AppendMovesTheSourceAndFillsMissingAttributes) {
     EXPECT_EQ(dst.triangles[3], 3u + box.triangles[0]);
     EXPECT_NEAR(dst.bounds().max().x, 10.5f, 1e-5f);
     EXPECT_NEAR(dst.bounds().min().x, 0.f, 1e-5f);
+    // The hand-made triangle's bounds were never worked out: they count too.
+    EXPECT_NEAR(dst.bounds().max().y, 1.f, 1e-5f);
+}
+
+TEST(MeshBuilder, AppendingGrowsTheBoundsAsAFullRecountWould) {
+    Mesh dst = MeshBuilder::Box({1, 1, 1}, Color::white());
+    for (const Vector3 at : {Vector3{5, 0, 0}, Vector3{0, -7, 2}, Vector3{-3, 4, -9}}) {
+        const std::uint64_t before = dst.version();
+        MeshBuilder::Append(dst, MeshBuilder::Box({2, 1, 1}, Color::white()), MeshBuilder::TRS(at));
+        EXPECT_GT(dst.version(), before);
+        Mesh recount = dst;
+        recount.RecalculateBounds();
+        EXPECT_NEAR(glm::length(dst.bounds().min() - recount.bounds().min()), 0.f, 1e-5f);
+        EXPECT_NEAR(glm::length(dst.bounds().max() - recount.bounds().max()), 0.f, 1e-5f);
+    }
 }
