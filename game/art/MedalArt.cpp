@@ -18,14 +18,21 @@ using engine::Color32;
 
 // Signed distances in pixels (negative inside), y up from the picture's bottom.
 float Circle(float x, float y, float cx, float cy, float r) {
-    return std::hypot(x - cx, y - cy) - r;
+    // Plain square root: hypot's care for huge values costs here, where every value is small.
+    return std::sqrt((x - cx) * (x - cx) + (y - cy) * (y - cy)) - r;
 }
 float Box(float x, float y, float cx, float cy, float hw, float hh, float r = 0.f) {
     const float qx = std::abs(x - cx) - (hw - r), qy = std::abs(y - cy) - (hh - r);
-    return std::hypot(std::max(qx, 0.f), std::max(qy, 0.f)) + std::min(std::max(qx, qy), 0.f) - r;
+    const float ox = std::max(qx, 0.f), oy = std::max(qy, 0.f);
+    return std::sqrt(ox * ox + oy * oy) + std::min(std::max(qx, qy), 0.f) - r;
 }
 // A filled triangle (corners in either winding).
 float Triangle(float x, float y, std::array<engine::Vector2, 3> p) {
+    // Well outside the corners' box, the distance to the box is all a pixel's coverage needs (it
+    // is never more than the distance to the triangle, and already too far to cover anything).
+    const float gx = std::max({std::min({p[0].x, p[1].x, p[2].x}) - x, x - std::max({p[0].x, p[1].x, p[2].x}), 0.f});
+    const float gy = std::max({std::min({p[0].y, p[1].y, p[2].y}) - y, y - std::max({p[0].y, p[1].y, p[2].y}), 0.f});
+    if (gx > 1.f || gy > 1.f) return std::hypot(gx, gy);
     float d = 1e9f, s = 1.f;
     for (int i = 0, j = 2; i < 3; j = i++) {
         const engine::Vector2 e = p[j] - p[i], w = engine::Vector2(x, y) - p[i];

@@ -9,7 +9,7 @@ namespace engine {
 namespace {
 // A frame adds at most this many images: each costs a resample and an upload, and a new screen
 // full of sprites is better spread over a few frames (drawn from their own textures meanwhile).
-constexpr int kAddsPerFrame = 8;
+constexpr int kAddsPerFrame = 32;
 // A full atlas is emptied at most this often; in between, what does not fit is drawn from its
 // own texture, so a screen needing more than fits does not refill the atlas every frame.
 constexpr long kFramesBetweenClears = 120;
@@ -32,37 +32,54 @@ std::optional<UiAtlas::ShelfPacker::Spot> UiAtlas::ShelfPacker::Place(int w, int
 
 void UiAtlas::Shrink(const std::uint8_t* src, int w, int h, int channels, int dw, int dh,
                      std::vector<std::uint8_t>& dst) {
-    // One axis at a time: the weights of each output column (or row) over the source's.
-    auto weights = [](int from, int to) {
-        std::vector<std::vector<std::pair<int, float>>> out(static_cast<std::size_t>(to));
+    // One axis at a time: for each output column (or row), the source ones it covers and how
+    // much of each, in one flat list.
+    struct Tap {
+        int from;
+        float weight;
+    };
+    auto taps = [](int from, int to, std::vector<Tap>& list, std::vector<int>& first) {
         const double step = static_cast<double>(from) / to;
+        first.assign(static_cast<std::size_t>(to) + 1, 0);
         for (int i = 0; i < to; ++i) {
+            first[static_cast<std::size_t>(i)] = static_cast<int>(list.size());
             const double a = i * step, b = (i + 1) * step;
             for (int k = static_cast<int>(a); k < from && k < b; ++k) {
                 const double cover = std::min(b, k + 1.0) - std::max(a, static_cast<double>(k));
-                if (cover > 0.0) out[static_cast<std::size_t>(i)].emplace_back(k, static_cast<float>(cover / step));
+                if (cover > 0.0) list.push_back({k, static_cast<float>(cover / step)});
             }
         }
-        return out;
+        first[static_cast<std::size_t>(to)] = static_cast<int>(list.size());
     };
-    const auto wx = weights(w, dw), wy = weights(h, dh);
-    const auto cols = static_cast<std::size_t>(dw), ch = static_cast<std::size_t>(channels);
+    std::vector<Tap> tx, ty;
+    std::vector<int> fx, fy;
+    taps(w, dw, tx, fx);
+    taps(h, dh, ty, fy);
+    const auto ch = static_cast<std::size_t>(channels), cols = static_cast<std::size_t>(dw);
     std::vector<float> rows(cols * static_cast<std::size_t>(h) * ch);
-    for (int y = 0; y < h; ++y)
+    for (std::size_t y = 0; y < static_cast<std::size_t>(h); ++y) {
+        const std::uint8_t* in = src + y * static_cast<std::size_t>(w) * ch;
+        float* out = rows.data() + y * cols * ch;
         for (std::size_t x = 0; x < cols; ++x)
-            for (std::size_t c = 0; c < ch; ++c) {
-                float sum = 0.f;
-                for (const auto& [k, f] : wx[x]) sum += f * src[(static_cast<std::size_t>(y) * w + k) * ch + c];
-                rows[(static_cast<std::size_t>(y) * cols + x) * ch + c] = sum;
+            for (int t = fx[x]; t < fx[x + 1]; ++t) {
+                const std::uint8_t* p = in + static_cast<std::size_t>(tx[static_cast<std::size_t>(t)].from) * ch;
+                const float f = tx[static_cast<std::size_t>(t)].weight;
+                for (std::size_t c = 0; c < ch; ++c) out[x * ch + c] += f * p[c];
             }
+    }
     dst.resize(cols * static_cast<std::size_t>(dh) * ch);
-    for (std::size_t y = 0; y < static_cast<std::size_t>(dh); ++y)
-        for (std::size_t x = 0; x < cols; ++x)
-            for (std::size_t c = 0; c < ch; ++c) {
-                float sum = 0.f;
-                for (const auto& [k, f] : wy[y]) sum += f * rows[(static_cast<std::size_t>(k) * cols + x) * ch + c];
-                dst[(y * cols + x) * ch + c] = static_cast<std::uint8_t>(std::clamp(sum + 0.5f, 0.f, 255.f));
-            }
+    std::vector<float> acc(cols * ch);
+    for (std::size_t y = 0; y < static_cast<std::size_t>(dh); ++y) {
+        std::fill(acc.begin(), acc.end(), 0.f);
+        for (int t = fy[y]; t < fy[y + 1]; ++t) {
+            const float* in = rows.data() + static_cast<std::size_t>(ty[static_cast<std::size_t>(t)].from) * cols * ch;
+            const float f = ty[static_cast<std::size_t>(t)].weight;
+            for (std::size_t i = 0; i < cols * ch; ++i) acc[i] += f * in[i];
+        }
+        std::uint8_t* out = dst.data() + y * cols * ch;
+        for (std::size_t i = 0; i < cols * ch; ++i)
+            out[i] = static_cast<std::uint8_t>(std::clamp(acc[i] + 0.5f, 0.f, 255.f));
+    }
 }
 
 std::vector<std::uint8_t> UiAtlas::Bordered(const std::uint8_t* rgba, int w, int h) {
