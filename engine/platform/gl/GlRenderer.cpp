@@ -264,7 +264,6 @@ bool GlRenderer::Init(std::string* error) {
             p[3] = 255;
         }
     floorTex_ = makeTexture(256, 256, tex.data(), true);
-    atlas_.Init();
     // The water marks its pixels for the sky to skip; without stencil bits the sky goes first.
     GLint stencil = 0;
     glGetFramebufferAttachmentParameteriv(GL_FRAMEBUFFER, GL_STENCIL, GL_FRAMEBUFFER_ATTACHMENT_STENCIL_SIZE, &stencil);
@@ -744,8 +743,6 @@ GLuint GlRenderer::texture(const Texture& t) {
     g.width = t.width();
     g.height = t.height();
     g.alphaOnly = alphaOnly;
-    g.plainWhite = t.width() == 1 && t.height() == 1 && alphaOnly && !px.empty() && px[t.channels() - 1] == 255;
-    g.mipmapped = !point;
     g.version = t.version();
     // The working copy of a big texture (the glyph atlas) is not needed again until it changes.
     if (texScratch_.capacity() > 256 * 1024) std::vector<std::uint8_t>().swap(texScratch_);
@@ -777,6 +774,14 @@ bool footprint(const UIDrawList& dl, std::uint32_t first, float texW, float texH
     return true;
 }
 
+// One opaque white pixel: colour alone draws the same.
+bool plainWhite(const Texture& t) {
+    if (t.width() != 1 || t.height() != 1) return false;
+    for (const std::uint8_t b : t.pixels())
+        if (b != 255) return false;
+    return true;
+}
+
 // The size a side of `texels` is shrunk to when one pixel spans `perPixel` of them: at least the
 // drawn size, in steps of a quarter octave, so sprites drawn at many sizes, or at a size that
 // moves, share a few copies.
@@ -792,25 +797,23 @@ void GlRenderer::drawUI(int width, int height) {
     if (!Renderer::passEnabled(RenderPass::UI)) return;
     const UIDrawList& dl = UI::drawList();
     if (dl.commands.empty() || dl.vertices.empty()) return;
-    // Every texture goes up before the first draw: replacing one the frame already drew with
-    // would make the driver finish those draws first.
-    for (const UIDrawCommand& c : dl.commands)
-        if (c.texture && c.indexCount) texture(*c.texture);
-
     // Where each triangle reads from: the atlas (at the size its texture is drawn at, or its
     // white block for flat colour), or a texture of its own (large ones, point-filtered ones,
     // and what the atlas cannot take this frame).
+    // Made on first use: the comparison floor draws no UI.
+    if (!atlas_.id()) atlas_.Init();
     atlas_.BeginFrame();
     // The image a triangle reads: a small texture whole, or the part of a large one (a glyph of
     // the font's atlas) under the triangle with a margin round it, so filtering at its edges reads
     // what it would in the texture itself.
-    auto atlasImageOf = [&](const UIDrawCommand& c, std::uint32_t i, const GpuTexture& g, UiAtlas::Image& img) {
-        if (!g.mipmapped) return false;
+    auto atlasImageOf = [&](const Texture& t, std::uint32_t i, UiAtlas::Image& img) {
+        if (t.filter == Texture::Filter::Point) return false;  // drawn sharp, from its own texture
         Footprint f;
-        const auto texW = static_cast<float>(g.width), texH = static_cast<float>(g.height);
+        const int tw = t.width(), th = t.height();
+        const auto texW = static_cast<float>(tw), texH = static_cast<float>(th);
         if (!footprint(dl, i, texW, texH, f)) return false;
-        img = {c.texture->id(), c.texture->version(), 0, 0, g.width, g.height, 0, 0};
-        if (g.width > UiAtlas::kLargestImage || g.height > UiAtlas::kLargestImage) {
+        img = {t.id(), t.version(), 0, 0, tw, th, 0, 0};
+        if (tw > UiAtlas::kLargestImage || th > UiAtlas::kLargestImage) {
             float u0 = 1.f, v0 = 1.f, u1 = 0.f, v1 = 0.f;
             for (std::uint32_t k = 0; k < 3; ++k) {
                 const Vector2 uv = dl.vertices[dl.indices[i + k]].uv;
@@ -819,8 +822,8 @@ void GlRenderer::drawUI(int width, int height) {
             const int margin = static_cast<int>(std::ceil(std::max(f.u, f.v))) + 1;
             img.x0 = std::max(static_cast<int>(std::floor(u0 * texW + 1e-3f)) - margin, 0);
             img.y0 = std::max(static_cast<int>(std::floor(v0 * texH + 1e-3f)) - margin, 0);
-            img.x1 = std::min(static_cast<int>(std::ceil(u1 * texW - 1e-3f)) + margin, g.width);
-            img.y1 = std::min(static_cast<int>(std::ceil(v1 * texH - 1e-3f)) + margin, g.height);
+            img.x1 = std::min(static_cast<int>(std::ceil(u1 * texW - 1e-3f)) + margin, tw);
+            img.y1 = std::min(static_cast<int>(std::ceil(v1 * texH - 1e-3f)) + margin, th);
             if (img.x1 - img.x0 > UiAtlas::kLargestImage / 2 || img.y1 - img.y0 > UiAtlas::kLargestImage / 2 ||
                 img.x1 <= img.x0 || img.y1 <= img.y0)
                 return false;
@@ -836,32 +839,32 @@ void GlRenderer::drawUI(int width, int height) {
     // First every image the frame needs goes into the atlas, so the regions found below hold
     // even when the atlas had to be emptied on the way.
     for (const UIDrawCommand& c : dl.commands) {
-        if (!c.texture || c.indexCount < 3) continue;
-        const GpuTexture& g = textures_[c.texture->id()];
-        if (g.plainWhite) continue;
+        if (!c.texture || c.indexCount < 3 || plainWhite(*c.texture)) continue;
         for (std::uint32_t i = c.firstIndex; i + 3 <= c.firstIndex + c.indexCount; i += 3) {
             UiAtlas::Image img;
-            if (!atlasImageOf(c, i, g, img) || atlas_.Find(img)) continue;
+            if (!atlasImageOf(*c.texture, i, img) || atlas_.Find(img)) continue;
             if (!atlas_.canAdd()) break;
-            atlasImage(*c.texture, g, img);
+            atlasImage(*c.texture, img);
         }
     }
     // Then the triangles, with their texture coordinates moved into the atlas, in runs of one
-    // texture and one clip rectangle.
+    // texture and one clip rectangle. What the atlas does not hold goes up as a texture of its
+    // own here, before the first draw: replacing a texture the frame already drew with would
+    // make the driver finish those draws first.
     uiVerts_.clear();
     uiRuns_.clear();
     for (const UIDrawCommand& c : dl.commands) {
-        const GpuTexture* g = c.texture ? &textures_[c.texture->id()] : nullptr;
+        const Texture* t = c.texture;
+        const bool white = !t || plainWhite(*t);
         for (std::uint32_t i = c.firstIndex; i + 3 <= c.firstIndex + c.indexCount; i += 3) {
             // A triangle with no pixels would only split a run.
             if (Footprint none; !footprint(dl, i, 1.f, 1.f, none)) continue;
             GLuint tex = atlas_.id();
             const UiAtlas::Region* region = nullptr;
             UiAtlas::Image img;
-            bool white = !g || g->plainWhite;
             if (!white) {
-                if (atlasImageOf(c, i, *g, img)) region = atlas_.Find(img);
-                if (!region) tex = g->id;
+                if (atlasImageOf(*t, i, img)) region = atlas_.Find(img);
+                if (!region) tex = texture(*t);
             }
             if (uiRuns_.empty() || uiRuns_.back().texture != tex || uiRuns_.back().clip != c.clip ||
                 (c.clip && uiRuns_.back().clipRect != c.clipRect))
@@ -872,9 +875,9 @@ void GlRenderer::drawUI(int width, int height) {
                     v.uv = {atlas_.whiteU(), atlas_.whiteV()};
                 } else if (region) {
                     // Where the point falls in the image, clamped as the texture's own edges clamp.
-                    const float tx = (v.uv.x * static_cast<float>(g->width) - static_cast<float>(img.x0)) /
+                    const float tx = (v.uv.x * static_cast<float>(t->width()) - static_cast<float>(img.x0)) /
                                      static_cast<float>(img.x1 - img.x0);
-                    const float ty = (v.uv.y * static_cast<float>(g->height) - static_cast<float>(img.y0)) /
+                    const float ty = (v.uv.y * static_cast<float>(t->height()) - static_cast<float>(img.y0)) /
                                      static_cast<float>(img.y1 - img.y0);
                     v.uv = {region->u0 + Mathf::Clamp01(tx) * (region->u1 - region->u0),
                             region->v0 + Mathf::Clamp01(ty) * (region->v1 - region->v0)};
@@ -926,17 +929,17 @@ void GlRenderer::drawUI(int width, int height) {
     glEnable(GL_CULL_FACE);
 }
 
-void GlRenderer::atlasImage(const Texture& t, const GpuTexture& g, const UiAtlas::Image& image) {
+void GlRenderer::atlasImage(const Texture& t, const UiAtlas::Image& image) {
     // The image's texels as RGBA (a white texture keeps only its alpha when it goes up on its own;
     // here it is white with that alpha, which reads the same).
     const auto& px = t.pixels();
     const int w = image.x1 - image.x0, h = image.y1 - image.y0;
-    const int channels = t.channels();
-    if (px.size() < static_cast<std::size_t>(g.width) * g.height * channels) return;
+    const int channels = t.channels(), tw = t.width();
+    if (px.size() < static_cast<std::size_t>(tw) * t.height() * channels) return;
     std::vector<std::uint8_t> rgba(static_cast<std::size_t>(w) * h * 4);
     for (int y = 0; y < h; ++y)
         for (int x = 0; x < w; ++x) {
-            const std::uint8_t* s = &px[(static_cast<std::size_t>(image.y0 + y) * g.width + image.x0 + x) * channels];
+            const std::uint8_t* s = &px[(static_cast<std::size_t>(image.y0 + y) * tw + image.x0 + x) * channels];
             std::uint8_t* d = &rgba[(static_cast<std::size_t>(y) * w + x) * 4];
             if (channels == 4)
                 std::memcpy(d, s, 4);

@@ -70,8 +70,6 @@ private:
         long lastUsed = 0;
         int width = 0, height = 0;
         bool alphaOnly = false;
-        bool plainWhite = false;  // one opaque white pixel: colour alone draws the same
-        bool mipmapped = false;
     };
     struct GpuMesh {
         GLuint vao = 0, vbo = 0, ibo = 0;
@@ -107,8 +105,8 @@ private:
     void drawLabels(const Matrix4& viewProj, const Vector3& camPos, const Vector3& camRight, const Vector3& camUp);
     void drawUI(int width, int height);
     GLuint texture(const Texture& t);
-    // The part of `t` (uploaded as `g`) that `image` names into the UI atlas.
-    void atlasImage(const Texture& t, const GpuTexture& g, const UiAtlas::Image& image);
+    // The part of `t` that `image` names into the UI atlas.
+    void atlasImage(const Texture& t, const UiAtlas::Image& image);
     void drawOverlay(int width, int height);
     void drawStats(int width, int height);
     // Sends `verts` (triangles) with `texture` through the fogged world program.
