@@ -16,7 +16,9 @@ using engine::Texture;
 namespace {
 
 float AngleGap(float a, float b) {
-    float d = std::fmod(std::abs(a - b), 360.f);
+    float d = std::abs(a - b);
+    // Angles on the face are under a turn apart already; the remainder is only for the rest.
+    if (d >= 360.f) d = std::fmod(d, 360.f);
     return d > 180.f ? 360.f - d : d;
 }
 
@@ -74,7 +76,7 @@ std::shared_ptr<Sprite> WheelArt::Face(const std::vector<int>& counts, float ang
     for (int y = 0; y < n; ++y)
         for (int x = 0; x < n; ++x) {
             const float dx = x + 0.5f - c, dy = y + 0.5f - c;
-            const float r = std::hypot(dx, dy);
+            const float r = std::sqrt(dx * dx + dy * dy);
             if (r > outer + 1.f) continue;
             Color32 px(0, 0, 0, 0);
             // Wedges inside the rim, with a thin light seam where two meet.
@@ -102,7 +104,9 @@ std::shared_ptr<Sprite> WheelArt::Face(const std::vector<int>& counts, float ang
             if (std::abs(r - studRing) < studRadius + 0.5f)
                 for (int k = 0; k < kStuds; ++k)
                     px = Over(px, Color::FromBytes(255, 246, 210),
-                              Cover(std::hypot(x + 0.5f - studX[k], y + 0.5f - studY[k]) - studRadius));
+                              Cover(std::sqrt((x + 0.5f - studX[k]) * (x + 0.5f - studX[k]) +
+                                              (y + 0.5f - studY[k]) * (y + 0.5f - studY[k])) -
+                                    studRadius));
             px = Over(px, goldDark, Cover(r - hub - 6.f));
             px = Over(px, navy, Cover(r - hub));
             px.a = static_cast<std::uint8_t>(Cover(r - outer) * 255.f);
