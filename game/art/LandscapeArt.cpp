@@ -336,15 +336,13 @@ Mesh LandscapeArt::BuildShoreMesh(int location) {
             grid, 0.f, 0.f, [l](float theta) { return shoreRadius(l, theta); }, f, 96, height);
     } else {
         const std::vector<float> f{0.f, 0.3f, 0.55f, 0.75f, 0.9f, 1.f, 1.1f, 1.25f, 1.4f};
+        // Only the islands: open sea has no floor to draw. Ten metres down, through the water and
+        // the haze, a floor reads as the colour the water already blends over (pictures with and
+        // without one differ by at most 1/255), while filling most of the screen with it under the
+        // water cost the software rasteriser more than half a millisecond a frame.
         for (const Island& is : kIslands)
             addPolarGround(
                 grid, is.x, is.z, [&is](float) { return is.radius * 1.18f; }, f, 20, height);
-        // The open sea floor, deep enough to read as deep water through the surface.
-        const float s = 600.f;
-        const auto b = static_cast<std::uint32_t>(grid.vertices.size());
-        for (const Vector2 p : {Vector2{-s, -s}, Vector2{s, -s}, Vector2{s, s}, Vector2{-s, s}})
-            grid.vertices.push_back({p.x, kSeaFloor - 0.5f, p.y});
-        grid.triangles.insert(grid.triangles.end(), {b, b + 2, b + 1, b, b + 3, b + 2});
     }
     Mesh out;
     ArtKit::AddFaceted(out, grid, Matrix4(1.f),
