@@ -336,10 +336,10 @@ Mesh LandscapeArt::BuildShoreMesh(int location) {
             grid, 0.f, 0.f, [l](float theta) { return shoreRadius(l, theta); }, f, 96, height);
     } else {
         const std::vector<float> f{0.f, 0.3f, 0.55f, 0.75f, 0.9f, 1.f, 1.1f, 1.25f, 1.4f};
-        // Only the islands: open sea has no floor to draw. Ten metres down, through the water and
-        // the haze, a floor reads as the colour the water already blends over (pictures with and
-        // without one differ by at most 1/255), while filling most of the screen with it under the
-        // water cost the software rasteriser more than half a millisecond a frame.
+        // Only the islands: open sea has no floor to draw. At the angles the cameras see the sea
+        // from, the water's alpha reaches 1 a metre or two from them, so a floor ten metres down
+        // never showed (pictures with and without one differ by at most 1/255), while filling
+        // most of the screen with it under the water cost more than half a millisecond a frame.
         for (const Island& is : kIslands)
             addPolarGround(
                 grid, is.x, is.z, [&is](float) { return is.radius * 1.18f; }, f, 20, height);
