@@ -48,17 +48,12 @@ void Mesh::RecalculateNormals() {
 }
 
 void Mesh::RecalculateBounds() {
-    boundsVersion_ = version_;
     if (vertices.empty()) {
         bounds_ = {};
+        boundsVersion_ = version_;
         return;
     }
-    Vector3 lo = vertices[0], hi = vertices[0];
-    for (const auto& v : vertices) {
-        lo = glm::min(lo, v);
-        hi = glm::max(hi, v);
-    }
-    bounds_ = Bounds::FromMinMax(lo, hi);
+    growBounds(vertices[0], vertices[0], 1);
 }
 
 void Mesh::MarkChanged() {
@@ -72,13 +67,17 @@ void Mesh::MarkAppended(std::size_t first) {
         MarkChanged();
         return;
     }
-    Vector3 lo = bounds_.min(), hi = bounds_.max();
+    ++version_;
+    growBounds(bounds_.min(), bounds_.max(), first);
+}
+
+void Mesh::growBounds(Vector3 lo, Vector3 hi, std::size_t first) {
     for (std::size_t i = first; i < vertices.size(); ++i) {
         lo = glm::min(lo, vertices[i]);
         hi = glm::max(hi, vertices[i]);
     }
     bounds_ = Bounds::FromMinMax(lo, hi);
-    boundsVersion_ = ++version_;
+    boundsVersion_ = version_;
 }
 
 void Mesh::Clear() {

@@ -45,6 +45,9 @@ public:
     Mesh& operator=(Mesh&&) noexcept = default;
 
 private:
+    // The bounds of lo..hi and the vertices from `first` on, current for this version.
+    void growBounds(Vector3 lo, Vector3 hi, std::size_t first);
+
     Bounds bounds_;
     std::uint64_t version_ = 1;
     std::uint64_t boundsVersion_ = 0;  // the version the bounds were worked out for

@@ -102,11 +102,10 @@ std::shared_ptr<Sprite> WheelArt::Face(const std::vector<int>& counts, float ang
             // A stud covers nothing farther than half a pixel beyond its edge, and every pixel that
             // near one is that near the ring through their centres.
             if (std::abs(r - studRing) < studRadius + 0.5f)
-                for (int k = 0; k < kStuds; ++k)
-                    px = Over(px, Color::FromBytes(255, 246, 210),
-                              Cover(std::sqrt((x + 0.5f - studX[k]) * (x + 0.5f - studX[k]) +
-                                              (y + 0.5f - studY[k]) * (y + 0.5f - studY[k])) -
-                                    studRadius));
+                for (int k = 0; k < kStuds; ++k) {
+                    const float sx = x + 0.5f - studX[k], sy = y + 0.5f - studY[k];
+                    px = Over(px, Color::FromBytes(255, 246, 210), Cover(std::sqrt(sx * sx + sy * sy) - studRadius));
+                }
             px = Over(px, goldDark, Cover(r - hub - 6.f));
             px = Over(px, navy, Cover(r - hub));
             px.a = static_cast<std::uint8_t>(Cover(r - outer) * 255.f);

@@ -285,7 +285,6 @@ void GlRenderer::Shutdown() {
     for (GLuint* b : {&immVbo_, &uiVbo_}) glDeleteBuffers(1, b);
     for (auto& [id, t] : textures_) glDeleteTextures(1, &t.id);
     textures_.clear();
-
     for (GLuint* t : {&whiteTex_, &floorTex_, &discTex_}) glDeleteTextures(1, t);
     atlas_.Shutdown();
 }
@@ -313,6 +312,13 @@ bool facesOfOneColour(const Mesh& mesh) {
         if (mesh.colors[t[i + 1]] != c || mesh.colors[t[i + 2]] != c) return false;
     }
     return true;
+}
+}  // namespace
+
+namespace {
+// Lit with each triangle's own face normal: the look of flat-shaded lit materials.
+bool litByFaces(const Material& m) {
+    return m.kind != MaterialKind::Water && m.kind != MaterialKind::Unlit && m.flatShading;
 }
 }  // namespace
 
@@ -538,15 +544,15 @@ void GlRenderer::drawMeshes(const Matrix4& viewProj, const Vector3& camPos, cons
     const bool allMeshes = Renderer::passEnabled(RenderPass::Landscape) && Renderer::passEnabled(RenderPass::Water) &&
                            Renderer::passEnabled(RenderPass::Props);
     const int landscapeLayer = LayerMask::NameToLayer(Renderer::kLandscapeLayer);
+    auto passOf = [landscapeLayer](const MeshRenderer* r) {
+        return r->material->kind == MaterialKind::Water     ? RenderPass::Water
+               : r->gameObject()->layer() == landscapeLayer ? RenderPass::Landscape
+                                                            : RenderPass::Props;
+    };
     for (MeshRenderer* r : MeshRenderer::all()) {
         if (!r->mesh || !r->material || r->mesh->triangles.empty() || !r->isActiveAndEnabled()) continue;
         if (r->material->kind == MaterialKind::Sky) continue;
-        if (!allMeshes) {
-            const RenderPass pass = r->material->kind == MaterialKind::Water     ? RenderPass::Water
-                                    : r->gameObject()->layer() == landscapeLayer ? RenderPass::Landscape
-                                                                                 : RenderPass::Props;
-            if (!Renderer::passEnabled(pass)) continue;
-        }
+        if (!allMeshes && !Renderer::passEnabled(passOf(r))) continue;
         const Bounds b = r->bounds();
         // Waves lift water above its flat mesh; give it room.
         const float pad = r->material->kind == MaterialKind::Water ? r->material->waveAmplitude * 2.f : 0.f;
@@ -564,9 +570,7 @@ void GlRenderer::drawMeshes(const Matrix4& viewProj, const Vector3& camPos, cons
             blended_.push_back({r, depth});
             continue;
         }
-        const Material& m = *r->material;
-        const bool lit = m.kind != MaterialKind::Water && m.kind != MaterialKind::Unlit && m.flatShading;
-        opaque_.push_back({r, depth, upload(*r->mesh, lit).flat});
+        opaque_.push_back({r, depth, upload(*r->mesh, litByFaces(*r->material)).flat});
     }
     // Opaque by program, each front to back (the depth test then skips what is hidden): the
     // software rasteriser spends tens of microseconds on every change of program, so the few
@@ -610,7 +614,7 @@ void GlRenderer::drawMeshes(const Matrix4& viewProj, const Vector3& camPos, cons
         const Material& m = *r->material;
         const bool water = m.kind == MaterialKind::Water;
         const bool unlit = m.kind == MaterialKind::Unlit;
-        GpuMesh& g = upload(*r->mesh, !water && !unlit && m.flatShading);
+        GpuMesh& g = upload(*r->mesh, litByFaces(m));
         Program& p = water ? water_ : (g.flat ? meshFlat_ : mesh_);
         use(p, water ? waterReady : (g.flat ? flatReady : meshReady));
         const Matrix4 model = r->transform()->localToWorldMatrix();
@@ -630,10 +634,7 @@ void GlRenderer::drawMeshes(const Matrix4& viewProj, const Vector3& camPos, cons
         }
         glBindVertexArray(g.vao);
         glDrawElements(GL_TRIANGLES, g.indexCount, g.indexType, nullptr);
-        count(water                                        ? RenderPass::Water
-              : r->gameObject()->layer() == landscapeLayer ? RenderPass::Landscape
-                                                           : RenderPass::Props,
-              g.indexCount / 3);
+        count(passOf(r), g.indexCount / 3);
     };
     glDisable(GL_BLEND);
     for (const DrawItem& it : opaque_) draw(it.renderer);
@@ -797,12 +798,12 @@ void GlRenderer::drawUI(int width, int height) {
     if (!Renderer::passEnabled(RenderPass::UI)) return;
     const UIDrawList& dl = UI::drawList();
     if (dl.commands.empty() || dl.vertices.empty()) return;
-    // Where each triangle reads from: the atlas (at the size its texture is drawn at, or its
-    // white block for flat colour), or a texture of its own (large ones, point-filtered ones,
-    // and what the atlas cannot take this frame).
     // Made on first use: the comparison floor draws no UI.
     if (!atlas_.id()) atlas_.Init();
     atlas_.BeginFrame();
+    // Each triangle reads from the atlas (at the size its texture is drawn at, or its white block
+    // for flat colour), or from a texture of its own (large ones, point-filtered ones, and what
+    // the atlas cannot take this frame).
     // The image a triangle reads: a small texture whole, or the part of a large one (a glyph of
     // the font's atlas) under the triangle with a margin round it, so filtering at its edges reads
     // what it would in the texture itself.

@@ -101,7 +101,7 @@ private:
     std::vector<double> frameMs_;
     // Pass-share measurement: frame times with every pass on (first) and with each pass off.
     std::vector<std::vector<double>> passMs_;
-    // Triangles each pass sent, summed over the frames drawn with every pass on.
+    // Triangles and draw calls each pass sent, summed over the frames drawn with every pass on.
     std::array<double, kRenderPassCount> passTris_{}, passDraws_{};
     int passTurn_ = kRenderPassCount;  // which of those the frame being drawn is
     double statsAccum_ = 0.0;          // the mean frame time shown
