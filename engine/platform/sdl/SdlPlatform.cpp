@@ -303,10 +303,19 @@ void SdlPlatform::Present() {
 
     SDL_GL_SwapWindow(window_);
     const auto now = Clock::now();
-    if (presented_ == 0) {
+    // The first frame is the first that shows something: a start-up scene with nothing to draw
+    // (the built-in player's boot) puts only the clear colour on the screen.
+    if (!shownFirst_ && (options_.floor || drewSomething())) {
+        shownFirst_ = true;
         const double ms = std::chrono::duration<double, std::milli>(now - options_.processStart).count();
-        if (options_.benchFrames > 0) std::printf("first frame: %.1f ms after start\n", ms);
-    } else {
+        if (options_.benchFrames > 0) {
+            if (presented_ > 0)
+                std::printf("first frame: %.1f ms after start (after %ld blank)\n", ms, presented_);
+            else
+                std::printf("first frame: %.1f ms after start\n", ms);
+        }
+    }
+    if (presented_ > 0) {
         const double ms = std::chrono::duration<double, std::milli>(now - lastPresent_).count();
         if (passBench) {
             passMs_.resize(kRenderPassCount + 1);
@@ -336,6 +345,12 @@ void SdlPlatform::Present() {
     // Once the first frame is up, bake the glyphs later screens will want: one short hitch now
     // instead of one on each screen that shows a new letter.
     if (presented_ == 1 && !options_.floor) renderer_->PrepareCommonGlyphs();
+}
+
+bool SdlPlatform::drewSomething() const {
+    for (const long n : renderer_->trianglesSent())
+        if (n > 0) return true;
+    return false;
 }
 
 namespace {

@@ -76,6 +76,7 @@ private:
     void finishBench();
     void finishPassBench();
     void openAudio();
+    bool drewSomething() const;
 
     SdlOptions options_;
     SDL_Window* window_ = nullptr;
@@ -98,6 +99,7 @@ private:
     int windowedW_ = 0, windowedH_ = 0;  // the window's size before it went full screen
     Clock::time_point lastPresent_{};
     long presented_ = 0;
+    bool shownFirst_ = false;
     std::vector<double> frameMs_;
     // Pass-share measurement: frame times with every pass on (first) and with each pass off.
     std::vector<std::vector<double>> passMs_;
