@@ -2,6 +2,10 @@
 
 #include <algorithm>
 #include <iterator>
+#include <map>
+#include <string>
+#include <utility>
+#include <vector>
 
 #include "game/achievements/AllLocationsOpenedAchievement.h"
 #include "game/achievements/BabyNowAdultAchievement.h"
@@ -103,6 +107,20 @@ int MedalTier(const std::string& medal) {
     return medal == "gold" ? 2 : medal == "silver" ? 1 : 0;
 }
 
+// The emblem stamped on the medals of each kind of achievement.
+game::art::MedalArt::Emblem EmblemOf(const std::string& kind) {
+    using E = game::art::MedalArt::Emblem;
+    static const std::map<std::string, E> emblems{
+        {"AllLocationsOpenedAchievement", E::Map},    {"BabyNowAdultAchievement", E::Rod},
+        {"CountOfCatchedFishesAchievement", E::Fish}, {"CountOfCatchedRareFishesAtLocationAchievement", E::RareFish},
+        {"CountOfEarnedMoneyAchievement", E::Coins},  {"CountOfSpendedMoneyAchievement", E::Bag},
+        {"FishingCountAchievement", E::Boat},         {"FishingCountAtLocationAchievement", E::Pin},
+        {"PlayerLevelAchievement", E::Star},          {"WinCountAchievement", E::Cup},
+    };
+    const auto it = emblems.find(kind);
+    return it != emblems.end() ? it->second : E::Fish;
+}
+
 }  // namespace
 
 void AchievementsData::ListenAchievementChanges() {
@@ -150,61 +168,53 @@ bool AchievementsData::Load(const std::string& path, const std::vector<std::stri
 
 std::shared_ptr<Achievement> AchievementsData::Make(const Definition& d) {
     std::shared_ptr<Achievement> a;
-    game::art::MedalArt::Emblem emblem = game::art::MedalArt::Emblem::Fish;
-    using E = game::art::MedalArt::Emblem;
     if (d.kind == "AllLocationsOpenedAchievement") {
         a = std::make_shared<AllLocationsOpenedAchievement>();
-        emblem = E::Map;
     } else if (d.kind == "BabyNowAdultAchievement") {
         auto k = std::make_shared<BabyNowAdultAchievement>();
         k->rodId = d.rodId;
         a = k;
-        emblem = E::Rod;
     } else if (d.kind == "CountOfCatchedFishesAchievement") {
         a = std::make_shared<CountOfCatchedFishesAchievement>();
-        emblem = E::Fish;
     } else if (d.kind == "CountOfCatchedRareFishesAtLocationAchievement") {
         auto k = std::make_shared<CountOfCatchedRareFishesAtLocationAchievement>();
         k->locationId = d.locationId;
         a = k;
-        emblem = E::RareFish;
     } else if (d.kind == "CountOfEarnedMoneyAchievement") {
         auto k = std::make_shared<CountOfEarnedMoneyAchievement>();
         k->moneyCount = d.moneyCount;
         a = k;
-        emblem = E::Coins;
     } else if (d.kind == "CountOfSpendedMoneyAchievement") {
         auto k = std::make_shared<CountOfSpendedMoneyAchievement>();
         k->moneyCount = static_cast<int>(d.moneyCount);
         a = k;
-        emblem = E::Bag;
     } else if (d.kind == "FishingCountAchievement") {
         a = std::make_shared<FishingCountAchievement>();
-        emblem = E::Boat;
     } else if (d.kind == "FishingCountAtLocationAchievement") {
         auto k = std::make_shared<FishingCountAtLocationAchievement>();
         k->locationId = d.locationId;
         a = k;
-        emblem = E::Pin;
     } else if (d.kind == "PlayerLevelAchievement") {
         auto k = std::make_shared<PlayerLevelAchievement>();
         k->targetLevel = d.targetLevel;
         a = k;
-        emblem = E::Star;
     } else if (d.kind == "WinCountAchievement") {
         a = std::make_shared<WinCountAchievement>();
-        emblem = E::Cup;
     } else {
         return nullptr;
     }
     a->localizationKeyName = d.text;
     a->rewardMoney = d.reward;
     a->setRequireActionCount(d.target);
-    a->sprite = game::art::MedalArt::Medal(emblem, MedalTier(d.medal));
+    a->sprite = game::art::MedalArt::Medal(EmblemOf(d.kind), MedalTier(d.medal));
     return a;
 }
 
 std::shared_ptr<AchievementsData> AchievementsData::Create() {
+    // Every medal the set shows, painted together on several threads rather than one by one.
+    std::vector<std::pair<game::art::MedalArt::Emblem, int>> medals;
+    for (const Definition& d : definitions_) medals.emplace_back(EmblemOf(d.kind), MedalTier(d.medal));
+    game::art::MedalArt::Prepare(medals);
     auto set = std::make_shared<AchievementsData>();
     for (const Definition& d : definitions_)
         if (auto a = Make(d)) set->achievements.push_back(std::move(a));

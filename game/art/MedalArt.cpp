@@ -6,6 +6,7 @@
 #include <map>
 #include <utility>
 
+#include "engine/core/ParallelFor.h"
 #include "engine/math/Math.h"
 #include "engine/render/Texture.h"
 
@@ -150,7 +151,9 @@ Color32 Over(Color32 under, const Color& top, float a) {
     return Color32::From(Color(mix(top.r, u.r), mix(top.g, u.g), mix(top.b, u.b), outA));
 }
 
-std::shared_ptr<engine::Sprite> Paint(MedalArt::Emblem emblem, int tier) {
+// Paints the medal into `tex` (kSize a side). Touches nothing else: medals are painted on several
+// threads at once.
+void Paint(MedalArt::Emblem emblem, int tier, engine::Texture& tex) {
     struct Metal {
         Color face, rim, deep;
     };
@@ -162,8 +165,12 @@ std::shared_ptr<engine::Sprite> Paint(MedalArt::Emblem emblem, int tier) {
     const Metal& m = metals[static_cast<std::size_t>(tier)];
     const Color ribbonA = Color::FromBytes(47, 128, 237), ribbonB = Color::FromBytes(235, 87, 87);
     const int n = MedalArt::kSize;
-    auto tex = std::make_shared<engine::Texture>(n, n);
     const float c = 56.f;
+    std::uint8_t* pixels = tex.mutablePixels().data();
+    auto put = [&](int px, int py, Color32 v) {
+        std::uint8_t* o = pixels + (static_cast<std::size_t>(py) * n + px) * 4;
+        o[0] = v.r, o[1] = v.g, o[2] = v.b, o[3] = v.a;
+    };
     for (int py = 0; py < n; ++py)
         for (int px = 0; px < n; ++px) {
             const float x = px + 0.5f, y = py + 0.5f;
@@ -180,7 +187,7 @@ std::shared_ptr<engine::Sprite> Paint(MedalArt::Emblem emblem, int tier) {
             }
             // The disc and the emblem stamped into it lie within the rim's circle.
             if (Circle(x, y, c, c, 50.f) >= 0.5f) {
-                tex->SetPixel(px, py, out);
+                put(px, py, out);
                 continue;
             }
             // The disc: a dark rim, the face, a soft light from the top left.
@@ -190,20 +197,46 @@ std::shared_ptr<engine::Sprite> Paint(MedalArt::Emblem emblem, int tier) {
             out = Over(out, Color::Lerp(m.rim, m.face, 0.4f + 0.6f * light), Coverage(Circle(x, y, c, c, 40.f)));
             // The emblem, stamped into the metal.
             out = Over(out, m.deep, Coverage(EmblemDistance(emblem, x, y)));
-            tex->SetPixel(px, py, out);
+            put(px, py, out);
         }
-    tex->MarkChanged();
-    return engine::Sprite::Create(tex, engine::Vector4{0.f}, "Medal");
+}
+
+std::map<std::pair<int, int>, std::shared_ptr<engine::Sprite>>& Painted() {
+    static std::map<std::pair<int, int>, std::shared_ptr<engine::Sprite>> painted;
+    return painted;
 }
 
 }  // namespace
 
 std::shared_ptr<engine::Sprite> MedalArt::Medal(Emblem emblem, int tier) {
     tier = std::clamp(tier, 0, 2);
-    static std::map<std::pair<int, int>, std::shared_ptr<engine::Sprite>> painted;
-    auto& slot = painted[{static_cast<int>(emblem), tier}];
-    if (!slot) slot = Paint(emblem, tier);
-    return slot;
+    Prepare({{emblem, tier}});
+    return Painted()[{static_cast<int>(emblem), tier}];
+}
+
+void MedalArt::Prepare(const std::vector<std::pair<Emblem, int>>& medals) {
+    struct Job {
+        Emblem emblem;
+        int tier;
+        std::shared_ptr<engine::Texture> tex;
+    };
+    std::vector<Job> jobs;
+    for (const auto& [emblem, t] : medals) {
+        const int tier = std::clamp(t, 0, 2);
+        const std::pair<int, int> key{static_cast<int>(emblem), tier};
+        if (Painted().count(key) ||
+            std::any_of(jobs.begin(), jobs.end(), [&](const Job& j) { return j.emblem == emblem && j.tier == tier; }))
+            continue;
+        jobs.push_back({emblem, tier, std::make_shared<engine::Texture>(kSize, kSize)});
+    }
+    engine::ParallelFor(static_cast<int>(jobs.size()), [&](int i) {
+        const Job& j = jobs[static_cast<std::size_t>(i)];
+        Paint(j.emblem, j.tier, *j.tex);
+    });
+    for (Job& j : jobs) {
+        j.tex->MarkChanged();
+        Painted()[{static_cast<int>(j.emblem), j.tier}] = engine::Sprite::Create(j.tex, engine::Vector4{0.f}, "Medal");
+    }
 }
 
 }  // namespace game::art

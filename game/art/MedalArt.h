@@ -4,6 +4,8 @@
 #pragma once
 
 #include <memory>
+#include <utility>
+#include <vector>
 
 #include "engine/render/Sprite.h"
 
@@ -17,6 +19,8 @@ public:
 
     // tier: 0 bronze, 1 silver, 2 gold (others are clamped).
     static std::shared_ptr<engine::Sprite> Medal(Emblem emblem, int tier);
+    // Paints the medals not painted yet, several at once; Medal then returns them at once.
+    static void Prepare(const std::vector<std::pair<Emblem, int>>& medals);
 };
 
 }  // namespace game::art

@@ -4,6 +4,7 @@
 #include <cmath>
 #include <map>
 
+#include "engine/core/ParallelFor.h"
 #include "engine/render/Texture.h"
 
 namespace game::art {
@@ -73,7 +74,9 @@ std::shared_ptr<Sprite> WheelArt::Face(const std::vector<int>& counts, float ang
         studX[k] = c + std::sin(a) * studRing;
         studY[k] = c + std::cos(a) * studRing;
     }
-    for (int y = 0; y < n; ++y)
+    // Rows are painted on several threads at once: each writes only its own row of the pixels.
+    std::uint8_t* pixels = tex->mutablePixels().data();
+    engine::ParallelFor(n, [&](int y) {
         for (int x = 0; x < n; ++x) {
             const float dx = x + 0.5f - c, dy = y + 0.5f - c;
             const float r = std::sqrt(dx * dx + dy * dy);
@@ -109,8 +112,11 @@ std::shared_ptr<Sprite> WheelArt::Face(const std::vector<int>& counts, float ang
             px = Over(px, goldDark, Cover(r - hub - 6.f));
             px = Over(px, navy, Cover(r - hub));
             px.a = static_cast<std::uint8_t>(Cover(r - outer) * 255.f);
-            tex->SetPixel(x, y, px);
+            std::uint8_t* out = pixels + (static_cast<std::size_t>(y) * n + x) * 4;
+            out[0] = px.r, out[1] = px.g, out[2] = px.b, out[3] = px.a;
         }
+    });
+    tex->MarkChanged();
     slot = Sprite::Create(tex, engine::Vector4{0.f}, "WheelFace");
     return slot;
 }
