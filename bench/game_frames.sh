@@ -1,7 +1,8 @@
 #!/bin/sh
 # Frame times of the game scene at every location (0 Lake, 1 Winter, 2 Forest, 3 Sea) and of the
 # menu beside the floor (clear, one textured quad, swap), in virtual displays under the software
-# renderer at 1280x720: the time to the first frame and the median of N frames while the built-in
+# renderer at 1280x720: the time to the first frame that shows something (the built-in player's boot
+# scene puts one blank frame up before the game scene) and the median of N frames while the built-in
 # player fishes (started straight in the game scene, so no menu frames are among them), each as a
 # ratio to the floor. The cases take turns ROUNDS times, each run right after a run of the floor,
 # and the best figure of each is compared, so a busy machine slowing one run does not decide a
