@@ -141,12 +141,13 @@ void BuildShowroomScreen(MenuBuild& build) {
     UiKit::Rounded(stats, UiKit::kRadiusPanel, UiPalette::kNavy)->setRaycastTarget(false);
     auto* table = screen->AddComponent<TableStatistic>();
     const auto header = [&](const char* n, const char* text, float x, float w, TextAnchor a) {
-        UiKit::Label(UiKit::Rect(n, stats, {0.f, 1.f}, {x, -45.f}, {w, 50.f}, {0.f, 0.5f}), text, 28, UiPalette::kMuted,
+        UiKit::Label(UiKit::Rect(n, stats, {0.f, 1.f}, {x, -45.f}, {w, 50.f}, {0.f, 0.5f}), text, 26, UiPalette::kMuted,
                      a);
     };
+    // Each heading ends where its column's values end (the rows sit 10 in from the table's edge).
     header("FishHeader", "FISH", 30.f, 260.f, TextAnchor::MiddleLeft);
-    header("WeightHeader", "MAX WEIGHT", 265.f, 180.f, TextAnchor::MiddleRight);
-    header("ChanceHeader", "CHANCE", 450.f, 130.f, TextAnchor::MiddleRight);
+    header("WeightHeader", "MAX WEIGHT", 215.f, 220.f, TextAnchor::MiddleRight);
+    header("ChanceHeader", "CHANCE", 435.f, 130.f, TextAnchor::MiddleRight);
     for (int r = 0; r < 10; ++r) {
         GameObject* row =
             UiKit::Rect("Row" + std::to_string(r), stats, {0.5f, 1.f}, {0.f, -105.f - 52.f * r}, {580.f, 48.f})
