@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <map>
 
+#include "engine/core/ParallelFor.h"
 #include "engine/render/MeshBuilder.h"
 #include "engine/render/MeshRenderer.h"
 
@@ -254,6 +255,24 @@ std::vector<std::shared_ptr<Mesh>> ArtKit::CachedPieces(const std::string& key,
     for (Mesh& m : build()) pieces.push_back(std::make_shared<Mesh>(std::move(m)));
     c.emplace(key, pieces);
     return pieces;
+}
+
+void ArtKit::PreparePieces(const std::vector<PiecesJob>& jobs) {
+    auto& c = pieceCache();
+    std::vector<const PiecesJob*> missing;
+    for (const PiecesJob& j : jobs)
+        if (!c.count(j.key) &&
+            std::none_of(missing.begin(), missing.end(), [&](const PiecesJob* m) { return m->key == j.key; }))
+            missing.push_back(&j);
+    std::vector<std::vector<Mesh>> built(missing.size());
+    engine::ParallelFor(static_cast<int>(missing.size()), [&](int i) {
+        built[static_cast<std::size_t>(i)] = missing[static_cast<std::size_t>(i)]->build();
+    });
+    for (std::size_t i = 0; i < missing.size(); ++i) {
+        std::vector<std::shared_ptr<Mesh>> pieces;
+        for (Mesh& m : built[i]) pieces.push_back(std::make_shared<Mesh>(std::move(m)));
+        c.emplace(missing[i]->key, std::move(pieces));
+    }
 }
 
 std::vector<Mesh> ArtKit::SplitIntoTiles(const Mesh& src, float tile) {

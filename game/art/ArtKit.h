@@ -85,6 +85,13 @@ public:
     // As Cached, for a model kept in several pieces.
     static std::vector<std::shared_ptr<Mesh>> CachedPieces(const std::string& key,
                                                            const std::function<std::vector<Mesh>()>& build);
+    // Builds the pieces of every key not cached yet, several at once (each builder must be plain
+    // arithmetic on its own meshes), so the CachedPieces calls that follow find them made.
+    struct PiecesJob {
+        std::string key;
+        std::function<std::vector<Mesh>()> build;
+    };
+    static void PreparePieces(const std::vector<PiecesJob>& jobs);
     // Drops every cached mesh and material (tests that want fresh builds).
     static void ClearCache();
 

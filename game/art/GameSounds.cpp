@@ -1,9 +1,11 @@
 #include "game/art/GameSounds.h"
 
+#include <algorithm>
 #include <array>
 #include <cmath>
 
 #include "engine/audio/Synth.h"
+#include "engine/core/ParallelFor.h"
 
 namespace game::art {
 
@@ -171,11 +173,30 @@ std::vector<float> GameSounds::BuildSamples(SoundKind kind) {
     return {};
 }
 
+namespace {
+std::array<std::shared_ptr<const engine::AudioClip>, 6>& Clips() {
+    static std::array<std::shared_ptr<const engine::AudioClip>, 6> clips;
+    return clips;
+}
+}  // namespace
+
 std::shared_ptr<const engine::AudioClip> GameSounds::MakeSound(SoundKind kind) {
-    static std::array<std::shared_ptr<const engine::AudioClip>, 6> cache;
-    auto& slot = cache[static_cast<std::size_t>(kind)];
-    if (!slot) slot = Synth::ToClip(Name(kind), BuildSamples(kind));
-    return slot;
+    Prepare({kind});
+    return Clips()[static_cast<std::size_t>(kind)];
+}
+
+void GameSounds::Prepare(const std::vector<SoundKind>& kinds) {
+    std::vector<SoundKind> missing;
+    for (const SoundKind k : kinds)
+        if (!Clips()[static_cast<std::size_t>(k)] && std::find(missing.begin(), missing.end(), k) == missing.end())
+            missing.push_back(k);
+    // The synthesis is plain arithmetic on each sound's own samples; only the clips are made here.
+    std::vector<std::vector<float>> samples(missing.size());
+    engine::ParallelFor(static_cast<int>(missing.size()), [&](int i) {
+        samples[static_cast<std::size_t>(i)] = BuildSamples(missing[static_cast<std::size_t>(i)]);
+    });
+    for (std::size_t i = 0; i < missing.size(); ++i)
+        Clips()[static_cast<std::size_t>(missing[i])] = Synth::ToClip(Name(missing[i]), std::move(samples[i]));
 }
 
 }  // namespace game::art
