@@ -4,6 +4,8 @@
 #include <chrono>
 #include <cstdio>
 #include <iostream>
+#include <system_error>
+#include <thread>
 
 #include "Game.h"
 #include "engine/audio/AudioMixer.h"
@@ -131,8 +133,20 @@ int main(int argc, char** argv) {
     engine::SdlPlatform sdl;
     bool windowed = false;
     if (!headless) {
+        // Opening the window is a tenth of a second of mostly loading the graphics driver, on this
+        // thread: meanwhile the first scene's slowest art is made on another, and the scene finds
+        // it ready. Nothing else touches the art until the join.
+        std::thread prewarm;
+        if (!window.floor) {
+            try {
+                prewarm = std::thread([&options, first] { game::PrewarmArt(options, first); });
+            } catch (const std::system_error&) {
+                // No thread to be had: the scene makes its art itself.
+            }
+        }
         std::string why;
         windowed = sdl.Open(window, &why);
+        if (prewarm.joinable()) prewarm.join();
         if (!windowed) std::cerr << "tightlines: " << why << "; running headless instead\n";
     }
     if (!windowed && (!window.screenshotPath.empty() || window.benchFrames > 0))

@@ -15,12 +15,16 @@
 #include "engine/prefs/Prefs.h"
 #include "engine/render/Font.h"
 #include "game/achievements/AchievementsData.h"
+#include "game/art/GameSounds.h"
+#include "game/art/LandscapeArt.h"
+#include "game/art/WheelArt.h"
 #include "game/balance/BalanceReport.h"
 #include "game/core/DateTime.h"
 #include "game/core/FlagRules.h"
 #include "game/core/LocationsData.h"
 #include "game/core/Settings.h"
 #include "game/fishing/FishZonesData.h"
+#include "game/rewards/SpinWheel.h"
 #include "game/rewards/WheelData.h"
 #include "game/scenes/Boot.h"
 #include "game/scenes/GameScene.h"
@@ -201,6 +205,27 @@ std::string RegisterScenes(const GameOptions& options) {
     // A mode on the command line goes straight to the game scene; the built-in player starts at the
     // boot scene too, which brings it in and opens the menu (or, with --direct, the game scene).
     return options.autoplay || !options.mode.empty() ? Boot::kSceneName : "Menu";
+}
+
+void PrewarmArt(const GameOptions& options, const std::string& first) {
+    // The built-in player's boot scene leads to the menu, or with a mode straight to the game.
+    const bool viaBoot = first == Boot::kSceneName;
+    const bool menu = first == "Menu" || (viaBoot && options.autoplay && !options.direct);
+    const bool game = first == GameScene::kName || (viaBoot && !menu);
+    if (!menu && !game) return;
+    AchievementsData::PrepareMedals();
+    if (menu) {
+        using namespace Velk::Plugins::RewardSpin;
+        const WheelData& data = WheelData::current();
+        std::vector<int> counts;
+        for (const RewardItem& r : data.setup.rewardsList) counts.push_back(r.count);
+        game::art::WheelArt::Face(counts, SpinWheel::AnglePerItem(static_cast<int>(counts.size())));
+    } else {
+        using game::art::SoundKind;
+        game::art::GameSounds::Prepare(
+            {SoundKind::Splash, SoundKind::Fish, SoundKind::Swipe, SoundKind::Joy, SoundKind::Sad, SoundKind::Reel});
+        if (!options.mode.empty()) game::art::LandscapeArt::PrepareTiles(options.location);
+    }
 }
 
 std::string DataDir() {

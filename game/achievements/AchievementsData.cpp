@@ -210,11 +210,15 @@ std::shared_ptr<Achievement> AchievementsData::Make(const Definition& d) {
     return a;
 }
 
-std::shared_ptr<AchievementsData> AchievementsData::Create() {
+void AchievementsData::PrepareMedals() {
     // Every medal the set shows, painted together on several threads rather than one by one.
     std::vector<std::pair<game::art::MedalArt::Emblem, int>> medals;
     for (const Definition& d : definitions_) medals.emplace_back(EmblemOf(d.kind), MedalTier(d.medal));
     game::art::MedalArt::Prepare(medals);
+}
+
+std::shared_ptr<AchievementsData> AchievementsData::Create() {
+    PrepareMedals();
     auto set = std::make_shared<AchievementsData>();
     for (const Definition& d : definitions_)
         if (auto a = Make(d)) set->achievements.push_back(std::move(a));

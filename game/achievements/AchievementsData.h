@@ -55,6 +55,9 @@ public:
     static const std::vector<Definition>& definitions() { return definitions_; }
     // A fresh set of the loaded achievements, in file order, nothing counted yet, with their medals.
     static std::shared_ptr<AchievementsData> Create();
+    // Paints the loaded achievements' medals where not painted yet (Create does it too). Touches
+    // only the medal cache, so it may run on another thread while nothing else uses it.
+    static void PrepareMedals();
     // One achievement of the kind `d` names (nothing for an unknown kind).
     static std::shared_ptr<Achievement> Make(const Definition& d);
     // Forgets what was loaded (tests).

@@ -420,6 +420,12 @@ ArtKit::PiecesJob TilesJob(LandscapeArt::Part part, int l) {
 }
 }  // namespace
 
+void LandscapeArt::PrepareTiles(int location) {
+    const int l = loc(location);
+    // The three parts share nothing until they are placed.
+    ArtKit::PreparePieces({TilesJob(Part::Shore, l), TilesJob(Part::Props, l), TilesJob(Part::Clouds, l)});
+}
+
 std::vector<std::shared_ptr<Mesh>> LandscapeArt::Tiles(Part part, int location) {
     const ArtKit::PiecesJob job = TilesJob(part, loc(location));
     return ArtKit::CachedPieces(job.key, job.build);
@@ -448,8 +454,7 @@ engine::GameObject* LandscapeArt::BuildLandscape(int location, engine::GameObjec
     // The ground and the clouds are the landscape of the frame-share report; trees and rocks count
     // with the other props.
     const int landscapeLayer = engine::LayerMask::NameToLayer(engine::Renderer::kLandscapeLayer);
-    // The three parts are built side by side: they share nothing until they are placed.
-    ArtKit::PreparePieces({TilesJob(Part::Shore, l), TilesJob(Part::Props, l), TilesJob(Part::Clouds, l)});
+    PrepareTiles(l);
     for (const auto& p : parts) {
         engine::GameObject* holder = engine::GameObject::Create(p.name, root);
         int k = 0;
