@@ -221,8 +221,9 @@ void MedalArt::Prepare(const std::vector<std::pair<Emblem, int>>& medals) {
         std::shared_ptr<engine::Texture> tex;
     };
     std::vector<Job> jobs;
-    for (const auto& [emblem, t] : medals) {
-        const int tier = std::clamp(t, 0, 2);
+    for (const auto& medal : medals) {
+        const Emblem emblem = medal.first;
+        const int tier = std::clamp(medal.second, 0, 2);
         const std::pair<int, int> key{static_cast<int>(emblem), tier};
         if (Painted().count(key) ||
             std::any_of(jobs.begin(), jobs.end(), [&](const Job& j) { return j.emblem == emblem && j.tier == tier; }))
