@@ -8,6 +8,7 @@
 #include <glm/gtc/type_ptr.hpp>
 
 #include "engine/core/GameObject.h"
+#include "engine/core/ParallelFor.h"
 #include "engine/core/Time.h"
 #include "engine/core/Transform.h"
 #include "engine/platform/gl/GlShaders.h"
@@ -838,16 +839,42 @@ void GlRenderer::drawUI(int width, int height) {
         return img.width < w || img.height < h;  // turned, not shrunk: left to the mipmaps
     };
     // First every image the frame needs goes into the atlas, so the regions found below hold
-    // even when the atlas had to be emptied on the way.
+    // even when the atlas had to be emptied on the way. Past the frame's share, only images whose
+    // own texture is not on the GPU either go in: drawing one from its own texture would first
+    // upload it with all its mipmaps, which costs more than its place in the atlas.
+    struct Pending {
+        const Texture* texture;
+        UiAtlas::Image image;
+        bool beyondShare;
+    };
+    std::vector<Pending> pending;
+    int share = atlas_.shareLeft();
     for (const UIDrawCommand& c : dl.commands) {
         if (!c.texture || c.indexCount < 3 || plainWhite(*c.texture)) continue;
+        const auto own = textures_.find(c.texture->id());
+        const bool uploaded = own != textures_.end() && own->second.id && own->second.version == c.texture->version();
         for (std::uint32_t i = c.firstIndex; i + 3 <= c.firstIndex + c.indexCount; i += 3) {
             UiAtlas::Image img;
             if (!atlasImageOf(*c.texture, i, img) || atlas_.Find(img)) continue;
-            if (!atlas_.canAdd()) break;
-            atlasImage(*c.texture, img);
+            if (share <= 0 && uploaded) break;
+            if (std::any_of(pending.begin(), pending.end(), [&](const Pending& p) { return p.image == img; })) continue;
+            pending.push_back({c.texture, img, share <= 0});
+            --share;
         }
     }
+    // Cutting and shrinking the images is plain CPU work on each image's own copy: a screen's
+    // worth is done on several threads (a thread costs more than a few images).
+    std::vector<std::vector<std::uint8_t>> pixels(pending.size());
+    auto cut = [&](int k) {
+        const Pending& p = pending[static_cast<std::size_t>(k)];
+        pixels[static_cast<std::size_t>(k)] = atlasPixels(*p.texture, p.image);
+    };
+    if (pending.size() >= 8)
+        ParallelFor(static_cast<int>(pending.size()), cut);
+    else
+        for (int k = 0; k < static_cast<int>(pending.size()); ++k) cut(k);
+    for (std::size_t k = 0; k < pending.size(); ++k)
+        if (!pixels[k].empty()) atlas_.Add(pending[k].image, pixels[k].data(), pending[k].beyondShare);
     // Then the triangles, with their texture coordinates moved into the atlas, in runs of one
     // texture and one clip rectangle. What the atlas does not hold goes up as a texture of its
     // own here, before the first draw: replacing a texture the frame already drew with would
@@ -930,13 +957,13 @@ void GlRenderer::drawUI(int width, int height) {
     glEnable(GL_CULL_FACE);
 }
 
-void GlRenderer::atlasImage(const Texture& t, const UiAtlas::Image& image) {
+std::vector<std::uint8_t> GlRenderer::atlasPixels(const Texture& t, const UiAtlas::Image& image) {
     // The image's texels as RGBA (a white texture keeps only its alpha when it goes up on its own;
     // here it is white with that alpha, which reads the same).
     const auto& px = t.pixels();
     const int w = image.x1 - image.x0, h = image.y1 - image.y0;
     const int channels = t.channels(), tw = t.width();
-    if (px.size() < static_cast<std::size_t>(tw) * t.height() * channels) return;
+    if (px.size() < static_cast<std::size_t>(tw) * t.height() * channels) return {};
     std::vector<std::uint8_t> rgba(static_cast<std::size_t>(w) * h * 4);
     for (int y = 0; y < h; ++y)
         for (int x = 0; x < w; ++x) {
@@ -947,13 +974,10 @@ void GlRenderer::atlasImage(const Texture& t, const UiAtlas::Image& image) {
             else
                 d[0] = d[1] = d[2] = 255, d[3] = s[0];
         }
-    if (image.width == w && image.height == h) {
-        atlas_.Add(image, rgba.data());
-        return;
-    }
+    if (image.width == w && image.height == h) return rgba;
     std::vector<std::uint8_t> small;
     UiAtlas::Shrink(rgba.data(), w, h, 4, image.width, image.height, small);
-    atlas_.Add(image, small.data());
+    return small;
 }
 
 namespace {

@@ -136,8 +136,8 @@ const UiAtlas::Region* UiAtlas::Find(const Image& image) const {
     return it != entries_.end() ? &it->second : nullptr;
 }
 
-const UiAtlas::Region* UiAtlas::Add(const Image& image, const std::uint8_t* rgba) {
-    if (budget_ <= 0 || !id_) return nullptr;
+const UiAtlas::Region* UiAtlas::Add(const Image& image, const std::uint8_t* rgba, bool beyondShare) {
+    if ((budget_ <= 0 && !beyondShare) || !id_) return nullptr;
     const int w = image.width, h = image.height;
     auto spot = packer_.Place(w + 2, h + 2);
     if (!spot && frame_ - clearedAt_ >= kFramesBetweenClears) {
@@ -145,7 +145,7 @@ const UiAtlas::Region* UiAtlas::Add(const Image& image, const std::uint8_t* rgba
         spot = packer_.Place(w + 2, h + 2);
     }
     if (!spot) return nullptr;
-    --budget_;
+    if (budget_ > 0) --budget_;
     const std::vector<std::uint8_t> framed = Bordered(rgba, w, h);
     glBindTexture(GL_TEXTURE_2D, id_);
     glPixelStorei(GL_UNPACK_ALIGNMENT, 1);

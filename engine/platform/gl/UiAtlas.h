@@ -48,9 +48,11 @@ public:
     // Adds the image from `rgba` (width × height, rows bottom first) and returns where it went;
     // null when the atlas is full, or this frame has added its share (the caller draws from the
     // texture itself meanwhile). A full atlas is emptied and filled anew, but not often.
-    const Region* Add(const Image& image, const std::uint8_t* rgba);
-    // Whether this frame may still add an image.
-    bool canAdd() const { return budget_ > 0; }
+    // `beyondShare`: add it even past the frame's share (an image whose texture is not on the
+    // GPU either, which would otherwise go up with all its mipmaps).
+    const Region* Add(const Image& image, const std::uint8_t* rgba, bool beyondShare = false);
+    // How many more images this frame's share allows.
+    int shareLeft() const { return budget_; }
     // The middle of the white block.
     float whiteU() const { return whiteUv_; }
     float whiteV() const { return whiteUv_; }
