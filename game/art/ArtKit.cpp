@@ -5,7 +5,6 @@
 #include <cstdint>
 #include <map>
 
-#include "engine/core/ParallelFor.h"
 #include "engine/render/MeshBuilder.h"
 #include "engine/render/MeshRenderer.h"
 
@@ -264,14 +263,13 @@ void ArtKit::PreparePieces(const std::vector<PiecesJob>& jobs) {
         if (!c.count(j.key) &&
             std::none_of(missing.begin(), missing.end(), [&](const PiecesJob* m) { return m->key == j.key; }))
             missing.push_back(&j);
-    std::vector<std::vector<Mesh>> built(missing.size());
-    engine::ParallelFor(static_cast<int>(missing.size()), [&](int i) {
-        built[static_cast<std::size_t>(i)] = missing[static_cast<std::size_t>(i)]->build();
-    });
-    for (std::size_t i = 0; i < missing.size(); ++i) {
+    // One at a time: building several at once would hold each one's scratch (the whole mesh before
+    // it is cut) together, over a megabyte more at the peak, and the start-up builds them on a
+    // helper thread while the window opens anyway.
+    for (const PiecesJob* j : missing) {
         std::vector<std::shared_ptr<Mesh>> pieces;
-        for (Mesh& m : built[i]) pieces.push_back(std::make_shared<Mesh>(std::move(m)));
-        c.emplace(missing[i]->key, std::move(pieces));
+        for (Mesh& m : j->build()) pieces.push_back(std::make_shared<Mesh>(std::move(m)));
+        c.emplace(j->key, std::move(pieces));
     }
 }
 

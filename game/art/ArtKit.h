@@ -85,8 +85,8 @@ public:
     // As Cached, for a model kept in several pieces.
     static std::vector<std::shared_ptr<Mesh>> CachedPieces(const std::string& key,
                                                            const std::function<std::vector<Mesh>()>& build);
-    // Builds the pieces of every key not cached yet, several at once (each builder must be plain
-    // arithmetic on its own meshes), so the CachedPieces calls that follow find them made.
+    // Builds the pieces of every key not cached yet, so the CachedPieces calls that follow find them
+    // made (the start-up does this on a helper thread: each builder must touch only its meshes).
     struct PiecesJob {
         std::string key;
         std::function<std::vector<Mesh>()> build;

@@ -422,7 +422,6 @@ ArtKit::PiecesJob TilesJob(LandscapeArt::Part part, int l) {
 
 void LandscapeArt::PrepareTiles(int location) {
     const int l = loc(location);
-    // The three parts share nothing until they are placed.
     ArtKit::PreparePieces({TilesJob(Part::Shore, l), TilesJob(Part::Props, l), TilesJob(Part::Clouds, l)});
 }
 

@@ -45,7 +45,7 @@ public:
     // One part of a location's scenery cut into square tiles on the ground plane (cached, shared:
     // do not edit), so the renderer draws only the tiles in view.
     static std::vector<std::shared_ptr<engine::Mesh>> Tiles(Part part, int location);
-    // Builds the three parts' tiles for the location, side by side, where not cached yet. Touches
+    // Builds the three parts' tiles for the location where not cached yet. Touches
     // only the art caches, so it may run on another thread while nothing else uses them.
     static void PrepareTiles(int location);
 

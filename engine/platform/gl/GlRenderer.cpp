@@ -8,7 +8,6 @@
 #include <glm/gtc/type_ptr.hpp>
 
 #include "engine/core/GameObject.h"
-#include "engine/core/ParallelFor.h"
 #include "engine/core/Time.h"
 #include "engine/core/Transform.h"
 #include "engine/platform/gl/GlShaders.h"
@@ -862,19 +861,12 @@ void GlRenderer::drawUI(int width, int height) {
             --share;
         }
     }
-    // Cutting and shrinking the images is plain CPU work on each image's own copy: a screen's
-    // worth is done on several threads (a thread costs more than a few images).
-    std::vector<std::vector<std::uint8_t>> pixels(pending.size());
-    auto cut = [&](int k) {
-        const Pending& p = pending[static_cast<std::size_t>(k)];
-        pixels[static_cast<std::size_t>(k)] = atlasPixels(*p.texture, p.image);
-    };
-    if (pending.size() >= 8)
-        ParallelFor(static_cast<int>(pending.size()), cut);
-    else
-        for (int k = 0; k < static_cast<int>(pending.size()); ++k) cut(k);
-    for (std::size_t k = 0; k < pending.size(); ++k)
-        if (!pixels[k].empty()) atlas_.Add(pending[k].image, pixels[k].data(), pending[k].beyondShare);
+    // One image at a time: cutting and shrinking a large one takes a few hundred kilobytes of
+    // scratch, which several at once (on several threads) would keep in memory for good.
+    for (const Pending& p : pending) {
+        const std::vector<std::uint8_t> px = atlasPixels(*p.texture, p.image);
+        if (!px.empty()) atlas_.Add(p.image, px.data(), p.beyondShare);
+    }
     // Then the triangles, with their texture coordinates moved into the atlas, in runs of one
     // texture and one clip rectangle. What the atlas does not hold goes up as a texture of its
     // own here, before the first draw: replacing a texture the frame already drew with would

@@ -107,7 +107,7 @@ private:
     GLuint texture(const Texture& t);
     // The part of `t` that `image` names into the UI atlas.
     // The image's texels as RGBA at the size the atlas keeps it (empty when the texture is short of
-    // its pixels). Reads only `t`: called on several threads at once.
+    // its pixels).
     static std::vector<std::uint8_t> atlasPixels(const Texture& t, const UiAtlas::Image& image);
     void drawOverlay(int width, int height);
     void drawStats(int width, int height);
