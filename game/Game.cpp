@@ -17,19 +17,18 @@
 #include "game/achievements/AchievementsData.h"
 #include "game/art/GameSounds.h"
 #include "game/art/LandscapeArt.h"
-#include "game/art/WheelArt.h"
 #include "game/balance/BalanceReport.h"
 #include "game/core/DateTime.h"
 #include "game/core/FlagRules.h"
 #include "game/core/LocationsData.h"
 #include "game/core/Settings.h"
 #include "game/fishing/FishZonesData.h"
-#include "game/rewards/SpinWheel.h"
 #include "game/rewards/WheelData.h"
 #include "game/scenes/Boot.h"
 #include "game/scenes/GameScene.h"
 #include "game/scenes/LoadingScene.h"
 #include "game/scenes/MenuScene.h"
+#include "game/scenes/menu/RewardWheelScreen.h"
 #include "game/services/OnlineServices.h"
 
 namespace game {
@@ -215,15 +214,9 @@ void PrewarmArt(const GameOptions& options, const std::string& first) {
     if (!menu && !game) return;
     AchievementsData::PrepareMedals();
     if (menu) {
-        using namespace Velk::Plugins::RewardSpin;
-        const WheelData& data = WheelData::current();
-        std::vector<int> counts;
-        for (const RewardItem& r : data.setup.rewardsList) counts.push_back(r.count);
-        game::art::WheelArt::Face(counts, SpinWheel::AnglePerItem(static_cast<int>(counts.size())));
+        RewardWheelFace();
     } else {
-        using game::art::SoundKind;
-        game::art::GameSounds::Prepare(
-            {SoundKind::Splash, SoundKind::Fish, SoundKind::Swipe, SoundKind::Joy, SoundKind::Sad, SoundKind::Reel});
+        game::art::GameSounds::PrepareAll();
         if (!options.mode.empty()) game::art::LandscapeArt::PrepareTiles(options.location);
     }
 }

@@ -256,23 +256,6 @@ std::vector<std::shared_ptr<Mesh>> ArtKit::CachedPieces(const std::string& key,
     return pieces;
 }
 
-void ArtKit::PreparePieces(const std::vector<PiecesJob>& jobs) {
-    auto& c = pieceCache();
-    std::vector<const PiecesJob*> missing;
-    for (const PiecesJob& j : jobs)
-        if (!c.count(j.key) &&
-            std::none_of(missing.begin(), missing.end(), [&](const PiecesJob* m) { return m->key == j.key; }))
-            missing.push_back(&j);
-    // One at a time: building several at once would hold each one's scratch (the whole mesh before
-    // it is cut) together, over a megabyte more at the peak, and the start-up builds them on a
-    // helper thread while the window opens anyway.
-    for (const PiecesJob* j : missing) {
-        std::vector<std::shared_ptr<Mesh>> pieces;
-        for (Mesh& m : j->build()) pieces.push_back(std::make_shared<Mesh>(std::move(m)));
-        c.emplace(j->key, std::move(pieces));
-    }
-}
-
 std::vector<Mesh> ArtKit::SplitIntoTiles(const Mesh& src, float tile) {
     const auto& v = src.vertices;
     const auto& t = src.triangles;

@@ -85,13 +85,6 @@ public:
     // As Cached, for a model kept in several pieces.
     static std::vector<std::shared_ptr<Mesh>> CachedPieces(const std::string& key,
                                                            const std::function<std::vector<Mesh>()>& build);
-    // Builds the pieces of every key not cached yet, so the CachedPieces calls that follow find them
-    // made (the start-up does this on a helper thread: each builder must touch only its meshes).
-    struct PiecesJob {
-        std::string key;
-        std::function<std::vector<Mesh>()> build;
-    };
-    static void PreparePieces(const std::vector<PiecesJob>& jobs);
     // Drops every cached mesh and material (tests that want fresh builds).
     static void ClearCache();
 

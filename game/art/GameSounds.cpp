@@ -1,6 +1,5 @@
 #include "game/art/GameSounds.h"
 
-#include <algorithm>
 #include <array>
 #include <cmath>
 
@@ -181,15 +180,16 @@ std::array<std::shared_ptr<const engine::AudioClip>, 6>& Clips() {
 }  // namespace
 
 std::shared_ptr<const engine::AudioClip> GameSounds::MakeSound(SoundKind kind) {
-    Prepare({kind});
-    return Clips()[static_cast<std::size_t>(kind)];
+    auto& slot = Clips()[static_cast<std::size_t>(kind)];
+    if (!slot) slot = Synth::ToClip(Name(kind), BuildSamples(kind));
+    return slot;
 }
 
-void GameSounds::Prepare(const std::vector<SoundKind>& kinds) {
+void GameSounds::PrepareAll() {
     std::vector<SoundKind> missing;
-    for (const SoundKind k : kinds)
-        if (!Clips()[static_cast<std::size_t>(k)] && std::find(missing.begin(), missing.end(), k) == missing.end())
-            missing.push_back(k);
+    for (const SoundKind k :
+         {SoundKind::Splash, SoundKind::Fish, SoundKind::Swipe, SoundKind::Joy, SoundKind::Sad, SoundKind::Reel})
+        if (!Clips()[static_cast<std::size_t>(k)]) missing.push_back(k);
     // The synthesis is plain arithmetic on each sound's own samples; only the clips are made here.
     std::vector<std::vector<float>> samples(missing.size());
     engine::ParallelFor(static_cast<int>(missing.size()), [&](int i) {

@@ -17,8 +17,8 @@ public:
     // The clip of `kind` (mono, engine::Synth::kRate), made on first use and shared after.
     // The Reel clip is meant to play looped.
     static std::shared_ptr<const engine::AudioClip> MakeSound(SoundKind kind);
-    // Synthesises the clips not made yet, several at once; MakeSound then returns them at once.
-    static void Prepare(const std::vector<SoundKind>& kinds);
+    // Synthesises every clip not made yet, several at once; MakeSound then returns them at once.
+    static void PrepareAll();
     // A fresh synthesis of the same samples (what MakeSound caches).
     static std::vector<float> BuildSamples(SoundKind kind);
     static const char* Name(SoundKind kind);

@@ -399,35 +399,26 @@ std::shared_ptr<engine::Material> LandscapeArt::MakeShoreMaterial(const Palette&
     return m;
 }
 
-namespace {
-// Where each part's tiles are cached, and how they are made.
-ArtKit::PiecesJob TilesJob(LandscapeArt::Part part, int l) {
-    using Part = LandscapeArt::Part;
+void LandscapeArt::PrepareTiles(int location) {
+    for (const Part part : {Part::Shore, Part::Props, Part::Clouds}) Tiles(part, location);
+}
+
+std::vector<std::shared_ptr<Mesh>> LandscapeArt::Tiles(Part part, int location) {
+    const int l = loc(location);
     // Tiles about as wide as the nearest of their kind is far: the props start some 50 m out, the
     // ground runs to 360 m, the clouds float 260 m and more away.
     switch (part) {
         case Part::Shore:
-            return {std::string("shore tiles/") + LandscapeArt::Name(l),
-                    [l] { return ArtKit::SplitIntoTiles(LandscapeArt::BuildShoreMesh(l), 128.f); }};
+            return ArtKit::CachedPieces(std::string("shore tiles/") + Name(l),
+                                        [l] { return ArtKit::SplitIntoTiles(BuildShoreMesh(l), 128.f); });
         case Part::Props:
-            return {std::string("props tiles/") + LandscapeArt::Name(l),
-                    [l] { return ArtKit::SplitIntoTiles(LandscapeArt::BuildPropsMesh(l), 64.f); }};
+            return ArtKit::CachedPieces(std::string("props tiles/") + Name(l),
+                                        [l] { return ArtKit::SplitIntoTiles(BuildPropsMesh(l), 64.f); });
         case Part::Clouds:
             break;
     }
-    return {std::string("clouds tiles/") + LandscapeArt::Name(l),
-            [l] { return ArtKit::SplitIntoTiles(LandscapeArt::BuildCloudsMesh(l), 200.f); }};
-}
-}  // namespace
-
-void LandscapeArt::PrepareTiles(int location) {
-    const int l = loc(location);
-    ArtKit::PreparePieces({TilesJob(Part::Shore, l), TilesJob(Part::Props, l), TilesJob(Part::Clouds, l)});
-}
-
-std::vector<std::shared_ptr<Mesh>> LandscapeArt::Tiles(Part part, int location) {
-    const ArtKit::PiecesJob job = TilesJob(part, loc(location));
-    return ArtKit::CachedPieces(job.key, job.build);
+    return ArtKit::CachedPieces(std::string("clouds tiles/") + Name(l),
+                                [l] { return ArtKit::SplitIntoTiles(BuildCloudsMesh(l), 200.f); });
 }
 
 engine::GameObject* LandscapeArt::BuildLandscape(int location, engine::GameObject* parent,
@@ -453,7 +444,6 @@ engine::GameObject* LandscapeArt::BuildLandscape(int location, engine::GameObjec
     // The ground and the clouds are the landscape of the frame-share report; trees and rocks count
     // with the other props.
     const int landscapeLayer = engine::LayerMask::NameToLayer(engine::Renderer::kLandscapeLayer);
-    PrepareTiles(l);
     for (const auto& p : parts) {
         engine::GameObject* holder = engine::GameObject::Create(p.name, root);
         int k = 0;

@@ -295,9 +295,7 @@ engine::LineRenderer* BuildLine() {
 AudioController* BuildSoundBoard() {
     GameObject* go = GameObject::Create("Sounds");
     AudioController* board = go->AddComponent<AudioController>();
-    using art::SoundKind;
-    art::GameSounds::Prepare(
-        {SoundKind::Splash, SoundKind::Fish, SoundKind::Swipe, SoundKind::Joy, SoundKind::Sad, SoundKind::Reel});
+    art::GameSounds::PrepareAll();
     auto source = [go](const char* name, std::shared_ptr<const engine::AudioClip> clip, float volume, bool loop) {
         GameObject* s = GameObject::Create(name, go);
         auto* src = s->AddComponent<engine::AudioSource>();

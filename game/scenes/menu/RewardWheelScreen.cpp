@@ -42,7 +42,7 @@ GameObject* Wheel(GameObject* card, const WheelData& data, float anglePerItem) {
     for (const RewardItem& r : data.setup.rewardsList) counts.push_back(r.count);
     RectTransform* rt = UiKit::Rect("Wheel", card, {0.5f, 0.5f}, {0.f, 0.f}, {kWheelSize, kWheelSize});
     Image* face = rt->gameObject()->AddComponent<Image>();
-    face->setSprite(game::art::WheelArt::Face(counts, anglePerItem));
+    face->setSprite(RewardWheelFace());
     face->setRaycastTarget(false);
     const float radius = kWheelSize * 0.32f;
     for (std::size_t i = 0; i < counts.size(); ++i) {
@@ -66,6 +66,13 @@ GameObject* Result(GameObject* card, const std::string& name, const Color& colou
 }
 
 }  // namespace
+
+std::shared_ptr<engine::Sprite> RewardWheelFace() {
+    const WheelData& data = WheelData::current();
+    std::vector<int> counts;
+    for (const RewardItem& r : data.setup.rewardsList) counts.push_back(r.count);
+    return game::art::WheelArt::Face(counts, SpinWheel::AnglePerItem(static_cast<int>(counts.size())));
+}
 
 void BuildRewardWheelScreen(MenuBuild& build) {
     const WheelData& data = WheelData::current();
@@ -143,9 +150,7 @@ void BuildRewardWheelScreen(MenuBuild& build) {
                                      UiPalette::kNavySolid, "", 0);
     RectTransform* icon = UiKit::Rect("Icon", open->gameObject(), {0.5f, 1.f}, {0.f, -95.f}, {150.f, 150.f});
     Image* iconImage = icon->gameObject()->AddComponent<Image>();
-    std::vector<int> counts;
-    for (const RewardItem& r : data.setup.rewardsList) counts.push_back(r.count);
-    iconImage->setSprite(game::art::WheelArt::Face(counts, anglePerItem));
+    iconImage->setSprite(RewardWheelFace());
     iconImage->setRaycastTarget(false);
     UiKit::FillLabel(open->gameObject(), "Label", "SPIN & WIN", 30)->rectTransform()->setOffsetMax({0.f, -180.f});
     open->setInteractable(false);
