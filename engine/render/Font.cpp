@@ -18,7 +18,6 @@ namespace {
 // Wide enough for a shelf of some twenty-five letters at the baked size; the printable ASCII set
 // takes four shelves, which leaves room for as many again of accented and other letters.
 constexpr int kAtlasWidth = 1024, kAtlasHeight = 512;
-constexpr int kPadding = 1;
 }  // namespace
 
 struct Font::Impl {

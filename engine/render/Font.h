@@ -56,6 +56,11 @@ public:
 
     // White pixels whose alpha is the glyph coverage, one byte a pixel.
     const std::shared_ptr<Texture>& atlas() const { return atlas_; }
+    // Clear texels between glyphs in the atlas. Text is mostly drawn at a third to a half of the
+    // baked size, and a glyph shrunk that much and filtered reads about one and a half of its
+    // on-screen pixels (four texels of the atlas) beyond its edge: with less room the neighbour's
+    // ink shows as a faint line beside the letter.
+    static constexpr int kPadding = 4;
 
     // Decodes UTF-8; bad bytes become U+FFFD.
     static std::u32string DecodeUtf8(const std::string& s);
@@ -79,8 +84,9 @@ private:
     static constexpr int kAsciiFirst = 32, kAsciiCount = 95;
     mutable std::vector<float> asciiKerning_;
     mutable std::unordered_map<std::uint64_t, float> otherKerning_;
+
     // Shelf packing of the atlas.
-    int penX_ = 1, penY_ = 1, shelfHeight_ = 0;
+    int penX_ = kPadding, penY_ = kPadding, shelfHeight_ = 0;
     static inline std::string defaultPath_ = kDefaultPath;
 };
 
