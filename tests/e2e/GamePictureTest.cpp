@@ -172,8 +172,9 @@ TEST(GamePicture, MidFightShowsTheFloatLowInTheMiddleWithWaterBehindItAndNoBoat)
 // line and turning, is framed close up in the middle of the view, lit and in its own colours.
 TEST(GamePicture, ReelInFramesTheLandedFish) {
     std::string skip;
-    // The moment follows the player's path from the menu, where it collects the day's reward first.
-    const Picture img = PlayAndShoot("reel", "", 19.f, skip);
+    // The moment follows the player's path from the menu, where it collects the day's reward first; the
+    // tutorial it reads on the way holds game time, so it takes none of the 14 seconds.
+    const Picture img = PlayAndShoot("reel", "", 14.f, skip);
     if (!skip.empty()) GTEST_SKIP() << skip;
     ASSERT_TRUE(img.data);
     ASSERT_EQ(img.w, 1280);

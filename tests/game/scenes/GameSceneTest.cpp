@@ -26,7 +26,10 @@
 #include "game/fishing/WaterFlow.h"
 #include "game/scenes/GameScene.h"
 #include "game/scenes/SceneFixture.h"
+#include "game/services/HouseAdsSdk.h"
+#include "game/tournament/Timer.h"
 #include "game/ui/GameMenuController.h"
+#include "game/ui/MenuController.h"
 #include "game/ui/Switcher.h"
 #include "game/ui/Tutorial.h"
 
@@ -199,3 +202,35 @@ TEST_F(GameSceneTest, TheSoundBoardPlaysTheGameSounds) {
 }
 
 }  // namespace
+
+// A first tournament opens under the start-of-game advert with the tutorial up behind it: closing
+// the advert must leave the game held until the last page is read, the countdown included.
+TEST_F(GameSceneTest, TheTutorialStillHoldsTheCountdownWhenTheAdvertBeforeItCloses) {
+    Start(game::GameOptions{});
+    Frames(10 * 60);  // time for the advert to load
+    auto* menu = engine::FindObjectOfType<MenuController>();
+    ASSERT_NE(menu, nullptr);
+    menu->SetFreeFishing(false);
+    menu->SelectLocation(0);
+    menu->OnMissionButtonClick(0);
+    ASSERT_TRUE(RunUntil([] { return GameController::insctance.get() != nullptr; }, 600));
+    Frames(3);
+    auto* ad = engine::FindObjectOfType<HouseAdsSdk>();
+    auto* tutorial = engine::FindObjectOfType<Tutorial>();
+    GameController* gc = GameController::insctance.get();
+    ASSERT_NE(gc, nullptr);
+    ASSERT_NE(tutorial, nullptr);
+    ASSERT_TRUE(tutorial->isShowing());
+    ASSERT_TRUE(ad && ad->isShowing()) << "the game's start asks for an advert";
+    ad->OnCloseClick();
+    const std::string shown = gc->timer->timerText->text();
+    Frames(5 * 60);
+    EXPECT_TRUE(tutorial->isShowing());
+    EXPECT_EQ(engine::Time::timeScale(), 0.f);
+    EXPECT_EQ(gc->timer->timerText->text(), shown);
+    // Read through, the countdown goes on.
+    for (std::size_t i = 0; i < Tutorial::kPages.size(); ++i) tutorial->OnCloseButtonClick();
+    EXPECT_EQ(engine::Time::timeScale(), 1.f);
+    Frames(2 * 60 + 5);
+    EXPECT_NE(gc->timer->timerText->text(), shown);
+}
