@@ -1077,7 +1077,7 @@ Mesh FishArt::BuildFishMesh(int id) {
     addEyes(fish, b, id);
     addFeatures(fish, b, id);
     // The halibut is built upright like the rest and laid on its blind side.
-    if (id == 19) MeshBuilder::Transform(fish, TRS(Vec3::zero, Quat::AngleAxis(90.f, Vec3::forward)));
+    if (LiesOnItsSide(id)) MeshBuilder::Transform(fish, TRS(Vec3::zero, Quat::AngleAxis(90.f, Vec3::forward)));
     fish.name = std::string("Fish_") + kSpecies[id].key;
     fish.MarkChanged();
     return fish;

@@ -18,9 +18,13 @@ namespace game::art {
 class FishArt {
 public:
     static constexpr int kSpeciesCount = 20;
+    static constexpr int kHalibutId = 19;
 
     // Snout-to-tail length in metres of species `id` (0 for an id outside 0..19).
     static float Length(int id);
+    // Whether the model lies on its side, broad side up, as the halibut does (every other fish
+    // swims upright, back up).
+    static bool LiesOnItsSide(int id) { return id == kHalibutId; }
     // A short name for object names and logs ("ruffe", "pike", ...); "" outside 0..19.
     static const char* Key(int id);
 

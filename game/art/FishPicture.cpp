@@ -35,8 +35,9 @@ std::shared_ptr<engine::Texture> Draw(int id, int width, int height) {
         lo = glm::min(lo, v);
         hi = glm::max(hi, v);
     }
-    // A flatfish lies on its side: seen from above, its broad side is what shows.
-    const bool lying = hi.x - lo.x > hi.y - lo.y;
+    // A flatfish lies on its side: seen from above, its broad side is what shows. (Not told by the
+    // model's extents: a shark's or a garfish's fins reach wider than its body is tall.)
+    const bool lying = FishArt::LiesOnItsSide(id);
     if (lying) {
         std::swap(lo.x, lo.y);
         std::swap(hi.x, hi.y);

@@ -39,4 +39,32 @@ TEST(FishPicture, EverySpeciesFillsItsPictureSideOn) {
     EXPECT_EQ(FishPicture::Picture(0, kW, kH), FishPicture::Picture(0, kW, kH)) << "drawn once";
 }
 
+// The picture is the fish's flank: an upright fish shows its height from back to belly over its
+// length, not the span of its fins across (which for a shark or a garfish is the larger), and the
+// flatfish, lying on its side, shows its broad side.
+TEST(FishPicture, ShowsTheFlankNotTheBackOfEveryFish) {
+    constexpr int kW = 600, kH = 600;
+    for (int id = 0; id < game::art::FishArt::kSpeciesCount; ++id) {
+        SCOPED_TRACE(game::art::FishArt::Key(id));
+        const auto mesh = game::art::FishArt::FishMesh(id);
+        ASSERT_NE(mesh, nullptr);
+        engine::Vector3 lo(1e9f), hi(-1e9f);
+        for (const engine::Vector3& v : mesh->vertices) lo = glm::min(lo, v), hi = glm::max(hi, v);
+        const bool lying = game::art::FishArt::LiesOnItsSide(id);
+        const float shown = lying ? hi.x - lo.x : hi.y - lo.y;
+        const auto tex = FishPicture::Picture(id, kW, kH);
+        ASSERT_NE(tex, nullptr);
+        int minX = kW, maxX = -1, minY = kH, maxY = -1;
+        for (int y = 0; y < kH; ++y)
+            for (int x = 0; x < kW; ++x)
+                if (tex->GetPixel(x, y).a >= 128)
+                    minX = std::min(minX, x), maxX = std::max(maxX, x), minY = std::min(minY, y),
+                    maxY = std::max(maxY, y);
+        ASSERT_GE(maxX, minX);
+        const float ratio = static_cast<float>(maxY - minY + 1) / static_cast<float>(maxX - minX + 1);
+        EXPECT_NEAR(ratio, shown / (hi.z - lo.z), 0.02f + 0.1f * shown / (hi.z - lo.z));
+    }
+    EXPECT_TRUE(game::art::FishArt::LiesOnItsSide(game::art::FishArt::kHalibutId));
+}
+
 }  // namespace
