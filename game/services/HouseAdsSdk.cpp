@@ -7,6 +7,9 @@
 #include "engine/core/Debug.h"
 #include "engine/core/Time.h"
 #include "engine/ui/Canvas.h"
+#include "game/art/FishPicture.h"
+#include "game/art/GearIconArt.h"
+#include "game/art/MedalArt.h"
 #include "game/ui/Tutorial.h"
 #include "game/ui/UiKit.h"
 
@@ -21,17 +24,46 @@ constexpr int kMessageLineChars = 46;
 
 namespace {
 
+// What an offer shows under its text.
+enum class AdPicture { Shark, BestRod, GoldCup };
+constexpr int kReefSharkId = 15;  // its place in the fish catalogue
+
 struct HouseAdvert {
     const char* title;
     const char* message;
+    AdPicture picture;
 };
 // The game's own offers, shown in turn (never drawn at random: showing an advert must not move
 // the game's seeded draws).
 constexpr std::array<HouseAdvert, 3> kAdverts{{
-    {"THE SEA IS CALLING", "Sharks, groupers and the giant halibut wait past the reef.\nWin tournaments to sail out."},
-    {"A BETTER ROD", "Stronger rods reach bigger fish.\nVisit the shop between tournaments."},
-    {"CLIMB THE LADDER", "Twenty tournaments at every location.\nFirst place pays a prize and opens the next."},
+    {"THE SEA IS CALLING", "Sharks, groupers and the giant halibut wait past the reef.\nWin tournaments to sail out.",
+     AdPicture::Shark},
+    {"A BETTER ROD", "Stronger rods reach bigger fish.\nVisit the shop between tournaments.", AdPicture::BestRod},
+    {"CLIMB THE LADDER", "Twenty tournaments at every location.\nFirst place pays a prize and opens the next.",
+     AdPicture::GoldCup},
 }};
+
+// The offer's picture, painted the first time it is shown (each painter keeps what it made).
+std::shared_ptr<engine::Sprite> PictureOf(AdPicture picture) {
+    switch (picture) {
+        case AdPicture::Shark:
+            return game::art::FishPicture::PictureSprite(kReefSharkId, 450, 210);
+        case AdPicture::BestRod:
+            return game::art::GearIconArt::Rod(11);
+        case AdPicture::GoldCup:
+            return game::art::MedalArt::Medal(game::art::MedalArt::Emblem::Cup, 2);
+    }
+    return nullptr;
+}
+
+void ShowPicture(engine::Image& image, AdPicture picture) {
+    const std::shared_ptr<engine::Sprite> sprite = PictureOf(picture);
+    image.gameObject()->SetActive(sprite != nullptr);
+    if (!sprite) return;
+    image.setSprite(sprite);
+    // Fitted inside its box: the pictures are of different shapes.
+    image.setPreserveAspect(true);
+}
 
 // Anchor of a banner at each position, in the order of Settings::BannerPosition.
 constexpr std::array<engine::Vector2, 7> kBannerAnchors{
@@ -121,6 +153,7 @@ void HouseAdsSdk::Show(Kind kind, const std::string& adUnit) {
     if (titleText) titleText->setText(ad.title);
     // Each line of the offer broken evenly across the card.
     if (messageText) messageText->setText(Tutorial::EvenLines(ad.message, kMessageLineChars));
+    if (pictureImage) ShowPicture(*pictureImage, ad.picture);
     // A rewarded advert may be left at any time (without its reward); an interstitial once its
     // countdown has run.
     if (closeButton) closeButton->gameObject()->SetActive(kind == Kind::Rewarded);
@@ -236,10 +269,18 @@ void HouseAdsSdk::BuildAdCanvas() {
     UiKit::Label("AdTag", canvas, P::At({0.f, 1.f}, {110.f, -50.f}, {180.f, 50.f}), "AD", 34, UiPalette::kMuted);
     engine::Image* card =
         UiKit::Panel("Card", canvas, P::At({0.5f, 0.5f}, {0.f, 0.f}, {1400.f, 700.f}), UiPalette::kNavy, 48);
-    titleText = UiKit::Label("AdTitle", card->gameObject(), P::At({0.5f, 1.f}, {0.f, -140.f}, {1300.f, 120.f}), "", 90,
+    // Title, offer and its picture down the card.
+    titleText = UiKit::Label("AdTitle", card->gameObject(), P::At({0.5f, 1.f}, {0.f, -110.f}, {1300.f, 120.f}), "", 90,
                              UiPalette::kOrange);
     messageText =
-        UiKit::Label("AdMessage", card->gameObject(), P::At({0.5f, 0.5f}, {0.f, -20.f}, {1300.f, 260.f}), "", 48);
+        UiKit::Label("AdMessage", card->gameObject(), P::At({0.5f, 0.5f}, {0.f, 60.f}, {1300.f, 220.f}), "", 48);
+    // The picture on a patch of the game's water, which the dark card would swallow it without.
+    engine::RectTransform* patch =
+        UiKit::Rect("AdPicturePatch", card->gameObject(), {0.5f, 0.f}, {0.f, 160.f}, {560.f, 240.f});
+    UiKit::Rounded(patch, UiKit::kRadiusPanel, engine::Color::FromBytes(64, 170, 214))->setRaycastTarget(false);
+    engine::RectTransform* picture = UiKit::Rect("AdPicture", patch->gameObject(), P::Fill(20.f));
+    pictureImage = picture->gameObject()->AddComponent<engine::Image>();
+    pictureImage->setRaycastTarget(false);
     // The countdown and the close button share the top right corner: an interstitial counts down
     // where its button will appear, a rewarded advert beside the button it can already be left by.
     countdownText = UiKit::Label("CountdownText", canvas, P::At({1.f, 1.f}, kCloseAt, {420.f, 90.f}), "", 40);

@@ -16,6 +16,7 @@
 #include "engine/core/Ref.h"
 #include "engine/core/Routine.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "game/services/IAdsSdk.h"
 
@@ -39,6 +40,8 @@ public:
     engine::Ref<engine::GameObject> adCanvasGO;
     engine::Ref<engine::Text> titleText;
     engine::Ref<engine::Text> messageText;
+    // What the offer is about, under its text.
+    engine::Ref<engine::Image> pictureImage;
     engine::Ref<engine::Text> countdownText;
     engine::Ref<engine::Button> closeButton;
     engine::Ref<engine::GameObject> bannerGO;

@@ -146,6 +146,38 @@ TEST_F(HouseAdsTest, TheCountdownSitsWithTheCloseButton) {
     }
 }
 
+// The offers come in turn, each with a picture of its own on the card, under its text.
+TEST_F(HouseAdsTest, EachOfferShowsItsOwnPictureUnderItsText) {
+    Ready();
+    std::vector<std::string> titles;
+    std::vector<const engine::Sprite*> pictures;
+    for (int i = 0; i < 3; ++i) {
+        VelkAdsManager::Instance->ShowRewarded();
+        Run(0.1);
+        SCOPED_TRACE(house->titleText->text());
+        titles.push_back(house->titleText->text());
+        ASSERT_TRUE(house->pictureImage->gameObject()->activeInHierarchy());
+        ASSERT_NE(house->pictureImage->sprite(), nullptr);
+        pictures.push_back(house->pictureImage->sprite().get());
+        const auto rectOf = [](engine::Component* c) { return c->GetComponent<engine::RectTransform>()->screenRect(); };
+        const engine::Rect text = rectOf(house->messageText.get()), picture = rectOf(house->pictureImage.get());
+        const engine::Rect card =
+            house->titleText->transform()->parent()->GetComponent<engine::RectTransform>()->screenRect();
+        // Screen y runs up: the picture's top is below the text's bottom, inside the card.
+        EXPECT_LE(picture.yMax(), text.yMin());
+        EXPECT_GE(picture.yMin(), card.yMin());
+        EXPECT_GE(picture.xMin(), card.xMin());
+        EXPECT_LE(picture.xMax(), card.xMax());
+        house->OnCloseClick();
+        Run(1.6);
+    }
+    EXPECT_NE(titles[0], titles[1]);
+    EXPECT_NE(titles[1], titles[2]);
+    EXPECT_NE(pictures[0], pictures[1]);
+    EXPECT_NE(pictures[1], pictures[2]);
+    EXPECT_NE(pictures[0], pictures[2]);
+}
+
 TEST_F(HouseAdsTest, FailingLoadsAreRetriedForEver) {
     Settings s = Settings::current();
     s.houseAds.failLoads = true;
