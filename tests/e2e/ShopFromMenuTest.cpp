@@ -74,6 +74,14 @@ TEST_F(ShopFromMenu, ARodBoughtAndChosenByClicksIsKeptAndFishedWith) {
     Click("Menu/Shop/Item/Buy");
     EXPECT_EQ(TextAt("Menu/Shop/Item/Price/Cost"), "CHOOSED");
     EXPECT_FALSE(engine::UI::FindRect("Menu/Shop/Item/Buy")) << "a chosen item offers no button";
+    // The word, without the coin a price has beside it, sits in the middle of its pill.
+    const auto word = engine::UI::FindRect("Menu/Shop/Item/Price/Cost"),
+               pill = engine::UI::FindRect("Menu/Shop/Item/Price");
+    ASSERT_TRUE(word && pill);
+    EXPECT_NEAR(word->center().x, pill->center().x, 1.f);
+    Click("Menu/Shop/Next");
+    EXPECT_GT(engine::UI::FindRect("Menu/Shop/Item/Price/Cost")->center().x, pill->center().x + 5.f)
+        << "a price makes room for its coin";
     Click("Menu/Shop/Band/Home");
     EXPECT_TRUE(engine::UI::FindRect("Menu/Main"));
 
