@@ -66,12 +66,14 @@ void RateUsDialog::RememberNeverAsk() {
 
 RateUsDialog* RateUsDialog::Build(engine::GameObject* canvas) {
     using P = UiKit::Place;
-    // A clear sheet that takes the touches, and the card low on the screen: whatever asked for it
-    // (a won tournament's place and reward) stays in view above it.
-    engine::Image* shade = UiKit::Panel("RateUsDialog", canvas, P::Fill(), engine::Color::FromBytes(0, 0, 0, 60), 0);
+    // A light shade that takes the touches, and the card low on the screen: whatever asked for it
+    // (a won tournament's place and reward) stays in view above it, dimmed.
+    engine::Image* shade = UiKit::Panel("RateUsDialog", canvas, P::Fill(), engine::Color::FromBytes(0, 0, 0, 130), 0);
     engine::GameObject* s = shade->gameObject();
-    engine::Image* card =
-        UiKit::Panel("Card", s, P::At({0.5f, 0.f}, {0.f, 225.f}, {1040.f, 420.f}), UiPalette::kNavy, 40);
+    // The panels' navy without their see-through: the end-of-game menu's buttons lie under the card.
+    engine::Color navy = UiPalette::kNavy;
+    navy.a = 1.f;
+    engine::Image* card = UiKit::Panel("Card", s, P::At({0.5f, 0.f}, {0.f, 225.f}, {1040.f, 420.f}), navy, 40);
     engine::GameObject* c = card->gameObject();
     UiKit::Label("Title", c, P::At({0.5f, 1.f}, {0.f, -65.f}, {960.f, 80.f}), "ENJOYING TIGHT LINES?", 58,
                  UiPalette::kOrange);
