@@ -10,7 +10,13 @@ public:
     static float deltaTime() { return inFixed_ ? fixedDeltaTime_ : deltaTime_; }
     static float unscaledDeltaTime() { return unscaledDeltaTime_; }
     static float timeScale() { return timeScale_; }
-    static void setTimeScale(float s) { timeScale_ = s < 0.f ? 0.f : s; }
+    static void setTimeScale(float s) {
+        timeScale_ = s < 0.f ? 0.f : s;
+        ++timeScaleSets_;
+    }
+    // How many times the scale has been set: whoever holds the game still can tell that someone
+    // else set a scale meanwhile, even the one it already had (a pause under a pause).
+    static unsigned long timeScaleSets() { return timeScaleSets_; }
     // Scaled seconds since start (what routine waits and delayed calls count).
     static double time() { return time_; }
     static double unscaledTime() { return unscaledTime_; }
@@ -32,6 +38,7 @@ private:
     static inline float deltaTime_ = 0.f;
     static inline float unscaledDeltaTime_ = 0.f;
     static inline float timeScale_ = 1.f;
+    static inline unsigned long timeScaleSets_ = 0;
     static inline double time_ = 0.0;
     static inline double unscaledTime_ = 0.0;
     static inline float fixedDeltaTime_ = 0.02f;

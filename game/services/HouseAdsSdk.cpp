@@ -210,24 +210,30 @@ void HouseAdsSdk::OnCloseClick() {
 void HouseAdsSdk::PauseGame() {
     timeScaleBeforeAd_ = engine::Time::timeScale();
     engine::Time::setTimeScale(0.f);
+    scaleSetsSeen_ = engine::Time::timeScaleSets();
     pausedGame_ = true;
     engine::Application::SetPaused(true);
 }
 
 void HouseAdsSdk::ResumeGame() {
     if (!pausedGame_) return;
+    TakeScaleSetMeanwhile();
     pausedGame_ = false;
     engine::Application::SetPaused(false);
     engine::Time::setTimeScale(timeScaleBeforeAd_);
 }
 
+void HouseAdsSdk::TakeScaleSetMeanwhile() {
+    if (engine::Time::timeScaleSets() == scaleSetsSeen_) return;
+    // Whatever set a scale while the advert is up (a scene that starts under it, the tutorial or
+    // the end-of-game menu pausing) gets it when the advert closes; until then the game stays still.
+    timeScaleBeforeAd_ = engine::Time::timeScale();
+    if (timeScaleBeforeAd_ != 0.f) engine::Time::setTimeScale(0.f);
+    scaleSetsSeen_ = engine::Time::timeScaleSets();
+}
+
 void HouseAdsSdk::Update() {
-    // Whatever sets a scale while the advert is up (a scene that starts under it, a menu) gets it
-    // when the advert closes; until then the game stays still.
-    if (pausedGame_ && engine::Time::timeScale() != 0.f) {
-        timeScaleBeforeAd_ = engine::Time::timeScale();
-        engine::Time::setTimeScale(0.f);
-    }
+    if (pausedGame_) TakeScaleSetMeanwhile();
 }
 
 void HouseAdsSdk::OnDestroy() {

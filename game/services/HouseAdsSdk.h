@@ -88,6 +88,8 @@ private:
     void BuildAdCanvas();
     void PauseGame();
     void ResumeGame();
+    // A scale someone set while the advert holds the game becomes the one to give back.
+    void TakeScaleSetMeanwhile();
 
     std::string key_;
     bool initialized_ = false;
@@ -101,6 +103,7 @@ private:
     int shownCount_ = 0;
     engine::RoutineHandle countdown_;
     float timeScaleBeforeAd_ = 1.f;
+    unsigned long scaleSetsSeen_ = 0;  // the scale's sets up to the advert's own last one
     bool pausedGame_ = false;
     std::string bannerUnit_;
     BannerPosition bannerPosition_ = BannerPosition::BottomCenter;

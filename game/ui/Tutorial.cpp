@@ -34,9 +34,8 @@ void Tutorial::ShowTutorial(bool isForced) {
 }
 
 void Tutorial::Update() {
-    // The pause holds until the last page is closed, whatever else lets the game go meanwhile: the
-    // start-of-game advert that the scene opens under gives back the scale it found when it closes,
-    // and the pause menu gives back the running one.
+    // The pause holds until the last page is closed, whatever else lets the game go meanwhile (the
+    // pause menu, say, gives back the running scale when it closes).
     if (!showing_ || engine::Time::timeScale() == 0.f) return;
     engine::Time::setTimeScale(0.f);
     if (TimeScaleController* tsc = TimeScaleController::instance) tsc->curtentTimeScale = 0.f;

@@ -203,25 +203,35 @@ TEST_F(GameSceneTest, TheSoundBoardPlaysTheGameSounds) {
 
 }  // namespace
 
-// A first tournament opens under the start-of-game advert with the tutorial up behind it: closing
-// the advert must leave the game held until the last page is read, the countdown included.
-TEST_F(GameSceneTest, TheTutorialStillHoldsTheCountdownWhenTheAdvertBeforeItCloses) {
-    Start(game::GameOptions{});
-    Frames(10 * 60);  // time for the advert to load
-    auto* menu = engine::FindObjectOfType<MenuController>();
-    ASSERT_NE(menu, nullptr);
-    menu->SetFreeFishing(false);
-    menu->SelectLocation(0);
-    menu->OnMissionButtonClick(0);
-    ASSERT_TRUE(RunUntil([] { return GameController::insctance.get() != nullptr; }, 600));
-    Frames(3);
-    auto* ad = engine::FindObjectOfType<HouseAdsSdk>();
-    auto* tutorial = engine::FindObjectOfType<Tutorial>();
-    GameController* gc = GameController::insctance.get();
-    ASSERT_NE(gc, nullptr);
-    ASSERT_NE(tutorial, nullptr);
-    ASSERT_TRUE(tutorial->isShowing());
-    ASSERT_TRUE(ad && ad->isShowing()) << "the game's start asks for an advert";
+// Into a first tournament through the menu, as a player goes, once the adverts have loaded: the
+// scene opens under the start-of-game advert with the tutorial up behind it.
+class AdvertsInTheGameScene : public GameSceneTest {
+protected:
+    void SetUp() override {
+        GameSceneTest::SetUp();
+        Start(game::GameOptions{});
+        Frames(10 * 60);  // time for the advert to load
+        auto* menu = engine::FindObjectOfType<MenuController>();
+        ASSERT_NE(menu, nullptr);
+        menu->SetFreeFishing(false);
+        menu->SelectLocation(0);
+        menu->OnMissionButtonClick(0);
+        ASSERT_TRUE(RunUntil([] { return GameController::insctance.get() != nullptr; }, 600));
+        Frames(3);
+        ad = engine::FindObjectOfType<HouseAdsSdk>();
+        tutorial = engine::FindObjectOfType<Tutorial>();
+        gc = GameController::insctance.get();
+        ASSERT_TRUE(gc && tutorial && ad);
+        ASSERT_TRUE(tutorial->isShowing());
+        ASSERT_TRUE(ad->isShowing()) << "the game's start asks for an advert";
+    }
+    HouseAdsSdk* ad = nullptr;
+    Tutorial* tutorial = nullptr;
+    GameController* gc = nullptr;
+};
+
+// Closing the advert must leave the game held until the last page is read, the countdown included.
+TEST_F(AdvertsInTheGameScene, TheTutorialStillHoldsTheCountdownWhenTheAdvertBeforeItCloses) {
     ad->OnCloseClick();
     const std::string shown = gc->timer->timerText->text();
     Frames(5 * 60);
@@ -233,4 +243,22 @@ TEST_F(GameSceneTest, TheTutorialStillHoldsTheCountdownWhenTheAdvertBeforeItClos
     EXPECT_EQ(engine::Time::timeScale(), 1.f);
     Frames(2 * 60 + 5);
     EXPECT_NE(gc->timer->timerText->text(), shown);
+}
+
+// The end of a tournament asks for an advert and opens its menu under it: once the advert closes the
+// game stays still behind the menu (the rivals' catches included), as the end-of-game menu holds it.
+TEST_F(AdvertsInTheGameScene, TheEndOfGameMenuStaysStillWhenTheAdvertBeforeItCloses) {
+    ad->OnCloseClick();
+    for (std::size_t i = 0; i < Tutorial::kPages.size(); ++i) tutorial->OnCloseButtonClick();
+    Frames(60);
+    ASSERT_TRUE(RunUntil([this] { return ad->isShowing() || !ad->pendingLoads(); }, 600));
+    gc->TestWin();
+    Frames(2);
+    ASSERT_TRUE(ad->isShowing()) << "the end of the game asks for an advert";
+    ad->OnCloseClick();
+    Frames(2);
+    const double held = engine::Time::time();
+    Frames(5 * 60);
+    EXPECT_EQ(engine::Time::timeScale(), 0.f);
+    EXPECT_EQ(engine::Time::time(), held);
 }

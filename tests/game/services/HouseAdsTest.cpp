@@ -86,7 +86,8 @@ public:
 };
 
 // A full-screen advert pauses the game under it as a phone's advert takes focus, and gives back
-// the time scale it found (or the one something set meanwhile, which it held at 0) when it closes.
+// the time scale it found (or the one something set meanwhile, which it held at 0, a pause
+// included) when it closes.
 TEST_F(HouseAdsTest, AnAdvertPausesTheGameAndGivesBackItsTimeScale) {
     const struct {
         const char* what;
@@ -98,6 +99,8 @@ TEST_F(HouseAdsTest, AnAdvertPausesTheGameAndGivesBackItsTimeScale) {
         {"slow motion", 0.5f, -1.f, 0.5f},
         {"under the tutorial", 0.f, -1.f, 0.f},
         {"a scene starting under it", 0.f, 1.f, 1.f},
+        {"the tutorial or the end-of-game menu opening under it", 1.f, 0.f, 0.f},
+        {"slow motion ending under it", 0.5f, 1.f, 1.f},
     };
     Ready();
     auto* recorder = engine::GameObject::Create("Recorder")->AddComponent<PauseRecorder>();
