@@ -49,7 +49,8 @@ void DisplayOnly(engine::Selectable* s) {
 // A centred menu card with a title; returns the card.
 GameObject* MenuCard(GameObject* parent, Vector2 size, const std::string& title, const Color& titleColor) {
     RectTransform* card = UiKit::Rect("Card", parent, {0.5f, 0.5f}, {0.f, 0.f}, size);
-    UiKit::Rounded(card, UiKit::kRadiusPanel, UiPalette::kNavy);
+    // Opaque: the lose-continue card opens over the end-of-game menu's.
+    UiKit::Rounded(card, UiKit::kRadiusPanel, UiPalette::kNavyOpaque);
     UiKit::DropShadow(card, UiKit::kRadiusPanel, 12.f);
     RectTransform* t = UiKit::Rect("Title", card->gameObject(), {0.5f, 1.f}, {0.f, -70.f}, {size.x - 60.f, 90.f});
     UiKit::OneLine(UiKit::Label(t, title, 64, titleColor));

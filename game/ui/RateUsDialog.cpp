@@ -70,10 +70,9 @@ RateUsDialog* RateUsDialog::Build(engine::GameObject* canvas) {
     // (a won tournament's place and reward) stays in view above it, dimmed.
     engine::Image* shade = UiKit::Panel("RateUsDialog", canvas, P::Fill(), engine::Color::FromBytes(0, 0, 0, 130), 0);
     engine::GameObject* s = shade->gameObject();
-    // The panels' navy without their see-through: the end-of-game menu's buttons lie under the card.
-    engine::Color navy = UiPalette::kNavy;
-    navy.a = 1.f;
-    engine::Image* card = UiKit::Panel("Card", s, P::At({0.5f, 0.f}, {0.f, 225.f}, {1040.f, 420.f}), navy, 40);
+    // Opaque: the end-of-game menu's buttons lie under the card.
+    engine::Image* card =
+        UiKit::Panel("Card", s, P::At({0.5f, 0.f}, {0.f, 225.f}, {1040.f, 420.f}), UiPalette::kNavyOpaque, 40);
     engine::GameObject* c = card->gameObject();
     UiKit::Label("Title", c, P::At({0.5f, 1.f}, {0.f, -65.f}, {960.f, 80.f}), "ENJOYING TIGHT LINES?", 58,
                  UiPalette::kOrange);

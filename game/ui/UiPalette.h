@@ -7,7 +7,9 @@
 class UiPalette {
 public:
     // Surfaces.
-    static constexpr engine::Color kNavy = engine::Color::FromBytes(22, 36, 58, 235);       // panels
+    static constexpr engine::Color kNavy = engine::Color::FromBytes(22, 36, 58, 235);  // panels
+    // The panels' navy as an opaque fill, for windows that may open over another window.
+    static constexpr engine::Color kNavyOpaque = engine::Color::FromBytes(22, 36, 58);
     static constexpr engine::Color kNavyLight = engine::Color::FromBytes(40, 62, 94, 235);  // tracks, rows
     // The light navy as an opaque fill, for buttons that sit on their own drop shadow.
     static constexpr engine::Color kNavySolid = engine::Color::FromBytes(40, 62, 94);
