@@ -20,7 +20,7 @@ ChangeVision* AddHallOfFamePages(GameObject* card) {
     auto centre = [](GameObject* go) {
         if (auto* rt = go->GetComponent<RectTransform>()) rt->setAnchoredPosition({0.f, rt->anchoredPosition().y});
     };
-    for (const char* name : {"Level", "ExpSlider", "Exp", "Money"})
+    for (const char* name : {"Level", "ExpSlider", "Exp", "Money", "Locations"})
         if (GameObject* go = part(name)) {
             centre(go);
             pages->NormalObjs.emplace_back(go);

@@ -12,10 +12,47 @@
 #include "game/scenes/menu/HallOfFamePages.h"
 #include "game/scenes/menu/MenuBuild.h"
 #include "game/ui/HallOfFameMenu.h"
+#include "game/ui/LocationProgress.h"
 #include "game/ui/MenuController.h"
+#include "game/ui/TextModif.h"
 #include "game/ui/UiKit.h"
 
 using namespace engine;
+
+namespace {
+
+// Under the money, a tile per location: its postcard, its name, the tournaments beaten and the
+// rare fish landed there.
+void BuildLocationRecords(GameObject* card, MenuBuild& build) {
+    GameObject* row = UiKit::Rect("Locations", card, Vector2(0.5f), {0.f, -300.f}, {1520.f, 150.f})->gameObject();
+    auto* progress = row->AddComponent<LocationProgress>();
+    const std::size_t n = build.catalogue.size();
+    const float step = 384.f;
+    for (std::size_t i = 0; i < n; ++i) {
+        const float x = (static_cast<float>(i) - 0.5f * static_cast<float>(n - 1)) * step;
+        GameObject* tile =
+            UiKit::Rect("Location" + std::to_string(i), row, Vector2(0.5f), {x, 0.f}, {360.f, 150.f})->gameObject();
+        UiKit::Rounded(tile, UiKit::kRadiusSmall, UiPalette::kNavy)->setRaycastTarget(false);
+        if (i < build.menu->locationSprites.size()) {
+            Image* picture = UiKit::Rect("Picture", tile, {0.f, 0.5f}, {85.f, 0.f}, {130.f, 96.f})
+                                 ->gameObject()
+                                 ->AddComponent<Image>();
+            picture->setSprite(build.menu->locationSprites[i]);
+            picture->setRaycastTarget(false);
+        }
+        const auto line = [tile](const char* name, float y, int size, const Color& color, const std::string& text) {
+            return UiKit::Label(UiKit::Rect(name, tile, {0.f, 0.5f}, {165.f, y}, {180.f, 44.f}, {0.f, 0.5f}), text,
+                                size, color, TextAnchor::MiddleLeft);
+        };
+        Text* name = line("Name", 38.f, 32, UiPalette::kWhite, build.catalogue[i].name);
+        name->gameObject()->AddComponent<TextModif>()->modif = TextModifType::Upper;
+        UiKit::OneLine(name);
+        progress->rows.push_back(
+            {line("Beaten", -4.f, 26, UiPalette::kGold, ""), line("RareFish", -40.f, 26, UiPalette::kMuted, "")});
+    }
+}
+
+}  // namespace
 
 void BuildHallOfFameScreen(MenuBuild& build) {
     GameObject* hall = UiKit::FullScreen("HallOfFame", build.canvas, UiPalette::kShade);
@@ -40,6 +77,7 @@ void BuildHallOfFameScreen(MenuBuild& build) {
     Text* hallMoneyText =
         UiKit::Label(UiKit::Rect("MoneyText", hallMoney, {1.f, 0.5f}, {-36.f, 0.f}, {300.f, 80.f}, {1.f, 0.5f}), "0",
                      46, UiPalette::kGold, TextAnchor::MiddleRight);
+    BuildLocationRecords(hallCard, build);
     hallView->achievementMenu = BuildAchievementsList(
         UiKit::Rect("Achievements", hallCard, Vector2(0.5f), {230.f, -60.f}, {1060.f, 680.f})->gameObject());
     Button* hallClose = UiKit::CardButton("Close", hallCard, {1.f, 1.f}, {-70.f, -70.f}, {100.f, 100.f},

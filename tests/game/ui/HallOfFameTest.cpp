@@ -5,6 +5,7 @@
 #include "MenuFixture.h"
 #include "engine/ui/Slider.h"
 #include "game/ui/HallOfFameMenu.h"
+#include "game/ui/LocationProgress.h"
 #include "game/ui/MenuController.h"
 
 namespace {
@@ -44,6 +45,33 @@ TEST_F(HallOfFameTest, ShowingWritesTheLevelTheExperienceAndTheMoney) {
         TearDown();
         SetUp();
     }
+}
+
+// The profile page's location tiles read the ladder and the rare fish from the stored profile each
+// time the page opens: the ladder counts the levels beaten (a completed one reads 20/20).
+TEST_F(HallOfFameTest, TheProfilePageShowsEachLocationsLadderAndRareFish) {
+    menutest::Place lake, winter, forest;
+    lake.maxLevel = 3;
+    lake.rareFish = 2;
+    winter.maxLevel = 20;  // every level won
+    Profile({lake, winter, forest});
+    engine::GameObject* page = engine::GameObject::Create("Locations");
+    page->SetActive(false);
+    auto* progress = page->AddComponent<LocationProgress>();
+    for (int i = 0; i < 4; ++i)  // one tile more than the profile has locations
+        progress->rows.push_back({Label("Beaten", page), Label("RareFish", page)});
+    page->SetActive(true);
+    const char* beaten[] = {"BEATEN 3/20", "BEATEN 20/20", "BEATEN 0/20", ""};
+    const char* rare[] = {"RARE FISH 2", "RARE FISH 0", "RARE FISH 0", ""};
+    for (std::size_t i = 0; i < 4; ++i) {
+        EXPECT_EQ(progress->rows[i].beaten->text(), beaten[i]) << i;
+        EXPECT_EQ(progress->rows[i].rareFish->text(), rare[i]) << i;
+    }
+    // A tournament won since: shown the next time the page opens.
+    PlayerData::instance->locationInfos[0].maxLevel = 4;
+    page->SetActive(false);
+    page->SetActive(true);
+    EXPECT_EQ(progress->rows[0].beaten->text(), "BEATEN 4/20");
 }
 
 }  // namespace
