@@ -172,6 +172,10 @@ void PlayerController::PlaceCamera() {
     // Riding, the camera aims a little above the float, so the float sits below the middle of the
     // view with the water it is fought over, and the far shore, beyond it.
     const float lift = riding_ ? ride_ * kLookAboveFloat * rideTo_.y : 0.f;
+    // Reeled in empty, the float swings in to hang a couple of metres under the rod tip, by the
+    // angler's hands: following it would fill the view with hands and planks, so the camera keeps
+    // the seat's view over the water, which the reel-in gave it back, while the line comes in.
+    if (!isFishing) return;
     cameraTransform->LookAt(AnchorOnBobber->position() + engine::Vec3::up * lift);
 }
 

@@ -262,3 +262,34 @@ TEST_F(AdvertsInTheGameScene, TheEndOfGameMenuStaysStillWhenTheAdvertBeforeItClo
     EXPECT_EQ(engine::Time::timeScale(), 0.f);
     EXPECT_EQ(engine::Time::time(), held);
 }
+
+// A fight that lands nothing (here the starter rod cannot reach the Forest's fish) reels the float
+// in to hang under the rod tip, down by the angler's hands: the camera keeps the seat's view over
+// the water meanwhile instead of following the float down into the boat.
+TEST_F(GameSceneTest, ReelingInEmptyKeepsTheViewOverTheWater) {
+    game::GameOptions o = Free(2);
+    o.autoplay = true;
+    o.direct = true;
+    o.attempts = 1;
+    o.shopping = "none";
+    Start(o, 5);
+    const auto rig = [] {
+        GameController* gc = GameController::insctance.get();
+        return gc ? gc->player.get() : nullptr;
+    };
+    const auto reelingIn = [&] {
+        PlayerController* p = rig();
+        return p && p->bobberTransform && !p->isFishing && !p->isBobberInRod;
+    };
+    ASSERT_TRUE(RunUntil(reelingIn, 60 * 60));
+    float lowest = 1.f;
+    int frames = 0;
+    while (reelingIn() && frames < 60 * 10) {
+        Frames(1);
+        ++frames;
+        lowest = std::min(lowest, engine::Camera::main()->transform()->forward().y);
+    }
+    EXPECT_GT(frames, 60) << "the reel-in lasts six seconds";
+    // The seat looks a few degrees down; following the float it looked 30 degrees and more down.
+    EXPECT_GT(lowest, -std::sin(15.f * engine::Mathf::Deg2Rad)) << lowest;
+}
