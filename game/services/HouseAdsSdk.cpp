@@ -280,7 +280,7 @@ void HouseAdsSdk::BuildAdCanvas() {
                              UiPalette::kOrange);
     messageText =
         UiKit::Label("AdMessage", card->gameObject(), P::At({0.5f, 0.5f}, {0.f, 60.f}, {1300.f, 220.f}), "", 48);
-    // The picture on a patch of the game's water, which the dark card would swallow it without.
+    // On a patch of the game's water: the dark card alone would swallow the pictures.
     engine::RectTransform* patch =
         UiKit::Rect("AdPicturePatch", card->gameObject(), {0.5f, 0.f}, {0.f, 160.f}, {560.f, 240.f});
     UiKit::Rounded(patch, UiKit::kRadiusPanel, engine::Color::FromBytes(64, 170, 214))->setRaycastTarget(false);
