@@ -333,6 +333,10 @@ void BuildMenus(GameObject* hud, GameMenuController* menu) {
     UiKit::OneLine(UiKit::Label(UiKit::Rect("Label", reward->gameObject(), {0.5f, 1.f}, {0.f, 30.f}, {500.f, 44.f}),
                                 "REWARD", 34, UiPalette::kMuted));
     menu->RewardRowGO = reward->gameObject();
+    RectTransform* noReward = UiKit::Rect("NoRewardText", card, {0.5f, 1.f}, {kLeft, -440.f}, {500.f, 90.f});
+    UiKit::Label(noReward, "NO PRIZE THIS TIME\nFirst place takes the reward", 32, UiPalette::kMuted);
+    noReward->gameObject()->SetActive(false);
+    menu->NoRewardRowGO = noReward->gameObject();
     // The button and its shadow in one slot, so that a hidden button leaves nothing behind.
     GameObject* nextSlot = UiKit::Rect("NextLevel", card, {0.5f, 0.f}, {kLeft, 260.f}, {480.f, 110.f})->gameObject();
     UiKit::PillButton("Button", nextSlot, {0.5f, 0.5f}, {0.f, 0.f}, {480.f, 110.f}, UiPalette::kOrange, "NEXT LEVEL",

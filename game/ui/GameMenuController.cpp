@@ -184,7 +184,9 @@ void GameMenuController::ShowEndGameMenu() {
         if (go) go->SetActive(false);
     ClearAttemptMessages();
     // What a lost tournament does not pay is not shown.
-    if (RewardRowGO && RewardText) RewardRowGO->SetActive(RewardText->text() != "0" && !RewardText->text().empty());
+    const bool paid = RewardText && RewardText->text() != "0" && !RewardText->text().empty();
+    if (RewardRowGO && RewardText) RewardRowGO->SetActive(paid);
+    if (NoRewardRowGO) NoRewardRowGO->SetActive(!paid);
     // The leaderboard moves onto the menu, as the final standings.
     const GameController* gc = GameController::insctance.get();
     if (StandingsSlot && PlayerTableForCompetition && !(gc && gc->isFreeFishing)) {

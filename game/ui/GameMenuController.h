@@ -48,6 +48,8 @@ public:
     // The reward's caption and text, hidden when a tournament pays nothing; and where the end-of-game
     // menu shows the tournament's final leaderboard.
     engine::Ref<engine::GameObject> RewardRowGO;
+    // Shown in the reward's place when nothing is paid.
+    engine::Ref<engine::GameObject> NoRewardRowGO;
     engine::Ref<engine::RectTransform> StandingsSlot;
     std::vector<engine::Ref<engine::GameObject>> DeactiveOnEndObjects;
     engine::Ref<engine::GameObject> PlayerTableForCompetition;

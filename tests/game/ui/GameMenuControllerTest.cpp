@@ -154,6 +154,23 @@ TEST(GameMenuController, TheEndOfGameMenuOpensPausedAndStaysSo) {
     EXPECT_FALSE(s.pauseUI->activeSelf());
 }
 
+// The reward shows when one is paid; a lost tournament's "0" gives its place to the line that says so.
+TEST(GameMenuController, TheEndOfGameMenuShowsTheRewardOrThatThereIsNone) {
+    for (const char* reward : {"150", "0"}) {
+        SCOPED_TRACE(reward);
+        HudScene s;
+        engine::GameObject* paid = engine::GameObject::Create("RewardText", s.endGameUI);
+        s.hud->RewardText = paid->AddComponent<engine::Text>();
+        s.hud->RewardRowGO = paid;
+        s.hud->NoRewardRowGO = engine::GameObject::Create("NoRewardText", s.endGameUI);
+        s.hud->RewardText->setText(reward);
+        s.hud->ShowEndGameMenu();
+        const bool won = std::string(reward) != "0";
+        EXPECT_EQ(paid->activeSelf(), won);
+        EXPECT_EQ(s.hud->NoRewardRowGO->activeSelf(), !won);
+    }
+}
+
 TEST(GameMenuController, EveryWayOutGoesThroughLoadingAtNormalSpeed) {
     const struct {
         const char* what;
