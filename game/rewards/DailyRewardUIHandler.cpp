@@ -32,6 +32,8 @@ void DailyRewardUIHandler::UpdateUI() {
 }
 
 void DailyRewardUIHandler::SetStars(int count) {
+    for (std::size_t k = 0; k < todayMarks.size(); ++k)
+        if (todayMarks[k]) todayMarks[k]->SetActive(static_cast<int>(k) == count - 1);
     for (std::size_t k = 0; k < stars.size(); ++k) {
         engine::Image* star = stars[k].get();
         if (!star) continue;

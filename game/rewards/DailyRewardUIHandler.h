@@ -22,6 +22,9 @@ public:
     engine::Ref<engine::AudioSource> audioSource;  // played each time the panel opens
     // In day order; each sits in a holder object of its own (its parent).
     std::vector<engine::Ref<engine::Image>> stars;
+    // Optional, in day order: shown round the day being drawn (the last star of the streak), so
+    // today's prize stands out from the days already collected.
+    std::vector<engine::Ref<engine::GameObject>> todayMarks;
     engine::Ref<engine::Text> SubTitle;  // optional
     engine::Ref<engine::Text> DailyCount;
     std::string subTitleValue = "CONGRATULATIONS, TODAY YOU HAVE WON {0}!";

@@ -50,6 +50,15 @@ void BuildPanel(MenuBuild& build, DailyRewardUIHandler* ui) {
             UiKit::Rect("Day" + std::to_string(i + 1), week, {0.f, 0.5f}, {step * (i + 0.5f), 0.f}, {168.f, 200.f})
                 ->gameObject();
         UiKit::Rounded(holder, UiKit::kRadiusPanel, kHolder)->setRaycastTarget(false);
+        // Today's holder is ringed in the accent colour.
+        GameObject* mark = UiKit::Fill("Today", holder)->gameObject();
+        Image* ring = mark->AddComponent<Image>();
+        ring->setSprite(Sprites::RoundedOutline(UiKit::kRadiusPanel, 6));
+        ring->setType(Image::Type::Sliced);
+        ring->setColor(UiPalette::kOrange);
+        ring->setRaycastTarget(false);
+        mark->SetActive(false);
+        ui->todayMarks.emplace_back(mark);
         // The day still to come shows its star pale; a day of the streak lays the gold one over it.
         StarImage("Slot", holder, 118.f, kEmptyStar);
         ui->stars.emplace_back(StarImage("Star", holder, 118.f, UiPalette::kGold));

@@ -43,6 +43,9 @@ protected:
             auto* star = engine::GameObject::Create("Star");
             star->transform()->SetParent(holder->transform());
             handler->stars.emplace_back(star->AddComponent<engine::Image>());
+            auto* mark = engine::GameObject::Create("Today");
+            mark->transform()->SetParent(holder->transform());
+            handler->todayMarks.emplace_back(mark);
         }
         handler->SubTitle = engine::GameObject::Create("SubTitle")->AddComponent<engine::Text>();
         handler->DailyCount = engine::GameObject::Create("DailyCount")->AddComponent<engine::Text>();
@@ -129,11 +132,14 @@ TEST_F(DailyRewardPanel, StarsFillTheirHoldersUpToTheDay) {
     struct Case {
         int day;
         int stars;
-    } cases[] = {{0, 0}, {3, 3}, {7, 7}, {9, 7}};
+        int today;  // the holder ringed as today's, -1 none
+    } cases[] = {{0, 0, -1}, {3, 3, 2}, {7, 7, 6}, {9, 7, -1}};
     for (const Case& c : cases) {
         handler->SetStars(c.day);
         EXPECT_EQ(StarsShown(), c.stars) << "day " << c.day;
         EXPECT_EQ(HoldersShown(), 7) << "day " << c.day;
+        for (std::size_t i = 0; i < handler->todayMarks.size(); ++i)
+            EXPECT_EQ(handler->todayMarks[i]->activeSelf(), static_cast<int>(i) == c.today) << "day " << c.day;
     }
     // Only holders past the limit are taken away: the one at the limit stays as it was.
     handler->countDayMax = 2;
