@@ -18,6 +18,7 @@
 #include "game/rewards/SpinWheel.h"
 #include "game/rewards/WheelData.h"
 #include "game/scenes/menu/MenuBuild.h"
+#include "game/ui/CoinAmount.h"
 #include "game/ui/MenuController.h"
 #include "game/ui/UiKit.h"
 
@@ -29,10 +30,11 @@ namespace {
 constexpr float kWheelSize = 600.f;
 
 // A coin with its sign, `size` across, on `parent` at `pos` from `anchor`.
-void Coin(GameObject* parent, Vector2 anchor, Vector2 pos, float size) {
+RectTransform* Coin(GameObject* parent, Vector2 anchor, Vector2 pos, float size) {
     RectTransform* rt = UiKit::Rect("Coin", parent, anchor, pos, {size, size});
     UiKit::Circle(rt, UiPalette::kGold)->setRaycastTarget(false);
     UiKit::FillLabel(rt->gameObject(), "Sign", "$", static_cast<int>(size * 0.6f), UiPalette::kCoinSign);
+    return rt;
 }
 
 // The wheel: its painted face, and each prize's amount along the radius through its wedge, upright
@@ -129,11 +131,13 @@ void BuildRewardWheelScreen(MenuBuild& build) {
     handler->popupWin = win;
     handler->textTitle =
         UiKit::Label(UiKit::Rect("Title", win, {0.5f, 1.f}, {0.f, -90.f}, {660.f, 90.f}), "", 50, UiPalette::kGold);
-    GameObject* amount = UiKit::Rect("Amount", win, {0.5f, 0.5f}, {0.f, -50.f}, {420.f, 120.f})->gameObject();
-    Coin(amount, {0.f, 0.5f}, {50.f, 0.f}, 96.f);
-    handler->textCount =
-        UiKit::Label(UiKit::Rect("Count", amount, {1.f, 0.5f}, {0.f, 0.f}, {300.f, 120.f}, {1.f, 0.5f}), "", 96,
-                     UiPalette::kWhite, TextAnchor::MiddleLeft);
+    GameObject* amount = UiKit::Rect("Amount", win, {0.5f, 0.5f}, {0.f, -50.f}, {620.f, 120.f})->gameObject();
+    RectTransform* coin = Coin(amount, {0.5f, 0.5f}, {0.f, 0.f}, 96.f);
+    handler->textCount = UiKit::Label(UiKit::Rect("Count", amount, {0.5f, 0.5f}, {0.f, 0.f}, {480.f, 120.f}), "", 96,
+                                      UiPalette::kWhite, TextAnchor::MiddleCenter);
+    auto* pair = amount->AddComponent<CoinAmount>();
+    pair->coin = coin;
+    pair->amount = handler->textCount;
     auto* coins = win->AddComponent<AudioSource>();
     coins->setClip(game::art::WheelSounds::Coins());
     handler->soundCoins = coins;
