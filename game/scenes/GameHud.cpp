@@ -446,3 +446,9 @@ GameHud::Parts GameHud::Build(GameController* game, const std::string& locationN
         menu->DeactiveOnEndObjects.emplace_back(go);
     return parts;
 }
+
+void GameHud::RaiseWindows(GameObject* hud) {
+    for (const char* window :
+         {"PauseMenu", "Settings", "EndGameMenu", "LoseContinueMenu", "TutorialPanel", "RateUsDialog"})
+        if (engine::Transform* t = hud->transform()->Find(window)) t->SetAsLastSibling();
+}

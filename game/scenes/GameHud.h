@@ -42,4 +42,7 @@ public:
     // `game` receives the fishing button's click, press and release; `locationName` and `level`
     // (1-based) title the catch tables.
     static Parts Build(GameController* game, const std::string& locationName, int level);
+    // Puts the HUD's windows (pause, settings, end of game, lose-continue, tutorial, rate-us) over
+    // whatever was added to the HUD after them, in their own order. Call once the HUD is complete.
+    static void RaiseWindows(engine::GameObject* hud);
 };

@@ -421,4 +421,6 @@ void GameScene::Build(engine::Scene&) {
     rig.look->joystickArea = hud.joystick;
     rig.look->joystickKnob = hud.joystickKnob;
     TrainingHud::Build(hud.root, gc, rig.look);
+    // Pausing dims the whole HUD, the training's button and panels included.
+    GameHud::RaiseWindows(hud.root);
 }

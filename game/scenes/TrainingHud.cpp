@@ -231,8 +231,5 @@ TrainingMenu* TrainingHud::Build(GameObject* hud, GameController* game, FirstPer
     if (engine::Transform* shadow = hud->transform()->Find("FishingButton Shadow"))
         menu->hiddenDuringSeries.emplace_back(shadow->gameObject());
     if (engine::Transform* bar = hud->transform()->Find("CastSlider")) menu->castBarGO = bar->gameObject();
-    // The tutorial's pages and the rate-us window still cover everything.
-    for (const char* over : {"TutorialPanel", "RateUsDialog"})
-        if (engine::Transform* t = hud->transform()->Find(over)) t->SetAsLastSibling();
     return menu;
 }

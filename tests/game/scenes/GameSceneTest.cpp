@@ -1,6 +1,9 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <string>
 #include <utility>
+#include <vector>
 
 #include "engine/audio/AudioSource.h"
 #include "engine/input/Input.h"
@@ -292,4 +295,23 @@ TEST_F(GameSceneTest, ReelingInEmptyKeepsTheViewOverTheWater) {
     EXPECT_GT(frames, 60) << "the reel-in lasts six seconds";
     // The seat looks a few degrees down; following the float it looked 30 degrees and more down.
     EXPECT_GT(lowest, -std::sin(15.f * engine::Mathf::Deg2Rad)) << lowest;
+}
+
+// The HUD's windows draw over everything else on it, the training's button and panels included:
+// pausing dims the whole HUD, and nothing under a window can be pressed through it.
+TEST_F(GameSceneTest, TheHudsWindowsLieOverItsOtherParts) {
+    ASSERT_NE(StartAt(0), nullptr);
+    engine::Transform* hud = GameController::insctance->gameMenu->transform();
+    const std::vector<std::string> windows = {"PauseMenu",        "Settings",      "EndGameMenu",
+                                              "LoseContinueMenu", "TutorialPanel", "RateUsDialog"};
+    std::vector<std::string> order;
+    for (int i = 0; i < hud->childCount(); ++i) order.push_back(hud->GetChild(i)->gameObject()->name());
+    const auto isWindow = [&](const std::string& n) {
+        return std::find(windows.begin(), windows.end(), n) != windows.end();
+    };
+    const auto first = std::find_if(order.begin(), order.end(), isWindow);
+    ASSERT_NE(first, order.end());
+    for (auto it = first; it != order.end(); ++it) EXPECT_TRUE(isWindow(*it)) << *it << " lies over a window";
+    EXPECT_EQ(std::count_if(order.begin(), order.end(), isWindow), static_cast<long>(windows.size()));
+    EXPECT_NE(std::find(order.begin(), order.end(), "TrainingButton"), order.end());
 }
