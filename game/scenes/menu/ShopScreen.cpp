@@ -173,7 +173,7 @@ void BuildShowroomScreen(MenuBuild& build) {
     // of the page shown before is left to read there
     GameObject* lock = UiKit::Fill("LockItem", screen)->gameObject();
     GameObject* sign = UiKit::Rect("Sign", lock, {0.5f, 0.5f}, {0.f, -60.f}, {380.f, 420.f})->gameObject();
-    UiKit::Rounded(sign, UiKit::kRadiusPanel, UiPalette::kNavy)->setRaycastTarget(false);
+    UiKit::Rounded(sign, UiKit::kRadiusPanel, UiPalette::kNavyOpaque)->setRaycastTarget(false);
     GameObject* padlock = UiKit::Rect("Padlock", sign, {0.5f, 1.f}, {0.f, -110.f}, {130.f, 130.f})->gameObject();
     Image* padlockImage = padlock->AddComponent<Image>();
     padlockImage->setSprite(game::art::MenuArt::LockSprite());
@@ -182,8 +182,9 @@ void BuildShowroomScreen(MenuBuild& build) {
                  UiPalette::kGold);
     UiKit::Label(UiKit::Rect("Text", sign, {0.5f, 1.f}, {0.f, -320.f}, {340.f, 110.f}),
                  "This gear is not in the shop yet.", 30, UiPalette::kMuted);
+    // Over the item card's upper part, corner button included, down to the price's pill.
     GameObject* cover =
-        UiKit::Rect("Cover", lock, {0.f, 0.5f}, {80.f, 200.f}, {500.f, 380.f}, {0.f, 1.f})->gameObject();
+        UiKit::Rect("Cover", lock, {0.f, 0.5f}, {60.f, 220.f}, {540.f, 420.f}, {0.f, 1.f})->gameObject();
     UiKit::Rounded(cover, UiKit::kRadiusPanel, Color::white())->setRaycastTarget(false);
     UiKit::Label(UiKit::Rect("Text", cover, {0.5f, 0.5f}, {0.f, 0.f}, {440.f, 220.f}),
                  "Bobbers, reels and baits are on their way.", 40, UiPalette::kMutedInk);
