@@ -13,9 +13,13 @@ namespace engine {
 
 namespace {
 
-std::optional<Vector2> CentreOf(Button* b) {
+std::optional<Rect> RectOfButton(Button* b) {
     auto* rt = b ? b->gameObject()->GetComponent<RectTransform>() : nullptr;
-    const auto r = rt ? UI::RectOf(rt) : std::nullopt;
+    return rt ? UI::RectOf(rt) : std::nullopt;
+}
+
+std::optional<Vector2> CentreOf(Button* b) {
+    const auto r = RectOfButton(b);
     if (!r) return std::nullopt;
     return r->center();
 }
@@ -54,18 +58,26 @@ Button* FocusNavigator::First(const std::vector<Button*>& candidates) {
 }
 
 Button* FocusNavigator::Nearest(Button* from, Vector2 dir, const std::vector<Button*>& candidates) {
-    const auto origin = CentreOf(from);
-    if (!origin) return nullptr;
+    const auto fromRect = RectOfButton(from);
+    if (!fromRect) return nullptr;
+    const Vector2 origin = fromRect->center();
+    const bool sideways = std::abs(dir.x) > std::abs(dir.y);
     Button* best = nullptr;
     float bestScore = 1e30f;
     for (Button* b : candidates) {
         if (b == from) continue;
-        const Vector2 d = *CentreOf(b) - *origin;
+        const Rect r = *RectOfButton(b);
+        const Vector2 d = r.center() - origin;
         const float along = d.x * dir.x + d.y * dir.y;
         const float across = std::abs(d.x * dir.y - d.y * dir.x);
         // Ahead, within a wide cone; straight ahead beats a little nearer but far off the line.
         if (along <= 1.f || across > along * 2.f) continue;
-        const float score = along + across * 2.f;
+        // A button in line with this one (sharing some of its row going sideways, of its column
+        // going up or down) beats any that is not: from a big button, a small one below and to
+        // the side is nearer than the big one beside it, but the key asked for the one beside.
+        const bool inLine = sideways ? r.yMin() < fromRect->yMax() && r.yMax() > fromRect->yMin()
+                                     : r.xMin() < fromRect->xMax() && r.xMax() > fromRect->xMin();
+        const float score = along + across * 2.f + (inLine ? 0.f : 1e6f);
         if (score < bestScore) bestScore = score, best = b;
     }
     return best;
@@ -146,10 +158,17 @@ void FocusNavigator::Update() {
         const std::vector<Button*> reachable = Reachable(shown);
         Button* current = focused_.get();
         const bool stillThere = current && std::find(reachable.begin(), reachable.end(), current) != reachable.end();
-        // The first press only shows where the focus is (or puts it on the first button).
-        if (!stillThere)
-            Focus(First(reachable));
-        else if (!ringShown())
+        // The first press only shows where the focus is (or puts it on the main action, or the
+        // first button).
+        if (!stillThere) {
+            Button* start = nullptr;
+            for (const Ref<Button>& b : preferred)
+                if (b && std::find(reachable.begin(), reachable.end(), b.get()) != reachable.end()) {
+                    start = b.get();
+                    break;
+                }
+            Focus(start ? start : First(reachable));
+        } else if (!ringShown())
             PlaceRing();
         else if (Button* next = Nearest(current, m.dir, reachable))
             Focus(next);

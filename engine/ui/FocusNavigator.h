@@ -1,9 +1,10 @@
 // engine::FocusNavigator: drives a screen's buttons without a pointer. The arrow keys (and what a
 // game binds to them: a pad's d-pad and stick) move a visible focus ring from one reachable button
 // to the nearest one in that direction; Return or Space presses it. The first arrow press puts the
-// ring on the first button in reading order; any use of the pointer hides it until the next arrow
-// press. A button counts as reachable when it is shown, interactable and the pointer would reach it
-// at its centre (so buttons under an open window are skipped). Escape is left to the game.
+// ring on the screen's main action, when it names one, or on the first button in reading order;
+// any use of the pointer hides it until the next arrow press. A button counts as reachable when it
+// is shown, interactable and the pointer would reach it at its centre (so buttons under an open
+// window are skipped). Escape is left to the game.
 #pragma once
 
 #include <string>
@@ -28,6 +29,9 @@ public:
     std::vector<Ref<GameObject>> scopes;
     // More scopes by UI path ("HouseAdCanvas"), for windows that come and go with other scenes.
     std::vector<std::string> scopePaths;
+    // Where the first press puts the ring when one of these can be reached (a screen's main action),
+    // in this order; otherwise the first button in reading order.
+    std::vector<Ref<Button>> preferred;
 
     Button* focused() const { return focused_.get(); }
     bool ringShown() const { return ring_ && ring_->activeSelf(); }

@@ -95,7 +95,8 @@ void BuildMenuScene(Scene&, const std::vector<LocationsData::Entry>& catalogue) 
     MenuBackKey::Build(build.canvas);
     build.menu->locationMenu = build.locationMenu;
     // Arrow keys, Return and a pad's d-pad and A button work every screen of the menu.
-    build.canvas->AddComponent<FocusNavigator>();
+    // The first arrow press lands on the main screen's first mode rather than the top bar.
+    build.canvas->AddComponent<FocusNavigator>()->preferred = {build.tournamentButton};
 }
 
 void RegisterMenuScene(const std::vector<LocationsData::Entry>& catalogue) {

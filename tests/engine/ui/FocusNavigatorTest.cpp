@@ -59,6 +59,46 @@ TEST_F(FocusNavigatorTest, ArrowsMoveTheRingInScreenOrderAndReturnPresses) {
     EXPECT_EQ(clicked, (std::vector<int>{0, 0}));
 }
 
+// A screen's main action takes the first press while it can be reached; under a window the first
+// press falls back to reading order.
+TEST_F(FocusNavigatorTest, TheFirstPressGoesToTheMainActionWhenItCanBeReached) {
+    nav->preferred = {buttons[3], buttons[2]};
+    Key(KeyCode::UpArrow);
+    EXPECT_EQ(Focused(), 3);
+    pointer.Move(Time::unscaledTime() + 0.001, {10.f, 10.f});
+    Application::Frame(1.f / 60.f);
+    window->SetActive(true);  // over the right column: the main action is out of reach
+    Key(KeyCode::UpArrow);
+    EXPECT_EQ(Focused(), 2) << "the next preferred one";
+    nav->preferred = {buttons[3]};
+    buttons[2]->gameObject()->SetActive(false);
+    pointer.Move(Time::unscaledTime() + 0.001, {20.f, 20.f});
+    Application::Frame(1.f / 60.f);
+    Key(KeyCode::UpArrow);
+    EXPECT_EQ(Focused(), 0) << "reading order";
+}
+
+// Two wide buttons side by side and a small one just under the first, reaching under the gap (the
+// menu's modes over its shop button): across goes to the one beside, down to the small one.
+TEST_F(FocusNavigatorTest, AButtonInLineBeatsANearerOneOffTheLine) {
+    for (Button* b : buttons) b->gameObject()->SetActive(false);
+    Button* made[3] = {};
+    const struct {
+        Vector2 at, size;
+    } layout[] = {
+        {{-320.f, 100.f}, {600.f, 220.f}}, {{320.f, 100.f}, {600.f, 220.f}}, {{-190.f, -120.f}, {400.f, 120.f}}};
+    for (int i = 0; i < 3; ++i) {
+        RectTransform* rt = rect("W" + std::to_string(i), canvasGo, {0.5f, 0.5f}, layout[i].at, layout[i].size);
+        rt->gameObject()->AddComponent<Image>();
+        made[i] = rt->gameObject()->AddComponent<Button>();
+    }
+    Application::Frame(1.f / 60.f);
+    const std::vector<Button*> all(made, made + 3);
+    EXPECT_EQ(FocusNavigator::Nearest(made[0], {1.f, 0.f}, all), made[1]);
+    EXPECT_EQ(FocusNavigator::Nearest(made[0], {0.f, -1.f}, all), made[2]);
+    EXPECT_EQ(FocusNavigator::Nearest(made[2], {0.f, 1.f}, all), made[0]);
+}
+
 TEST_F(FocusNavigatorTest, ButtonsUnderAWindowAreSkippedAndThePointerHidesTheRing) {
     window->SetActive(true);
     Key(KeyCode::DownArrow);
