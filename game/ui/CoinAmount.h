@@ -1,6 +1,7 @@
 // CoinAmount: a coin and an amount beside it, kept centred together on their row whatever the
-// amount's width ("50" or "1000"). Both sit on the row's middle; the amount is centred in its own
-// rectangle, which is wide enough for the largest amount.
+// amount's width ("50" or "1000"); with the coin hidden, the text ("CHOOSED") is centred alone. Both
+// sit on the row's middle; the amount is centred in its own rectangle, which is wide enough for the
+// longest text.
 #pragma once
 
 #include "engine/core/Component.h"

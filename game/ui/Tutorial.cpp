@@ -33,14 +33,6 @@ void Tutorial::ShowTutorial(bool isForced) {
     if (TimeScaleController* tsc = TimeScaleController::instance) tsc->curtentTimeScale = 0.f;
 }
 
-void Tutorial::Update() {
-    // The pause holds until the last page is closed, whatever else lets the game go meanwhile (the
-    // pause menu, say, gives back the running scale when it closes).
-    if (!showing_ || engine::Time::timeScale() == 0.f) return;
-    engine::Time::setTimeScale(0.f);
-    if (TimeScaleController* tsc = TimeScaleController::instance) tsc->curtentTimeScale = 0.f;
-}
-
 void Tutorial::OnCloseButtonClick() {
     if (!showing_) return;
     const auto count = static_cast<int>(tutorials.size());

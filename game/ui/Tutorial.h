@@ -51,7 +51,6 @@ public:
     int page() const { return k; }
 
     void Start() override;
-    void Update() override;
 
     // The tutorial's template: a dimmed full-screen overlay on `canvas` with one card per page
     // (title, text, a Next / Got it! button bound to OnCloseButtonClick), hidden; the Tutorial

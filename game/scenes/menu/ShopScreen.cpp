@@ -22,8 +22,8 @@
 #include "game/shop/Shop.h"
 #include "game/shop/Turntable.h"
 #include "game/tournament/TableStatistic.h"
+#include "game/ui/CoinAmount.h"
 #include "game/ui/MenuController.h"
-#include "game/ui/PriceTag.h"
 #include "game/ui/UiKit.h"
 
 using namespace engine;
@@ -122,12 +122,11 @@ void BuildShowroomScreen(MenuBuild& build) {
     Button* buy = UiKit::CardButton("Buy", card, {0.5f, 0.f}, {0.f, 95.f}, {420.f, 120.f}, UiPalette::kGreen, "", 0);
     GameObject* price = UiKit::Rect("Price", card, {0.5f, 0.f}, {0.f, 95.f}, {420.f, 120.f})->gameObject();
     Text* cost =
-        UiKit::Label(UiKit::Rect("Cost", price, {0.5f, 0.5f}, {30.f, 0.f}, {300.f, 100.f}), "", 50, Color::white());
-    Image* coin = Coin(price, {0.f, 0.5f}, {80.f, 0.f}, 70.f);
-    auto* tag = price->AddComponent<PriceTag>();
-    tag->label = cost->GetComponent<engine::RectTransform>();
-    tag->coin = coin->gameObject();
-    tag->shift = 30.f;
+        UiKit::Label(UiKit::Rect("Cost", price, {0.5f, 0.5f}, {0.f, 0.f}, {380.f, 100.f}), "", 50, Color::white());
+    Image* coin = Coin(price, {0.5f, 0.5f}, {0.f, 0.f}, 70.f);
+    auto* tag = price->AddComponent<CoinAmount>();
+    tag->coin = coin->GetComponent<RectTransform>();
+    tag->amount = cost;
 
     // Back to the page's first item (the menu's switch button).
     Button* first = UiKit::CardButton("Switch", card, {1.f, 1.f}, {-50.f, -50.f}, {72.f, 72.f}, UiPalette::kNavySolid,
