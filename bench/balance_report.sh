@@ -1,5 +1,5 @@
 #!/bin/sh
-# The whole default balance report (every cell, 3 games each): its wall time on this machine, the
+# The whole balance report (every cell, 3 games each, not the default 40): its wall time on this machine, the
 # cost of one tournament (wall time × cores used / games), and whether two runs with the same
 # seeds print the same report byte for byte.
 # Usage: bench/balance_report.sh [BUILD_DIR]
@@ -10,11 +10,11 @@ bin="$build/tightlines"
 tmp=$(mktemp -d)
 trap 'rm -rf "$tmp"' EXIT
 start=$(date +%s.%N)
-"$bin" --balance --report json >"$tmp/a.json"
+"$bin" --balance --games 3 --report json >"$tmp/a.json"
 end=$(date +%s.%N)
-"$bin" --balance --report json >"$tmp/b.json"
+"$bin" --balance --games 3 --report json >"$tmp/b.json"
 games=$(grep -c '"places"' "$tmp/a.json")
-cores=$(nproc)
+cores=$(nproc)  # the cores this process may use, as the report counts them
 awk -v s="$start" -v e="$end" -v cells="$games" -v cores="$cores" 'BEGIN {
     wall = e - s; n = cells * 3;
     printf "balance report: %d cells x 3 games = %d tournaments in %.1f s on %d cores\n", cells, n, wall, cores;

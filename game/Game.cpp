@@ -69,7 +69,7 @@ void AddFlags(CLI::App& cli, GameOptions& o) {
                o.gamesGiven = true;
            },
            "Tournaments the built-in player plays to their end (after a win the next mission); with "
-           "--balance, the games of each cell (default 3)")
+           "--balance, the games of each cell (default 40)")
         ->check(FlagRules::WholeNumber(1, 1000000));
     cli.add_option("--skill", o.skill, "How well the built-in player stops the casting needle, 0 to 1")
         ->check(FlagRules::Number(0, 1));
@@ -78,8 +78,9 @@ void AddFlags(CLI::App& cli, GameOptions& o) {
         ->check(CLI::IsMember({"text", "json", "markdown"}));
     cli.add_flag("--balance", o.balance,
                  "Play headless tournaments of the built-in player for every location, mission 1, 5, 10, 15 and "
-                 "20, skill 0.3, 0.6 and 0.9 and gear tier (start, what the ladder's money buys, the best), on all "
-                 "cores, and print each cell's win rate and mean place");
+                 "20 and skill 0.3, 0.6 and 0.9 with the gear a player climbing the ladder buys (and the starting "
+                 "gear at each location's first mission), on the cores this process may use, and print each "
+                 "cell's win rate against its target band, and the ladder's experience, losses and first money");
     cli.add_option("--picture", o.picture, "With --balance: draw the table as a heat map into this PNG file");
     cli.add_option("--spins", o.spins,
                    "Spins of the reward wheel the built-in player makes in the menu before its first game, each "
@@ -123,7 +124,7 @@ int RunBalance(const GameOptions& options) {
         return 2;
     }
     BalanceReport::Options b;
-    b.games = options.gamesGiven ? options.games : 3;
+    b.games = options.gamesGiven ? options.games : 40;
     b.format = options.report == "json" ? "json" : "markdown";
     b.picture = options.picture;
     b.seed = options.seed;

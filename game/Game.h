@@ -32,7 +32,7 @@ struct GameOptions {
     std::string training;           // "strike" or "arrows": one practice series in free fishing instead
     std::string shopping = "best";  // "best": equip from the gear shop before the first game; "none"
 
-    // The balance report instead of a game: every cell's tournaments, `games` each (3 when not
+    // The balance report instead of a game: every cell's tournaments, `games` each (40 when not
     // given), printed as `report` (markdown unless json), drawn to `picture` when given.
     bool balance = false;
     bool gamesGiven = false;

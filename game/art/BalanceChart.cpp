@@ -64,10 +64,25 @@ private:
     Texture& t_;
 };
 
-constexpr int kCell = 34, kLabelWidth = 190, kSkillWidth = 110, kPanelPad = 24;
+constexpr int kCell = 46, kLabelWidth = 190, kSkillWidth = 110, kPanelPad = 24;
 constexpr int kPanelWidth = kLabelWidth + 3 * kSkillWidth + 2 * kPanelPad;
-constexpr int kPanelHeight = 64 + 40 + 15 * kCell + kPanelPad;
-constexpr int kTitle = 90;
+constexpr int kTitle = 120;
+
+// Rows of three skills each that a location's panel shows.
+int RowsOf(const std::vector<BalanceCell>& cells, int location) {
+    int rows = 0;
+    for (std::size_t i = 0; i + 2 < cells.size(); i += 3) rows += cells[i].location == location;
+    return rows;
+}
+
+std::string BandText(const BalanceCell& c) {
+    if (!c.hasBand()) return "";
+    const BalanceCell::Range b = c.band();
+    const int lo = static_cast<int>(std::lround(b.low * 100.0)), hi = static_cast<int>(std::lround(b.high * 100.0));
+    if (hi >= 100) return "want " + std::to_string(lo) + "+";
+    if (lo <= 0) return "want " + std::to_string(hi) + " or less";
+    return "want " + std::to_string(lo) + "-" + std::to_string(hi);
+}
 
 }  // namespace
 
@@ -82,17 +97,23 @@ std::shared_ptr<Texture> BalanceChart::Paint(const std::vector<BalanceCell>& cel
     const auto& entries = LocationsData::entries();
     const int locations = static_cast<int>(entries.size());
     const int columns = std::min(2, std::max(1, locations)), rows = (locations + columns - 1) / columns;
+    int most = 1;
+    for (int l = 0; l < locations; ++l) most = std::max(most, RowsOf(cells, l));
+    const int panelHeight = 64 + 40 + most * kCell + kPanelPad;
     auto tex = std::make_shared<Texture>(columns * kPanelWidth + (columns + 1) * kPanelPad,
-                                         kTitle + rows * (kPanelHeight + kPanelPad));
+                                         kTitle + rows * (panelHeight + kPanelPad));
     Painter p(*tex);
-    const Color ink = Color::FromBytes(28, 38, 58), muted = Color::FromBytes(112, 126, 148);
+    const Color ink = Color::FromBytes(28, 38, 58), muted = Color::FromBytes(112, 126, 148),
+                miss = Color::FromBytes(60, 20, 30);
     p.Box(0, 0, tex->width(), tex->height(), Color::FromBytes(236, 241, 248));
     p.Text("Win rate of the built-in player", kPanelPad, 58, 40, ink);
+    p.Text("Under each rate the band asked of it; a dark frame: its 90 % interval misses the band", kPanelPad, 96, 20,
+           muted);
 
     for (int l = 0; l < locations; ++l) {
         const int x0 = kPanelPad + (l % columns) * (kPanelWidth + kPanelPad);
-        const int y0 = kTitle + (l / columns) * (kPanelHeight + kPanelPad);
-        p.Box(x0, y0, kPanelWidth, kPanelHeight, Color::white());
+        const int y0 = kTitle + (l / columns) * (panelHeight + kPanelPad);
+        p.Box(x0, y0, kPanelWidth, panelHeight, Color::white());
         p.Text(entries[l].name, x0 + kPanelPad, y0 + 46, 34, ink);
         const int gridX = x0 + kPanelPad + kLabelWidth, gridY = y0 + 64 + 40;
         const char* skills[] = {"skill 0.3", "skill 0.6", "skill 0.9"};
@@ -103,14 +124,22 @@ std::shared_ptr<Texture> BalanceChart::Paint(const std::vector<BalanceCell>& cel
             const BalanceCell& c = cells[i];
             if (c.location != l) continue;
             const int y = gridY + row * kCell;
-            p.Text("mission " + std::to_string(c.mission) + "  " + BalanceCell::GearName(c.gear), x0 + kPanelPad,
-                   y + kCell - 10, 20, c.gear == BalanceCell::Gear::Start ? ink : muted);
+            const bool start = c.gear == BalanceCell::Gear::Start;
+            p.Text("mission " + std::to_string(c.mission) + (start ? ", start" : ""), x0 + kPanelPad, y + kCell - 16,
+                   20, start ? muted : ink);
             for (int s = 0; s < 3; ++s) {
                 const BalanceCell& k = cells[i + static_cast<std::size_t>(s)];
-                p.Box(gridX + s * kSkillWidth + 2, y + 2, kSkillWidth - 4, kCell - 4, Heat(k.winRate()));
+                const int bx = gridX + s * kSkillWidth + 2, by = y + 2, bw = kSkillWidth - 4, bh = kCell - 4;
+                if (!k.inBand()) {
+                    p.Box(bx, by, bw, bh, miss);
+                    p.Box(bx + 3, by + 3, bw - 6, bh - 6, Heat(k.winRate()));
+                } else {
+                    p.Box(bx, by, bw, bh, Heat(k.winRate()));
+                }
                 const int percent = static_cast<int>(std::lround(k.winRate() * 100.0));
-                p.Text(std::to_string(percent) + "%", gridX + s * kSkillWidth + kSkillWidth * 0.5f, y + kCell - 10, 20,
-                       Color::white(), true);
+                const float cx = gridX + s * kSkillWidth + kSkillWidth * 0.5f;
+                p.Text(std::to_string(percent) + "%", cx, y + 24, 20, Color::white(), true);
+                p.Text(BandText(k), cx, y + kCell - 8, 13, Color::white(), true);
             }
             ++row;
         }

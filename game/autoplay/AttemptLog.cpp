@@ -60,6 +60,7 @@ void AttemptLog::Watch(GameController* gc) {
     open_ = false;
     wasCast_ = false;
     wasHooked_ = false;
+    wasPastFirstPrompt_ = false;
     for (bool& b : popupWasShown_) b = false;
     if (!gc) return;
     // The controller goes with its scene, and its events with it.
@@ -101,6 +102,10 @@ void AttemptLog::Step() {
     }
     if (gc->isFishPeck && !wasHooked_) Note("bite");
     wasHooked_ = gc->isFishPeck;
+    // The stages start over only when the fish is sent back; a new bite clears them before it.
+    const bool pastFirst = gc->firstSwipeReached();
+    if (wasPastFirstPrompt_ && !pastFirst && gc->isFishPeck && open_) ++current_.sentBack;
+    wasPastFirstPrompt_ = pastFirst;
     if (const GameMenuController* menu = gc->gameMenu.get()) {
         const int n = std::min(static_cast<int>(menu->poppupTextGOs.size()), 9);
         for (int i = 0; i < n; ++i) {
@@ -175,6 +180,7 @@ std::string AttemptLog::Report(const std::string& format, const Summary& s) cons
             e["weight"] = Rounded(a.weight);
             e["rare"] = a.rare;
             e["perfectThrow"] = a.perfectThrow;
+            e["sentBack"] = a.sentBack;
             e["gear"] = {{"rod", a.rod}, {"line", a.line}, {"hook", a.hook}};
             list.push_back(std::move(e));
         }

@@ -25,6 +25,9 @@ public:
         float weight = 0.f;
         bool rare = false;
         bool perfectThrow = false;
+        // Times the fish was sent back to the start of its run (a prompt answered wrongly or not
+        // at all).
+        int sentBack = 0;
         // The gear the profile fished it with (catalogue indices), -1 when there was no profile.
         int rod = -1;
         int line = -1;
@@ -110,5 +113,6 @@ private:
     bool open_ = false;
     bool wasCast_ = false;
     bool wasHooked_ = false;
+    bool wasPastFirstPrompt_ = false;
     bool popupWasShown_[9] = {};
 };

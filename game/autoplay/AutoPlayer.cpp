@@ -84,7 +84,7 @@ void AutoPlayer::Configure(const game::GameOptions& o) {
 
 void AutoPlayer::Awake() {
     // Its own generator: the player's hand never shifts the game's random sequence.
-    rng_ = engine::Random::seed() * 0x9E3779B97F4A7C15ull + 0x2545F4914F6CDD1Dull;
+    rng_ = HandState(engine::Random::seed());
     engine::Input::AddSource(&input_);
 }
 
@@ -92,14 +92,27 @@ void AutoPlayer::OnDestroy() {
     engine::Input::RemoveSource(&input_);
 }
 
-float AutoPlayer::Uniform(float lo, float hi) {
+std::uint64_t AutoPlayer::HandState(std::uint64_t seed) {
+    // The seed is mixed first: the generator steps by the very constant a seed's neighbour would
+    // start at, so seed s + 1 would play seed s's hand one draw later.
+    std::uint64_t z = seed ^ 0x2545F4914F6CDD1Dull;
+    z = (z ^ (z >> 30)) * 0xBF58476D1CE4E5B9ull;
+    z = (z ^ (z >> 27)) * 0x94D049BB133111EBull;
+    return z ^ (z >> 31);
+}
+
+float AutoPlayer::HandDraw(std::uint64_t& state, float lo, float hi) {
     // splitmix64
-    std::uint64_t z = (rng_ += 0x9E3779B97F4A7C15ull);
+    std::uint64_t z = (state += 0x9E3779B97F4A7C15ull);
     z = (z ^ (z >> 30)) * 0xBF58476D1CE4E5B9ull;
     z = (z ^ (z >> 27)) * 0x94D049BB133111EBull;
     z ^= z >> 31;
     const float u = static_cast<float>(z >> 40) / static_cast<float>(1ull << 24);
     return lo + (hi - lo) * u;
+}
+
+float AutoPlayer::Uniform(float lo, float hi) {
+    return HandDraw(rng_, lo, hi);
 }
 
 float AutoPlayer::Gaussian() {

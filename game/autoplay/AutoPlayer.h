@@ -57,6 +57,9 @@ public:
     bool quitWhenDone = true;
 
     void Configure(const game::GameOptions& options);
+    // The hand's own generator: its state for a game's seed, and a uniform draw in [lo, hi).
+    static std::uint64_t HandState(std::uint64_t seed);
+    static float HandDraw(std::uint64_t& state, float lo, float hi);
     bool done() const { return done_; }
     const AttemptLog& log() const { return log_; }
     // The report as it stands.

@@ -1,18 +1,66 @@
 #include "game/balance/BalanceCell.h"
 
 #include <algorithm>
+#include <cmath>
+#include <set>
 
 #include "engine/prefs/Prefs.h"
+#include "game/core/FishData.h"
 #include "game/core/LocationsData.h"
 #include "game/core/PlayerData.h"
+#include "game/fishing/FishZone.h"
+#include "game/fishing/FishZonesData.h"
 #include "game/tournament/TournamentRules.h"
 
 namespace {
 
-// What one won tournament is worth in experience: the win, and the fish landed on the way (about
-// eight at three each, what the built-in player lands in three minutes).
+// What one won tournament is worth in experience for the cell's level: the win, and the fish
+// landed on the way (about eight at three each, what the built-in player lands in three minutes).
+// The report measures the real figure; this only has to open the cell's location.
 constexpr int kExpPerWin = 30 + 8 * 3;
 constexpr int kExpStart = 300, kExpStep = 150, kTopLevel = 30;
+
+// The catalogue's tables, built once.
+const FishData& Catalogue() {
+    static const FishData* fd = [] {
+        auto* d = new FishData;
+        d->Initialize();
+        return d;
+    }();
+    return *fd;
+}
+
+const PlayerData& Shop() {
+    static const PlayerData pd;
+    return pd;
+}
+
+// The highest fish id a rod lands (its row's last non-zero entry), as the rig works it out.
+int Reach(int rod) {
+    const FishData::ChanceTable& t = Catalogue().chanceToFish;
+    int reach = -1;
+    for (int i = 0; i < t.columns(); ++i)
+        if (t(rod, i) > 0.f) reach = i;
+    return reach;
+}
+
+// The fish the location's water offers.
+std::vector<int> FishOf(int location) {
+    std::set<int> ids;
+    for (const FishZonesData::Zone& z : FishZonesData::ZonesOf(location))
+        for (int id : FishZone::GetFish(z.fish))
+            if (id >= 0) ids.insert(id);
+    return {ids.begin(), ids.end()};
+}
+
+// The chance that `row` of a hold table keeps any one of `fish` the rod reaches, summed: more of
+// it is a real upgrade.
+float Holds(const FishData::ChanceTable& t, int row, const std::vector<int>& fish, int reach) {
+    float sum = 0.f;
+    for (int id : fish)
+        if (id <= reach) sum += t(row, id);
+    return sum;
+}
 
 }  // namespace
 
@@ -22,41 +70,107 @@ const char* BalanceCell::GearName(Gear g) {
             return "start";
         case Gear::Ladder:
             return "ladder";
-        case Gear::Best:
-            return "best";
     }
     return "?";
 }
 
 std::vector<BalanceCell> BalanceCell::All(int locations) {
     std::vector<BalanceCell> out;
+    auto add = [&out](int l, int mission, Gear g) {
+        for (float skill : {0.3f, 0.6f, 0.9f}) {
+            BalanceCell c;
+            c.location = l;
+            c.mission = mission;
+            c.gear = g;
+            c.skill = skill;
+            c.Prepare();
+            out.push_back(c);
+        }
+    };
     for (int l = 0; l < locations; ++l)
-        for (int mission : {1, 5, 10, 15, 20})
-            for (Gear g : {Gear::Start, Gear::Ladder, Gear::Best})
-                for (float skill : {0.3f, 0.6f, 0.9f}) {
-                    BalanceCell c;
-                    c.location = l;
-                    c.mission = mission;
-                    c.gear = g;
-                    c.skill = skill;
-                    c.Prepare();
-                    out.push_back(c);
-                }
+        for (int mission : {1, 5, 10, 15, 20}) {
+            // The Lake's ladder starts with the starting gear; a later location is tried with it too.
+            if (mission == 1 && l > 0) add(l, mission, Gear::Start);
+            add(l, mission, Gear::Ladder);
+        }
     return out;
+}
+
+BalanceCell::Kit BalanceCell::LadderGear(int location, int mission) {
+    const std::vector<Location> ladder = LocationsData::locations();
+    const PlayerData& shop = Shop();
+    const FishData& fd = Catalogue();
+    Kit k;
+    for (int l = 0; l <= location && l < static_cast<int>(ladder.size()); ++l) {
+        const std::vector<int> fish = FishOf(l);
+        if (fish.empty()) continue;
+        const int lightest = fish.front(), heaviest = fish.back();
+        // Reaching the location: what it takes to land any of its fish at all.
+        auto need = [&k](const auto& list, int& owned, auto lands) {
+            for (int i = owned; i < static_cast<int>(list.size()); ++i)
+                if (lands(i)) {
+                    if (i != owned && list[i].cost <= k.money) {
+                        k.money -= list[i].cost;
+                        owned = i;
+                    }
+                    return;
+                }
+        };
+        need(shop.rods, k.rod, [&](int i) { return Reach(i) >= lightest; });
+        need(shop.lines, k.line, [&](int i) { return Holds(fd.chanceToFishLines, i, fish, Reach(k.rod)) > 0.f; });
+        need(shop.hooks, k.hook, [&](int i) { return Holds(fd.chanceToFishHooks, i, fish, Reach(k.rod)) > 0.f; });
+
+        const int wins = l < location ? LocationsData::kLevelsPerLocation : mission - 1;
+        for (int level = 0; level <= wins; ++level) {
+            // The upgrades the money covers, the cheapest first, after each win (and on arrival).
+            for (;;) {
+                int bestCost = -1, kind = -1, item = 0;
+                auto offer = [&](int cost, int which, int index) {
+                    if (cost <= k.money && (bestCost < 0 || cost < bestCost))
+                        bestCost = cost, kind = which, item = index;
+                };
+                const int reach = Reach(k.rod);
+                if (reach < heaviest)
+                    for (int i = k.rod + 1; i < static_cast<int>(shop.rods.size()); ++i)
+                        if (Reach(i) > reach) {
+                            offer(shop.rods[i].cost, 0, i);
+                            break;
+                        }
+                if (k.line + 1 < static_cast<int>(shop.lines.size()) &&
+                    Holds(fd.chanceToFishLines, k.line + 1, fish, reach) >
+                        Holds(fd.chanceToFishLines, k.line, fish, reach))
+                    offer(shop.lines[k.line + 1].cost, 1, k.line + 1);
+                if (k.hook + 1 < static_cast<int>(shop.hooks.size()) &&
+                    Holds(fd.chanceToFishHooks, k.hook + 1, fish, reach) >
+                        Holds(fd.chanceToFishHooks, k.hook, fish, reach))
+                    offer(shop.hooks[k.hook + 1].cost, 2, k.hook + 1);
+                if (kind < 0) break;
+                k.money -= bestCost;
+                (kind == 0 ? k.rod : kind == 1 ? k.line : k.hook) = item;
+            }
+            if (level == wins) break;
+            const int prize = TournamentRules::WinReward(ladder[l], level);
+            k.earned += prize;
+            k.money += prize;
+        }
+    }
+    return k;
 }
 
 void BalanceCell::Prepare() {
     const std::vector<Location> ladder = LocationsData::locations();
-    // Every tournament before this one won: the earlier locations' twenty, then this one's first.
+    const Kit kit = LadderGear(location, mission);
+    ladderMoney = kit.earned;
+    moneyLeft = kit.money;
+    rod = line = hook = 0;
+    if (gear == Gear::Ladder) rod = kit.rod, line = kit.line, hook = kit.hook;
+
+    // The level that experience earns, one level-up at a time as the profile counts it; at least
+    // the one the location asks for, or the cell could not be played at all (the report says how
+    // many games beyond the ladder's wins that level costs).
     int won = 0;
-    ladderMoney = 0;
-    for (int l = 0; l <= location && l < static_cast<int>(ladder.size()); ++l) {
-        const int levels = l < location ? LocationsData::kLevelsPerLocation : mission - 1;
-        for (int level = 0; level < levels; ++level) ladderMoney += TournamentRules::WinReward(ladder[l], level);
-        won += levels;
-    }
-    // The level that experience earns, one level-up at a time as the profile counts it; never below
-    // what the location asks for, since a player who reached it had that level.
+    for (int l = 0; l <= location && l < static_cast<int>(ladder.size()); ++l)
+        won += l < location ? LocationsData::kLevelsPerLocation : mission - 1;
     int level = 1, exp = kExpPerWin * won;
     while (level < kTopLevel && exp > kExpStart + kExpStep * (level - 1)) {
         exp -= kExpStart + kExpStep * (level - 1);
@@ -68,30 +182,6 @@ void BalanceCell::Prepare() {
     }
     playerLevel = level;
     playerExp = exp;
-
-    // The gear: what a new profile has, the best the ladder's money buys (a rod first, the part that
-    // decides which fish bite at all, then a line, then a hook, each the dearest affordable), or the
-    // shop's best.
-    PlayerData catalogue;
-    rod = line = hook = 0;
-    if (gear == Gear::Best) {
-        rod = static_cast<int>(catalogue.rods.size()) - 1;
-        line = static_cast<int>(catalogue.lines.size()) - 1;
-        hook = static_cast<int>(catalogue.hooks.size()) - 1;
-    } else if (gear == Gear::Ladder) {
-        int money = ladderMoney;
-        auto buy = [&money](const auto& list, int& chosen) {
-            for (int i = static_cast<int>(list.size()) - 1; i > 0; --i)
-                if (list[i].cost <= money) {
-                    money -= list[i].cost;
-                    chosen = i;
-                    return;
-                }
-        };
-        buy(catalogue.rods, rod);
-        buy(catalogue.lines, line);
-        buy(catalogue.hooks, hook);
-    }
 }
 
 void BalanceCell::WriteProfile() const {
@@ -116,16 +206,80 @@ void BalanceCell::WriteProfile() const {
 }
 
 int BalanceCell::wins() const {
-    return static_cast<int>(std::count(places.begin(), places.end(), 1));
+    return static_cast<int>(std::count_if(games.begin(), games.end(), [](const Game& g) { return g.place == 1; }));
+}
+
+int BalanceCell::stalled() const {
+    return static_cast<int>(std::count_if(games.begin(), games.end(), [](const Game& g) { return g.place == 0; }));
 }
 
 double BalanceCell::winRate() const {
-    return places.empty() ? 0.0 : static_cast<double>(wins()) / static_cast<double>(places.size());
+    return games.empty() ? 0.0 : static_cast<double>(wins()) / static_cast<double>(games.size());
+}
+
+BalanceCell::Range BalanceCell::winInterval() const {
+    const double n = static_cast<double>(games.size());
+    if (n <= 0.0) return {};
+    // Wilson's score interval: honest at 0 and 1 wins in 40, where the plain one collapses.
+    constexpr double z = 1.6448536;
+    const double p = winRate(), z2 = z * z;
+    const double centre = (p + z2 / (2.0 * n)) / (1.0 + z2 / n);
+    const double half = z * std::sqrt(p * (1.0 - p) / n + z2 / (4.0 * n * n)) / (1.0 + z2 / n);
+    return {std::max(0.0, centre - half), std::min(1.0, centre + half)};
 }
 
 double BalanceCell::meanPlace() const {
     int n = 0, sum = 0;
-    for (int p : places)
-        if (p > 0) ++n, sum += p;
+    for (const Game& g : games)
+        if (g.place > 0) ++n, sum += g.place;
     return n ? static_cast<double>(sum) / n : 0.0;
+}
+
+double BalanceCell::fishPerGame() const {
+    int n = 0, fish = 0;
+    for (const Game& g : games)
+        if (g.place > 0) ++n, fish += g.landed;
+    return n ? static_cast<double>(fish) / n : 0.0;
+}
+
+double BalanceCell::lostToTension() const {
+    return LostShare({this});
+}
+
+double BalanceCell::sentBackPerFish() const {
+    int fights = 0, back = 0;
+    for (const Game& g : games) fights += g.fights, back += g.sentBack;
+    return fights ? static_cast<double>(back) / fights : 0.0;
+}
+
+double BalanceCell::LostShare(const std::vector<const BalanceCell*>& cells) {
+    int fights = 0, lost = 0;
+    for (const BalanceCell* c : cells)
+        for (const Game& g : c->games) fights += g.fights, lost += g.escaped;
+    return fights ? static_cast<double>(lost) / fights : 0.0;
+}
+
+bool BalanceCell::hasBand() const {
+    return gear == Gear::Ladder || (location > 0 && skill > 0.55f && skill < 0.65f);
+}
+
+BalanceCell::Range BalanceCell::band() const {
+    // The starting gear is not meant to win a later location.
+    if (gear == Gear::Start) return {0.0, 0.10};
+    const int s = skill < 0.45f ? 0 : skill < 0.75f ? 1 : 2;
+    static const Range kBands[5][3] = {
+        {{0.50, 1}, {0.80, 1}, {0.90, 1}},        // mission 1
+        {{0.25, 0.70}, {0.65, 1}, {0.85, 1}},     // 5
+        {{0.05, 0.40}, {0.40, 0.80}, {0.70, 1}},  // 10
+        {{0, 0.25}, {0.20, 0.60}, {0.50, 0.90}},  // 15
+        {{0, 0.10}, {0.10, 0.40}, {0.35, 0.75}},  // 20
+    };
+    const int row = mission <= 1 ? 0 : mission <= 5 ? 1 : mission <= 10 ? 2 : mission <= 15 ? 3 : 4;
+    return kBands[row][s];
+}
+
+bool BalanceCell::inBand() const {
+    if (!hasBand()) return true;
+    const Range b = band(), w = winInterval();
+    return w.high >= b.low && w.low <= b.high;
 }
