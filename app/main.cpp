@@ -125,10 +125,12 @@ int main(int argc, char** argv) {
     engine::SceneManager::RegisterScene("floor", [](engine::Scene&) {});
     options.scene = scene;
     const std::string first = game::RegisterScenes(options);
-    if (!engine::SceneManager::HasScene(first)) {
-        std::cerr << "tightlines: no scene named '" << first << "'\n";
-        return 2;
-    }
+    // The run opens the scene asked for through the boot scene, which must know it.
+    for (const std::string& name : {first, scene})
+        if (!name.empty() && !engine::SceneManager::HasScene(name)) {
+            std::cerr << "tightlines: no scene named '" << name << "'\n";
+            return 2;
+        }
 
     engine::SdlPlatform sdl;
     bool windowed = false;

@@ -201,17 +201,17 @@ std::string RegisterScenes(const GameOptions& options) {
     LoadingScene::Register();
     GameScene::Register();
     Boot::Register(options);
-    if (!options.scene.empty()) return options.scene;
-    // A mode on the command line goes straight to the game scene; the built-in player starts at the
-    // boot scene too, which brings it in and opens the menu (or, with --direct, the game scene).
-    return options.autoplay || !options.mode.empty() ? Boot::kSceneName : "Menu";
+    // Every run starts at the boot scene, whatever scene it is to start in: it creates the services
+    // the game relies on (the fish catalogue with its models among them), brings in the built-in
+    // player when asked and opens that scene.
+    return Boot::kSceneName;
 }
 
 void PrewarmArt(const GameOptions& options, const std::string& first) {
-    // The built-in player's boot scene leads to the menu, or with a mode straight to the game.
-    const bool viaBoot = first == Boot::kSceneName;
-    const bool menu = first == "Menu" || (viaBoot && options.autoplay && !options.direct);
-    const bool game = first == GameScene::kName || (viaBoot && !menu);
+    // The boot scene leads to the menu, or with a mode straight to the game.
+    const std::string opens = first == Boot::kSceneName ? Boot::Destination(options) : first;
+    const bool menu = opens == "Menu";
+    const bool game = opens == GameScene::kName;
     if (!menu && !game) return;
     AchievementsData::PrepareMedals();
     if (menu) {

@@ -59,10 +59,11 @@ void BindGamepad();
 // exit code after printing one line to stderr.
 int Prepare(const GameOptions& options);
 
-// Registers every scene builder; returns the name of the scene to load first.
+// Registers every scene builder; returns the name of the scene to load first: the boot scene,
+// which opens `options.scene` (or the menu, or the game scene for a mode) once the services exist.
 std::string RegisterScenes(const GameOptions& options);
 
-// Makes ahead the art the first scene (`first`, as RegisterScenes named it) spends longest on: the
+// Makes ahead the art the scene the run opens (from `first`, as RegisterScenes named it) spends longest on: the
 // medals, and the reward wheel's face for the menu, or the sounds and the location's scenery for
 // the game scene. It touches only the art caches and the loaded data, so the program runs it on a
 // helper thread while the window and the graphics driver load, and joins it before the first frame.

@@ -6,6 +6,8 @@
 #include "game/core/FishData.h"
 #include "game/core/PlayerData.h"
 #include "game/scenes/GameScene.h"
+#include "game/services/VelkAdsManager.h"
+#include "game/services/Velk_Notifications.h"
 
 void Boot::Register(const game::GameOptions& options) {
     engine::SceneManager::RegisterScene(kSceneName, [options](engine::Scene&) {
@@ -25,30 +27,42 @@ void Boot::CreateServices() {
     // Loaded at once, so that a scene builder calling this can read the profile it builds for.
     if (!PlayerData::instance) engine::GameObject::Create("PlayerData")->AddComponent<PlayerData>()->StartFunc();
     if (!FishData::instance) {
-        // Built hidden so that the models are in place when the catalogue wakes and builds its species.
+        // Built hidden so that the models are in place when the catalogue wakes and builds its species:
+        // without them a landed fish has nothing to show on the line.
         engine::GameObject* go = engine::GameObject::Create("FishData");
         go->SetActive(false);
         go->AddComponent<FishData>()->fishTemplates = FishTemplates();
         go->SetActive(true);
     }
+    if (!VelkAdsManager::Instance) {
+        // The ads manager finds its stand-in advert under its own object, by name.
+        engine::GameObject* ads = engine::GameObject::Create("VelkAdsManager");
+        VelkAdsManager::BuildFakeAdCanvas(ads);
+        ads->AddComponent<VelkAdsManager>();
+    }
+    if (!Velk_Notifications::instance)
+        engine::GameObject::Create("Velk_Notifications")->AddComponent<Velk_Notifications>();
+}
+
+std::string Boot::Destination(const game::GameOptions& options) {
+    if (!options.scene.empty() && options.scene != kSceneName) return options.scene;
+    // The built-in player makes its choices in the menu, as a person does.
+    if (options.autoplay && !options.direct) return "Menu";
+    return options.mode.empty() && !options.autoplay ? "Menu" : GameScene::kName;
 }
 
 void Boot::Start() {
-    const bool fromMenu = options.autoplay && !options.direct;
     if (options.autoplay) {
         engine::GameObject* go = engine::GameObject::Create("AutoPlayer");
         go->AddComponent<AutoPlayer>()->Configure(options);
         engine::DontDestroyOnLoad(go);
     }
-    // The built-in player makes its choices in the menu, as a person does.
-    if (fromMenu) {
-        engine::SceneManager::LoadScene("Menu");
-        return;
-    }
-    if (PlayerData* data = PlayerData::instance) {
-        // Free fishing unless a tournament was asked for.
-        data->selectedLevelId = options.mode == "tournament" ? options.level - 1 : -1;
-        data->selectLocationId = options.location;
-    }
-    engine::SceneManager::LoadScene(GameScene::kName);
+    const std::string next = Destination(options);
+    if (next == GameScene::kName && (!options.mode.empty() || options.autoplay))
+        if (PlayerData* data = PlayerData::instance) {
+            // Free fishing unless a tournament was asked for.
+            data->selectedLevelId = options.mode == "tournament" ? options.level - 1 : -1;
+            data->selectLocationId = options.location;
+        }
+    engine::SceneManager::LoadScene(next);
 }

@@ -1,10 +1,12 @@
-// Boot: the scene "boot" and its one component — the start of a run with a mode on the command line
-// or the built-in player. The scene creates the persistent services (the profile and the fish
-// catalogue with its models) as the menu scene will; the component brings in the built-in player
-// when asked and opens the menu for it, or writes the chosen mode, mission and location into the
-// profile and loads "game".
+// Boot: the scene "boot" every run starts in, and its one component. The scene creates the
+// persistent services (the profile, the fish catalogue with its models, the ads manager, the
+// notification scheduler), so that a normal run, the built-in player and a run started in any scene
+// meet the same services; the component brings in the built-in player when asked, then opens the
+// scene the run starts in: the one asked for with --scene, else the menu, or with a mode on the
+// command line the game scene, the mode, mission and location written into the profile.
 #pragma once
 
+#include <string>
 #include <vector>
 
 #include "engine/core/Component.h"
@@ -17,11 +19,13 @@ public:
 
     // Registers the scene; its component carries `options`.
     static void Register(const game::GameOptions& options);
-    // Creates the profile and the fish catalogue unless they exist; each keeps itself across
-    // scene loads. Needs the authored data loaded (game::LoadData).
+    // Creates each persistent service unless one exists; each keeps itself across scene loads.
+    // Needs the authored data loaded (game::LoadData).
     static void CreateServices();
     // The model of each fish id, for the catalogue.
     static std::vector<engine::Template> FishTemplates();
+    // The scene the boot scene opens for `options`.
+    static std::string Destination(const game::GameOptions& options);
 
     game::GameOptions options;
 

@@ -5,8 +5,7 @@
 #include "engine/ui/FocusNavigator.h"
 #include "engine/ui/RectTransform.h"
 #include "game/achievements/AchievementController.h"
-#include "game/core/FishData.h"
-#include "game/core/PlayerData.h"
+#include "game/scenes/Boot.h"
 #include "game/scenes/menu/CrossPromoScreen.h"
 #include "game/scenes/menu/DailyRewardScreen.h"
 #include "game/scenes/menu/DevPanel.h"
@@ -21,8 +20,6 @@
 #include "game/scenes/menu/SettingsScreen.h"
 #include "game/scenes/menu/ShopScreen.h"
 #include "game/scenes/menu/TopBar.h"
-#include "game/services/VelkAdsManager.h"
-#include "game/services/Velk_Notifications.h"
 #include "game/ui/LocationMenu.h"
 #include "game/ui/MenuBackKey.h"
 #include "game/ui/MenuController.h"
@@ -32,18 +29,6 @@
 using namespace engine;
 
 namespace {
-
-void BuildServices() {
-    GameObject::Create("PlayerData")->AddComponent<PlayerData>();
-    GameObject::Create("FishData")->AddComponent<FishData>();
-
-    // The ads manager finds its stand-in advert under its own object, by name.
-    GameObject* ads = GameObject::Create("VelkAdsManager");
-    VelkAdsManager::BuildFakeAdCanvas(ads);
-    ads->AddComponent<VelkAdsManager>();
-
-    GameObject::Create("Velk_Notifications")->AddComponent<Velk_Notifications>();
-}
 
 // The message window, over everything, low on the screen: clear of the title and the top bar.
 void BuildMessageWindow(MenuBuild& build) {
@@ -63,7 +48,9 @@ void BuildMessageWindow(MenuBuild& build) {
 }  // namespace
 
 void BuildMenuScene(Scene&, const std::vector<LocationsData::Entry>& catalogue) {
-    BuildServices();
+    // The services the run started with (the boot scene's), or the same ones made here when the
+    // menu is built on its own: the catalogue always with its fish models.
+    Boot::CreateServices();
     BuildMenuBackdrop(catalogue);
 
     MenuBuild build(catalogue);

@@ -75,11 +75,15 @@ TEST(GamePicture, AScreenshotThatCannotBeWrittenExitsNonZero) {
     EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) != 0) << text;
 }
 
-// Runs the windowed game under Xvfb with the built-in player, free fishing at the Lake, and
+// The built-in player, free fishing at the Lake, in a development build.
+constexpr const char* kDevFreeFishing = "--dev --autoplay --mode free --location 0";
+
+// Runs the windowed game under Xvfb started with `start` (by default kDevFreeFishing), and
 // returns the frame taken after `after` seconds of game time (the gear shop skipped unless `flags`
 // say otherwise). A fixed step per frame makes the run
 // the same whatever the machine's speed. Sets `skip` when the machine cannot show a window.
-Picture PlayAndShoot(const std::string& name, const std::string& flags, float after, std::string& skip) {
+Picture PlayAndShoot(const std::string& name, const std::string& flags, float after, std::string& skip,
+                     const std::string& start = kDevFreeFishing) {
     Picture img;
     if (std::system("command -v xvfb-run >/dev/null 2>&1") != 0) {
         const std::string why = "xvfb-run is not installed; the picture test needs a virtual display";
@@ -99,11 +103,10 @@ Picture PlayAndShoot(const std::string& name, const std::string& flags, float af
     std::remove(png.c_str());
     // The fishing pictures skip the gear shop the player visits first, so their moment stays the same.
     const std::string shopping = flags.find("--shopping") == std::string::npos ? " --shopping none" : "";
-    const std::string cmd = "xvfb-run -a -s '-screen 0 1280x720x24' '" TL_BUILD_DIR "/tightlines' --dev --data-dir '" +
-                            dataDir + "' --width 1280 --height 720 --autoplay --mode free --location 0 " + flags +
-                            shopping + " --seed 5 --frame-time 0.0166667 --screenshot '" + png +
-                            "' --screenshot-after " + std::to_string(after) + " --frames 30000 > '" + png +
-                            ".log' 2>&1";
+    const std::string cmd = "xvfb-run -a -s '-screen 0 1280x720x24' '" TL_BUILD_DIR "/tightlines' --data-dir '" +
+                            dataDir + "' --width 1280 --height 720 " + start + " " + flags + shopping +
+                            " --seed 5 --frame-time 0.0166667 --screenshot '" + png + "' --screenshot-after " +
+                            std::to_string(after) + " --frames 30000 > '" + png + ".log' 2>&1";
     const int rc = std::system(cmd.c_str());
     img.data.reset(stbi_load(png.c_str(), &img.w, &img.h, nullptr, 4));
     std::filesystem::remove_all(dataDir);
@@ -190,6 +193,23 @@ TEST(GamePicture, ReelInFramesTheLandedFish) {
               box / 100);
     // Water around it.
     EXPECT_GT(img.Count(0.3f, 0.15f, 0.7f, 0.62f, IsWater), box / 4);
+}
+
+// Started as a player starts the game (no development build, the menu first) the built-in player
+// picks free fishing and lands its first fish: through the reel-in the fish, framed close up, covers
+// a good part of the middle of the view.
+TEST(GamePicture, ANormalStartFramesTheLandedFish) {
+    std::string skip;
+    const Picture img = PlayAndShoot("normal-reel", "--attempts 1", 15.f, skip, "--scene Menu --autoplay");
+    if (!skip.empty()) GTEST_SKIP() << skip;
+    ASSERT_TRUE(img.data);
+    ASSERT_EQ(img.w, 1280);
+    // The fish's lit olive and grey facets (not the navy of a panel, nor the green of a banner).
+    const auto isFish = [](const engine::Color& c) {
+        return !IsWater(c) && c.b < c.g + 0.05f && std::fabs(c.r - c.g) < 0.15f && std::max(c.r, c.g) > 0.25f;
+    };
+    EXPECT_GT(img.Count(0.25f, 0.2f, 0.75f, 0.7f, isFish), img.w * img.h / 50);
+    EXPECT_GT(img.Count(0.3f, 0.15f, 0.7f, 0.62f, IsWater), img.w * img.h / 50);
 }
 
 }  // namespace

@@ -33,7 +33,8 @@ protected:
         game::GameOptions o;
         o.scene = "Menu";
         Start(o);
-        Frames(2);
+        // The boot scene's frame, then two of the menu's.
+        Frames(3);
         path = engine::FindObjectOfType<CameraPathAnimator>();
         ASSERT_NE(path, nullptr);
     }

@@ -122,7 +122,8 @@ TEST_F(MenuOnlineTest, TheDevelopmentPanelShowsLocalAndNetworkTimeInDevelopmentB
     for (bool dev : {true, false}) {
         game::GameOptions menu;
         Start(menu, 1, dev);
-        Frames(3);
+        // The boot scene's frame, then three of the menu's.
+        Frames(4);
         const auto clocks = engine::SceneManager::FindObjectsOfType<Velk::Utils::UTimeText>();
         if (!dev) {
             EXPECT_TRUE(clocks.empty());
