@@ -106,7 +106,12 @@ void PlayerController::Update() {
         }
     }
 
-    if (!isFishing && isBobberInRod) UpdateMarker();
+    if (!isFishing && isBobberInRod) {
+        // Once, on the first frame: by then the fishing controller has mounted the rod the throw
+        // starts from.
+        if (!aimedAtFish_) AimAtFish();
+        UpdateMarker();
+    }
 }
 
 // The camera is placed and turned after the frame's moves of the bobber (the physics step, the
@@ -207,8 +212,15 @@ void PlayerController::UpdateMarker() {
 }
 
 Vector3 PlayerController::PredictedLanding() const {
-    const Vector3 start = bobberTransform ? bobberTransform->position() : transform()->position();
-    const Vector3 v = BallisticVel(MarkerTransform.get(), kCastAngle) * kCastSpeedFactor;
+    return LandingFor(MarkerTransform ? MarkerTransform->position() : transform()->position());
+}
+
+Vector3 PlayerController::LandingFor(const Vector3& marker) const {
+    // At rest the bobber hangs at the rod, where the frame step puts it.
+    const Vector3 start = isBobberInRod && rodTransform ? rodTransform->position()
+                          : bobberTransform             ? bobberTransform->position()
+                                                        : transform()->position();
+    const Vector3 v = BallisticVelTo(marker, kCastAngle) * kCastSpeedFactor;
     const float g = std::max(std::fabs(engine::Physics::gravity().y), 1e-3f);
     const float h = std::max(start.y - waterLevel, 0.f);
     // The fall from the release height to the water: h + vy t - g t² / 2 = 0.
@@ -216,7 +228,8 @@ Vector3 PlayerController::PredictedLanding() const {
     return {start.x + v.x * t, waterLevel, start.z + v.z * t};
 }
 
-bool PlayerController::FishInReachAt(const Vector3& p) const {
+std::vector<int> PlayerController::FishIdsAt(const Vector3& p) const {
+    std::vector<int> ids;
     for (const auto& zone : fishZones_) {
         if (!zone || !zone->gameObject()->activeInHierarchy()) continue;
         const auto* box = zone->GetComponent<engine::BoxCollider>();
@@ -224,13 +237,98 @@ bool PlayerController::FishInReachAt(const Vector3& p) const {
         const Vector3 c = zone->transform()->position() + box->center();
         const Vector3 half = 0.5f * box->size();
         if (std::fabs(p.x - c.x) > half.x || std::fabs(p.z - c.z) > half.z) continue;
-        // The flag of value 2^k offers fish id k - 1.
-        const auto flags = static_cast<std::uint32_t>(zone->fish);
-        for (int k = 1; k < 32; ++k)
-            if ((flags >> k) & 1u)
-                if (k - 1 <= maxFishLevel) return true;
+        for (int id : FishZone::GetFish(zone->fish)) ids.push_back(id);
     }
+    return ids;
+}
+
+bool PlayerController::FishInReachAt(const Vector3& p) const {
+    for (int id : FishIdsAt(p))
+        if (id >= 0 && id <= maxFishLevel) return true;
     return false;
+}
+
+float PlayerController::LandingChanceAt(const Vector3& p) const {
+    const std::vector<int> ids = FishIdsAt(p);
+    if (ids.empty()) return 0.f;
+    const FishData* fd = FishData::instance.get();
+    const PlayerData* pd = PlayerData::instance.get();
+    const auto holds = [](const FishData::ChanceTable& t, int row, int id) {
+        return row >= 0 && row < t.rows() && id < t.columns() ? t(row, id) : 1.f;
+    };
+    float sum = 0.f;
+    for (int id : ids) {
+        if (id < 0 || id > maxFishLevel) continue;
+        float chance = 1.f;
+        if (fd && pd)
+            chance = holds(fd->chanceToFishLines, pd->selectedLineId, id) *
+                     holds(fd->chanceToFishHooks, pd->selectedHookId, id);
+        sum += chance;
+    }
+    return sum / static_cast<float>(ids.size());
+}
+
+void PlayerController::AimAtFish() {
+    aimedAtFish_ = true;
+    FirstPersonLook* look = fpsController.get();
+    if (!look || !look->cameraTransform || !cameraTransform) return;
+    const auto flatYaw = [](const Vector3& v) { return std::atan2(v.x, v.z) * engine::Mathf::Rad2Deg; };
+    const auto pitchNow = [look] {
+        const float x = look->cameraTransform->localEulerAngles().x;
+        return x > 180.f ? x - 360.f : x;
+    };
+    const auto turnTo = [&](float yaw, float pitch) {
+        float dy = yaw - flatYaw(transform()->forward());
+        dy = std::remainder(dy, 360.f);
+        look->Turn(dy, pitch - pitchNow());
+    };
+    // Where the aiming ray meets the water with the look as it stands.
+    const auto markerNow = [this](Vector3& at) {
+        const Vector3 o = cameraTransform->position(), f = cameraTransform->forward();
+        if (f.y > -1e-4f) return false;
+        at = o + f * ((waterLevel - o.y) / f.y);
+        return glm::length(at - o) <= kMarkerRayLength;
+    };
+    const Vector3 rig = transform()->position();
+    const auto flatDistance = [&rig](const Vector3& p) {
+        return glm::length(engine::Vector2(p.x - rig.x, p.z - rig.z));
+    };
+
+    const float startYaw = flatYaw(transform()->forward()), startPitch = pitchNow();
+    struct Aim {
+        float yaw = 0.f, pitch = 0.f, chance = 0.f;
+    };
+    Aim best;
+    for (const auto& zone : fishZones_) {
+        if (!zone || !zone->gameObject()->activeInHierarchy()) continue;
+        const auto* box = zone->GetComponent<engine::BoxCollider>();
+        if (!box) continue;
+        const Vector3 target = zone->transform()->position() + box->center();
+        const float yaw = flatYaw(target - rig);
+        // The throw carries farther the flatter the look: find the tilt that brings it down on the
+        // zone's middle, or as near to it as the look's limits allow.
+        float lo = look->minPitch, hi = look->maxPitch;
+        for (int i = 0; i < 32; ++i) {
+            const float mid = 0.5f * (lo + hi);
+            turnTo(yaw, mid);
+            Vector3 m;
+            const bool far = !markerNow(m) || flatDistance(LandingFor(m)) > flatDistance(target);
+            (far ? lo : hi) = mid;
+        }
+        const float pitch = 0.5f * (lo + hi);
+        turnTo(yaw, pitch);
+        Vector3 m;
+        if (!markerNow(m)) continue;
+        const float chance = LandingChanceAt(LandingFor(m));
+        const auto turn = [startYaw](float y) { return std::fabs(std::remainder(y - startYaw, 360.f)); };
+        const bool better =
+            chance > best.chance + 1e-4f || (chance > best.chance - 1e-4f && turn(yaw) < turn(best.yaw) - 1e-3f);
+        if (chance > 0.f && better) best = {yaw, pitch, chance};
+    }
+    if (best.chance > 0.f)
+        turnTo(best.yaw, best.pitch);
+    else
+        turnTo(startYaw, startPitch);
 }
 
 void PlayerController::SetActiveMarker(bool isActive) {
@@ -281,13 +379,17 @@ void PlayerController::BobberShot() {
 }
 
 Vector3 PlayerController::BallisticVel(const engine::Transform* target, float angle) const {
+    if (!target) return BallisticVelTo(transform()->position(), angle);
+    return BallisticVelTo(target->position(), angle);
+}
+
+Vector3 PlayerController::BallisticVelTo(const Vector3& target, float angle) const {
     const float a = angle * engine::Mathf::Deg2Rad;
     const Vector3 flatForward =
         engine::Vec3::Normalized(Vector3(transform()->forward().x, 0.f, transform()->forward().z));
     const Vector3 lob = kLobSpeed * Vector3(flatForward.x * std::cos(a), std::sin(a), flatForward.z * std::cos(a));
-    if (!target) return lob;
 
-    Vector3 dir = target->position() - transform()->position();
+    Vector3 dir = target - transform()->position();
     const float h = dir.y;
     dir.y = 0.f;
     const float d = glm::length(dir);

@@ -109,6 +109,16 @@ public:
     bool markerShowsFishInReach() const { return markerFishInReach_; }
     // Where a cast at the marker comes down on the water (the throw falls short of the marker).
     engine::Vector3 PredictedLanding() const;
+    // Where a cast at a marker standing at `marker` would come down.
+    engine::Vector3 LandingFor(const engine::Vector3& marker) const;
+    // The share of casts coming down at `p` that land a fish with this rod, line and hook: the
+    // mean, over the fish the zones there offer, of each one's chance to hold (0 outside the
+    // rod's reach).
+    float LandingChanceAt(const engine::Vector3& p) const;
+    // Turns the rig and tilts the look so that a cast at the marker comes down on the water where
+    // this gear is most likely to land a fish (the nearest to straight ahead among equals). Leaves
+    // the aim alone where no water holds a fish the gear can land. Runs on the rig's first frame.
+    void AimAtFish();
 
     // The marker's looks for water with fish in reach and without (left as they are when unset).
     std::shared_ptr<engine::Mesh> markerFishMesh;
@@ -162,7 +172,11 @@ private:
     engine::Ref<engine::Transform> fishModel_;
     std::vector<engine::Ref<FishZone>> fishZones_;  // the scene's, taken when the rig starts
     bool markerFishInReach_ = false;
+    bool aimedAtFish_ = false;
     bool FishInReachAt(const engine::Vector3& p) const;
+    // The fish ids the zones around `p` offer, with repeats, as a cast there would collect them.
+    std::vector<int> FishIdsAt(const engine::Vector3& p) const;
+    engine::Vector3 BallisticVelTo(const engine::Vector3& target, float angle) const;
     float fishSpin_ = 0.f;  // degrees the landed fish has turned about the line
     float fishHalfLength_ = 0.f;
     // The camera's way down to the bobber: from where it was to the ride offset, both relative to

@@ -1,10 +1,14 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <filesystem>
+#include <fstream>
+#include <nlohmann/json.hpp>
 #include <string>
 #include <utility>
 #include <vector>
 
+#include "TempFolder.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/input/Input.h"
 #include "engine/input/ScriptedInput.h"
@@ -17,6 +21,7 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/UI.h"
 #include "game/art/GameSounds.h"
+#include "game/core/LocationsData.h"
 #include "game/core/PlayerData.h"
 #include "game/fishing/AudioController.h"
 #include "game/fishing/BobberInteraction.h"
@@ -315,3 +320,84 @@ TEST_F(GameSceneTest, TheHudsWindowsLieOverItsOtherParts) {
     EXPECT_EQ(std::count_if(order.begin(), order.end(), isWindow), static_cast<long>(windows.size()));
     EXPECT_NE(std::find(order.begin(), order.end(), "TrainingButton"), order.end());
 }
+
+// The aim a game starts with, worked out from the zones file: the first cast, thrown straight
+// from it, comes down on water holding fish the player's rod can land, and the marker says so.
+struct StartAimCase {
+    const char* what;
+    int location;
+    int rod;
+    int lineAndHook;
+    // The Lake's zones in place of the shipped ones (empty: the shipped file as it is).
+    std::string lakeZones;
+    // The fish the first cast must collect; -1: the aim stays as the scene sets it (nothing in reach).
+    int expectFish;
+};
+
+void PrintTo(const StartAimCase& c, std::ostream* os) {
+    *os << c.what;
+}
+
+class StartAim : public GameSceneTest, public ::testing::WithParamInterface<StartAimCase> {};
+
+TEST_P(StartAim, TheFirstCastFromTheStartingAimCollectsFishTheRodLands) {
+    const StartAimCase& c = GetParam();
+    Start(Free(c.location));
+    if (!c.lakeZones.empty()) {
+        std::ifstream in(TL_SOURCE_DIR "/data/zones.json");
+        nlohmann::json doc = nlohmann::json::parse(in);
+        doc["locations"][0]["zones"] = nlohmann::json::parse(c.lakeZones);
+        const std::string dir = testsetup::TempFolder("tl-zones");
+        ASSERT_FALSE(dir.empty());
+        const std::string path = dir + "/zones.json";
+        std::ofstream(path) << doc.dump();
+        std::vector<std::string> names;
+        for (const auto& e : LocationsData::entries()) names.push_back(e.name);
+        std::string error;
+        ASSERT_TRUE(FishZonesData::Load(path, names, error)) << error;
+        std::filesystem::remove_all(dir);
+    }
+    // The profile's gear, chosen before the rig starts.
+    ASSERT_TRUE(RunUntil([] { return GameController::insctance.get() != nullptr; }, 10));
+    PlayerData::instance->selectedRodId = c.rod;
+    PlayerData::instance->selectedLineId = PlayerData::instance->selectedHookId = c.lineAndHook;
+    Frames(3);
+    if (auto* tutorial = engine::FindObjectOfType<Tutorial>())
+        for (std::size_t i = 0; i < Tutorial::kPages.size(); ++i) tutorial->OnCloseButtonClick();
+    GameController* gc = GameController::insctance.get();
+    PlayerController* rig = gc->player;
+    Frames(2);
+    ASSERT_TRUE(rig->markerHasHit());
+    const engine::Vector3 look = engine::Camera::main()->transform()->forward();
+    if (c.expectFish < 0) {
+        // Looking straight ahead and a little down, as the seat is built.
+        EXPECT_NEAR(look.x, 0.f, 1e-3f);
+        EXPECT_FALSE(rig->markerShowsFishInReach());
+        return;
+    }
+    EXPECT_TRUE(rig->markerShowsFishInReach());
+
+    gc->OnFishingButtonClick();
+    Frames(30);
+    gc->OnFishingButtonClick();
+    ASSERT_TRUE(RunUntil([gc] { return gc->isFishPeck; }, 6 * 60));
+    const std::vector<int>& fish = rig->posibleFish();
+    ASSERT_FALSE(fish.empty()) << "the bobber came down outside every zone";
+    EXPECT_NE(std::find(fish.begin(), fish.end(), c.expectFish), fish.end());
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    ShippedAndRetunedZones, StartAim,
+    ::testing::Values(
+        // The Lake's open water ahead holds the starter rod's bream and pike.
+        StartAimCase{"LakeStarterRod", 0, 0, 0, "", 1},
+        // Winter's shallow bay, off to the left, is the only water with a pike for it.
+        StartAimCase{"WinterStarterRod", 1, 0, 0, "", 2}, StartAimCase{"SeaBestGear", 3, 11, 3, "", 13},
+        // Nothing in the Forest is within the starter rod's reach.
+        StartAimCase{"ForestStarterRod", 2, 0, 0, "", -1},
+        // Retuned: straight ahead only ruffe; the fish are off to the right, near the boat.
+        StartAimCase{"RetunedLake", 0, 0, 0,
+                     R"([{"name": "Ahead", "center": [0, -1, 16], "size": [14, 2.5, 8], "fish": ["Ersh"]},
+                         {"name": "Right", "center": [9, -0.75, 8], "size": [6, 2, 5], "fish": ["Chekhon"]}])",
+                     0}),
+    [](const auto& param) { return std::string(param.param.what); });
