@@ -4,7 +4,9 @@
 
 #include <cfloat>
 #include <cmath>
+#include <csignal>
 #include <cstdio>
+#include <cstdlib>
 #include <ctime>
 #include <filesystem>
 #include <map>
@@ -39,6 +41,9 @@ struct Store {
     // (a lock, a full disk) does not repeat it; cleared by a save that goes through.
     std::string lastTold;
     bool waitedForLock = false;  // a locked file was waited for once; later saves do not wait
+    int batchDepth = 0;          // open Prefs::Batch scopes; saves wait for the outermost
+    long commits = 0;            // commits begun since Open, for the crash-test hook
+    long killAtCommit = 0;       // TL_PREFS_KILL_AT_COMMIT; 0: never
     std::string dir;
     std::string file;
     sqlite3* db = nullptr;
@@ -369,6 +374,10 @@ bool bindAndStep(sqlite3_stmt* st, const std::string& key, const Value* v) {
 bool Prefs::Open(const std::string& dir) {
     Store& s = S();
     Close();
+    // Commits are counted from the opening of the file.
+    const char* kill = std::getenv("TL_PREFS_KILL_AT_COMMIT");
+    s.killAtCommit = kill ? std::atol(kill) : 0;
+    s.commits = 0;
     s.dir = dir;
     s.file = (fs::path(dir) / "prefs.sqlite3").string();
     std::error_code ec;
@@ -535,7 +544,8 @@ int Prefs::pendingChanges() {
 
 bool Prefs::Save() {
     Store& s = S();
-    if (s.file.empty()) return true;  // memory only
+    if (s.batchDepth > 0) return true;  // the outermost batch's Commit saves
+    if (s.file.empty()) return true;    // memory only
     if (s.dirty.empty() && !s.clearOnSave) return true;
     // Each cause of failure is told once, until a save goes through again.
     auto tell = [&](const std::string& cause, const std::string& line) {
@@ -575,6 +585,8 @@ bool Prefs::Save() {
         if (!bindAndStep(present ? s.upsert : s.remove, key, present ? &it->second : nullptr))
             return failed("write '" + shown(key) + "'", sqlite3_errcode(s.db));
     }
+    // A crash test stops here: every write of the transaction made, none of them committed.
+    if (++s.commits == s.killAtCommit) raise(SIGKILL);
     if ((rc = exec(s.db, "COMMIT")) != SQLITE_OK) return failed("commit", rc);
     s.dirty.clear();
     s.clearOnSave = false;
@@ -584,6 +596,21 @@ bool Prefs::Save() {
         sqlite3_busy_timeout(s.db, kLockWaitMs);
     }
     return true;
+}
+
+Prefs::Batch::Batch() {
+    ++S().batchDepth;
+}
+
+Prefs::Batch::~Batch() {
+    Commit();
+}
+
+bool Prefs::Batch::Commit() {
+    if (!open_) return true;
+    open_ = false;
+    if (--S().batchDepth > 0) return true;
+    return Save();
 }
 
 }  // namespace engine

@@ -5,6 +5,8 @@
 // in the file as it is unless a new value (not the fallback a read gave) is set. Writes go to
 // memory; Save() writes every change since the last save in one SQLite transaction, so a crash
 // leaves the last saved state whole. The file is `prefs.sqlite3` in the data folder.
+// For crash tests, TL_PREFS_KILL_AT_COMMIT=N in the environment kills the process (SIGKILL) at the
+// Nth commit after Open, after the transaction's writes and before they are committed.
 #pragma once
 
 #include <string>
@@ -45,6 +47,25 @@ public:
     static bool Save();
     // Changes not yet saved.
     static int pendingChanges();
+
+    // Changes that must reach the disk together or not at all: money with what it buys or
+    // records. While a batch is open, Save() only notes that a save is wanted and returns true,
+    // so a write made inside (by any caller, however it saves) joins the batch; the outermost
+    // batch's Commit writes every unsaved change in one transaction. A batch begun inside another
+    // joins the outer one. Main thread only; a batch lives on the stack of one call.
+    class Batch {
+    public:
+        Batch();
+        // Commits when Commit was not called.
+        ~Batch();
+        Batch(const Batch&) = delete;
+        Batch& operator=(const Batch&) = delete;
+        // Ends this batch; the outermost one saves and returns what Save() returned.
+        bool Commit();
+
+    private:
+        bool open_ = true;
+    };
 };
 
 }  // namespace engine

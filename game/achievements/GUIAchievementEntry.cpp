@@ -1,5 +1,6 @@
 #include "game/achievements/GUIAchievementEntry.h"
 
+#include "engine/prefs/Prefs.h"
 #include "game/achievements/Achievement.h"
 #include "game/achievements/GUIAchievementsMenu.h"
 #include "game/core/PlayerData.h"
@@ -66,6 +67,7 @@ void GUIAchievementEntry::SetAchievementState(const std::shared_ptr<Achievement>
         if (PlayerData* profile = PlayerData::instance.get()) {
             // The cleared flag goes to disk in the same write as the money, so a program killed
             // right after a claim can neither pay it twice nor lose it.
+            engine::Prefs::Batch batch;
             profile->WriteAchievements();
             profile->AddGold(a->rewardMoney);
         }

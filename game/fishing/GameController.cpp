@@ -5,6 +5,7 @@
 #include "engine/core/Debug.h"
 #include "engine/core/Random.h"
 #include "engine/core/Time.h"
+#include "engine/prefs/Prefs.h"
 #include "game/core/FishData.h"
 #include "game/core/PlayerData.h"
 #include "game/fishing/ArrowController.h"
@@ -175,12 +176,16 @@ void GameController::TestLose() {
 void GameController::FinishGame(int place) {
     if (gameMenu && gameMenu->PlaceText)
         gameMenu->PlaceText->setText(std::to_string(place) + "/" + std::to_string(playerNames.size()));
+    // The prize, the mission it opens and the experience of the win reach the disk together: a
+    // crash between them would pay the same mission again.
+    engine::Prefs::Batch batch;
     const int reward = GetCurrentReward(place);
     if (gameMenu && gameMenu->RewardText) gameMenu->RewardText->setText(std::to_string(reward));
     if (Data) {
         Data->AddGold(reward);
         Data->SaveData();
     }
+    batch.Commit();
     if (VelkAdsManager::Instance) VelkAdsManager::Instance->ShowInterstitial();
     if (gameMenu) gameMenu->ShowEndGameMenu();
     if (place > 1 && Data) {

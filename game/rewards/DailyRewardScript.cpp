@@ -4,6 +4,8 @@
 #include "engine/core/Debug.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/SceneManager.h"
+#include "engine/prefs/Prefs.h"
+#include "game/core/CheckedSum.h"
 #include "game/core/PlayerPrefsEx.h"
 #include "game/rewards/DailyRewardUIHandler.h"
 #include "game/services/Velk_Notifications.h"
@@ -99,6 +101,9 @@ bool DailyRewardScript::CheckDailyReward() {
 void DailyRewardScript::ApplyReward() {
     // Taken before the check, so a restart the check makes pays this call's day all the same.
     const int day = rewardDaysCount();
+    // The money and the day it pays reach the disk together: a crash between them would pay the
+    // same day again at the next start.
+    engine::Prefs::Batch batch;
     if (!CheckDailyReward()) return;
     AddMoney(GetRewardCount(day));
     setLastDailyReward(now);
@@ -114,7 +119,7 @@ int DailyRewardScript::GetRewardCount(int day) const {
 }
 
 void DailyRewardScript::AddMoney(int count) {
-    setMoney(money() + count);
+    setMoney(CheckedSum(money(), count, "money"));
     engine::Debug::Log("Добавлено " + std::to_string(count) + " монет");
 }
 

@@ -4,6 +4,7 @@
 
 #include "engine/core/Debug.h"
 #include "engine/core/SceneManager.h"
+#include "engine/prefs/Prefs.h"
 #include "game/core/PlayerData.h"
 #include "game/core/StaticInstance.h"
 #include "game/rewards/RewardSpinUIHandler.h"
@@ -54,6 +55,7 @@ engine::Routine RewardSpinScript::CheckAds() {
 void RewardSpinScript::AddMoney(int count) {
     PlayerData* profile = PlayerData::instance.get();
     if (!profile) return;
+    engine::Prefs::Batch batch;
     profile->AddGold(count);
     engine::Debug::Log("Добавлено " + std::to_string(count) + " монет");
     profile->SaveData();

@@ -1,6 +1,7 @@
 #include "game/shop/Shop.h"
 
 #include "engine/core/Debug.h"
+#include "engine/prefs/Prefs.h"
 #include "game/core/PlayerData.h"
 #include "game/tournament/TableStatistic.h"
 
@@ -154,6 +155,8 @@ void Shop::SaveToData() {
     // The button is only interactable when the money covers the price; a press that reaches it
     // anyway (a stale button) must not leave the player in debt.
     if (p->gold() < costs[at]) return;
+    // The price and the bought flag reach the disk together, or the player pays for nothing.
+    engine::Prefs::Batch batch;
     p->AddGold(-costs[at]);
     SaveBought();
     p->SaveData();

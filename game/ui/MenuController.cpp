@@ -4,6 +4,7 @@
 
 #include "engine/core/SceneManager.h"
 #include "engine/input/Input.h"
+#include "engine/prefs/Prefs.h"
 #include "game/core/FishData.h"
 #include "game/core/PlayerData.h"
 #include "game/services/VelkAdsManager.h"
@@ -134,7 +135,12 @@ void MenuController::OnEarnButtonClick() {
 
 void MenuController::OnIncentivizedComplited() {
     if (!(rewardSpinGO && rewardSpinGO->activeInHierarchy()))
-        if (PlayerData* p = profile()) p->AddGold(kEarnReward);
+        if (PlayerData* p = profile()) {
+            // The money with the earned-money count it adds to.
+            engine::Prefs::Batch batch;
+            p->AddGold(kEarnReward);
+            p->SaveData();
+        }
     RefreshMoneyLabels();
 }
 

@@ -29,6 +29,8 @@ void ShopItem::Buy() {
     PlayerData* profile = PlayerData::instance.get();
     if (!profile) return;
     engine::Debug::Log("Buy");
+    // The bought flag and the price reach the disk together.
+    engine::Prefs::Batch batch;
     setIsBought(true);
     profile->AddGold(-cost);
     if (shop) shop->setMoney(engine::Prefs::GetInt(shop->moneyPrefsKey, 0));

@@ -271,6 +271,51 @@ TEST_F(PrefsTest, AKillDuringSaveLeavesOneWholeSave) {
     EXPECT_TRUE(errors.empty());
 }
 
+// Saves made inside a batch, by whoever makes them, wait for the outermost batch's commit, and
+// what it commits is one transaction: killed at that commit, the file holds none of it.
+TEST_F(PrefsTest, ABatchReachesTheDiskWholeAtItsOutermostCommitOrNotAtAll) {
+    ASSERT_TRUE(Prefs::Open(dir));
+    Prefs::SetInt("money", 100);
+    ASSERT_TRUE(Prefs::Save());
+    const auto stored = [&](const char* key) {
+        return queryText(file(), std::string("SELECT value FROM prefs WHERE key = '") + key + "'");
+    };
+    {
+        Prefs::Batch purchase;
+        Prefs::SetInt("money", 40);
+        EXPECT_TRUE(Prefs::Save());
+        {
+            Prefs::Batch inner;
+            Prefs::SetInt("rodsBought1", 1);
+            EXPECT_TRUE(inner.Commit());
+        }
+        EXPECT_EQ(stored("money"), "100");
+        EXPECT_EQ(stored("rodsBought1"), "<no row>");
+        EXPECT_TRUE(purchase.Commit());
+        EXPECT_EQ(stored("money"), "40");
+        EXPECT_EQ(stored("rodsBought1"), "1");
+    }
+    Prefs::Close();
+
+    const pid_t child = fork();
+    ASSERT_GE(child, 0);
+    if (child == 0) {
+        setenv("TL_PREFS_KILL_AT_COMMIT", "1", 1);
+        if (!Prefs::Open(dir)) _exit(3);
+        Prefs::Batch purchase;
+        Prefs::SetInt("money", 0);
+        Prefs::Save();
+        Prefs::SetInt("rodsBought2", 1);
+        purchase.Commit();
+        _exit(4);
+    }
+    int status = 0;
+    ASSERT_EQ(waitpid(child, &status, 0), child);
+    ASSERT_TRUE(WIFSIGNALED(status) && WTERMSIG(status) == SIGKILL) << "exit " << WEXITSTATUS(status);
+    EXPECT_EQ(stored("money"), "40");
+    EXPECT_EQ(stored("rodsBought2"), "<no row>");
+}
+
 TEST_F(PrefsTest, ADamagedFileIsSetAsideWithOneLineAndAFreshStoreStarts) {
     const std::string garbage = "this is not a database, just some bytes a crash left behind\n";
     { std::ofstream(file(), std::ios::binary) << garbage; }
