@@ -5,6 +5,7 @@
 #include "engine/core/Application.h"
 #include "engine/core/Debug.h"
 #include "engine/prefs/Prefs.h"
+#include "game/core/CheckedSum.h"
 #include "game/core/LocationsData.h"
 #include "game/core/StaticInstance.h"
 
@@ -58,16 +59,18 @@ void PlayerData::setGold(int value) {
 }
 
 void PlayerData::AddGold(int value) {
-    if (value > 0) earnedGoldForAchievement += value;
-    if (value < 0) spendedGoldForAchievement += -value;
-    setGold(gold() + value);
+    const long long change = value;
+    if (change > 0) earnedGoldForAchievement = CheckedSum(earnedGoldForAchievement, change, "earnedGoldForAchievement");
+    if (change < 0)
+        spendedGoldForAchievement = CheckedSum(spendedGoldForAchievement, -change, "spendedGoldForAchievement");
+    setGold(CheckedSum(gold(), change, "money"));
     OnAddMoney.Invoke();
 }
 
 void PlayerData::AddExp(int value) {
     if (playerLevel >= playerMaxLevel) return;
     const int need = GetExpToNextLevel();
-    playerExp += value;
+    playerExp = CheckedSum(playerExp, value, "playerExp");
     if (playerExp <= need) return;
     // One level per call, even when the rest would already fill the next one.
     playerLevel += 1;

@@ -1,6 +1,7 @@
 #include "game/shop/ExtendShop.h"
 
 #include "engine/prefs/Prefs.h"
+#include "game/core/CheckedSum.h"
 #include "game/shop/ExtendShopItem.h"
 #include "game/shop/module/ShopUI.h"
 
@@ -17,6 +18,6 @@ void ExtendShop::Init() {
 }
 
 void ExtendShop::AddMoney200000() {
-    engine::Prefs::SetInt(moneyPrefsKey, money() + 2000);
+    engine::Prefs::SetInt(moneyPrefsKey, CheckedSum(money(), 2000, moneyPrefsKey));
     engine::Prefs::Save();
 }

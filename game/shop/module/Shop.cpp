@@ -3,6 +3,7 @@
 #include "engine/core/Debug.h"
 #include "engine/core/SceneManager.h"
 #include "engine/prefs/Prefs.h"
+#include "game/core/CheckedSum.h"
 #include "game/core/StaticInstance.h"
 #include "game/shop/module/ShopItem.h"
 #include "game/shop/module/ShopUI.h"
@@ -52,7 +53,7 @@ ShopItem* Shop::GetItemById(int id) const {
 }
 
 void Shop::AddMoney200000() {
-    engine::Prefs::SetInt(moneyPrefsKey, money() + 2000);
+    engine::Prefs::SetInt(moneyPrefsKey, CheckedSum(money(), 2000, moneyPrefsKey));
     engine::Prefs::Save();
 }
 

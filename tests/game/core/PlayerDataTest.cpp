@@ -247,10 +247,14 @@ TEST_F(PlayerDataTest, AddExpGainsAtMostOneLevelPerCall) {
         int level, exp, add;
         int wantLevel, wantExp, levelUps;
     } cases[] = {
-        {1, 0, 301, 2, 1, 1},     {1, 0, 300, 1, 300, 0},   // reaching the need exactly is not enough
-        {1, 0, 2000, 2, 1700, 1},                           // one level only, the rest waits
-        {2, 1700, 1, 3, 1251, 1},                           // 450 needed at level 2
-        {29, 4500, 1, 30, 1, 1},  {30, 0, 5000, 30, 0, 0},  // the top level takes no experience
+        {1, 0, 301, 2, 1, 1},
+        {1, 0, 300, 1, 300, 0},    // reaching the need exactly is not enough
+        {1, 0, 2000, 2, 1700, 1},  // one level only, the rest waits
+        {2, 1700, 1, 3, 1251, 1},  // 450 needed at level 2
+        {29, 4500, 1, 30, 1, 1},
+        {30, 0, 5000, 30, 0, 0},  // the top level takes no experience
+        // Past the store's range the experience stops at its end, then pays the level.
+        {1, 1000, INT32_MAX, 2, INT32_MAX - 300, 1},
     };
     for (const auto& c : cases) {
         Restart();
@@ -285,6 +289,8 @@ TEST_F(PlayerDataTest, AddGoldCountsEarnedAndSpentMoneyAndSavesIt) {
         {1200, 0, 1200, 0, 0},  // still raises the event
         {100, 1200, 1300, 1200, 0},
         {300, -300, 0, 0, 300},
+        // Past the store's range the money stops at its end, with one line, and no wrap.
+        {INT32_MAX - 50, 100, INT32_MAX, 100, 0},
     };
     for (const auto& c : cases) {
         Restart();
@@ -300,8 +306,13 @@ TEST_F(PlayerDataTest, AddGoldCountsEarnedAndSpentMoneyAndSavesIt) {
             earnedSeen = p->earnedGoldForAchievement;
             spentSeen = p->spendedGoldForAchievement;
         });
+        int lines = 0;
+        const int listener = engine::Debug::AddListener(
+            [&](engine::LogLevel level, const std::string&) { lines += level == engine::LogLevel::Error; });
         p->AddGold(c.add);
+        engine::Debug::RemoveListener(listener);
         SCOPED_TRACE(std::to_string(c.money) + " + " + std::to_string(c.add));
+        EXPECT_EQ(lines, c.wantMoney == INT32_MAX ? 1 : 0);
         EXPECT_EQ(p->gold(), c.wantMoney);
         EXPECT_EQ(OnDisk("money"), c.wantMoney);  // on disk at once
         EXPECT_EQ(p->earnedGoldForAchievement, 10 + c.earned);

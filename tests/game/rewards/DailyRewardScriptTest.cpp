@@ -83,6 +83,14 @@ TEST_F(DailyRewardRule, OffersAndPaysByTheStoredDayTheClaimAndTheDaysSince) {
     }
 }
 
+// Money near the top of what the store keeps stays there instead of wrapping to a debt.
+TEST_F(DailyRewardRule, APaymentPastTheStoredRangeKeepsTheLargestAmount) {
+    engine::Prefs::SetInt("money", INT32_MAX - 10);
+    CreateScript()->ApplyReward();
+    EXPECT_EQ(engine::Prefs::GetInt("money"), INT32_MAX);
+    EXPECT_EQ(engine::Prefs::GetInt("IsDailyRewardClaimed"), 1);
+}
+
 TEST_F(DailyRewardRule, TheAmountTableHoldsItsEndsBeyondThem) {
     DailyRewardScript* script = CreateScript();
     const std::pair<int, int> cases[] = {{-5, 100}, {0, 100}, {1, 100}, {4, 400}, {7, 700}, {8, 700}, {9, 700}};
