@@ -30,6 +30,7 @@
 #include "game/scenes/MenuScene.h"
 #include "game/scenes/menu/RewardWheelScreen.h"
 #include "game/services/OnlineServices.h"
+#include "game/ui/ButtonClick.h"
 
 namespace game {
 
@@ -159,6 +160,8 @@ int Prepare(const GameOptions& options) {
     // The program installs input, drawing, UI, tweens and sound; these two are the game's to add.
     engine::Physics::Install();
     engine::net::NetworkTime::Install();
+    // Every button of the menus and the HUD answers a press with the game's click.
+    ButtonClick::Install();
     // Reminders live beside the store, in its file; a memory store keeps them in memory too.
     engine::LocalNotifications::Open(engine::Prefs::path());
     engine::LocalNotifications::Install();

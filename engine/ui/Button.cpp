@@ -14,7 +14,13 @@ void Button::OnPointerUp(PointerEventData& e) {
 }
 
 void Button::OnPointerClick(PointerEventData&) {
-    if (IsInteractable()) onClick.Invoke();
+    Press();
+}
+
+void Button::Press() {
+    if (!IsInteractable()) return;
+    if (clickSound) clicked.Invoke(*this);
+    onClick.Invoke();
 }
 
 }  // namespace engine

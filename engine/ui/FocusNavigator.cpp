@@ -182,7 +182,7 @@ void FocusNavigator::Update() {
             ring_->SetActive(false);
             return;
         }
-        b->onClick.Invoke();
+        b->Press();
     }
     // A screen that closed under the ring takes the ring's look away with it.
     if (ringShown() && (!focused_ || !focused_->isActiveAndEnabled())) ring_->SetActive(false);

@@ -177,7 +177,13 @@ void ArrowController::SpawnArrowInfoText(const std::string& s) {
     copy->SetActive(true);
     spawnedArrowInfoTextTransform = copy->transform();
     spawnedArrowInfoText = copy->GetComponentInChildren<engine::Text>(true);
-    if (spawnedArrowInfoText) spawnedArrowInfoText->setText(s);
+    if (spawnedArrowInfoText) {
+        spawnedArrowInfoText->setText(s);
+        spawnedArrowInfoText->setColor(s == "Perfect" ? perfectTextColor
+                                       : s == "Good"  ? goodTextColor
+                                       : s == "Bad"   ? badTextColor
+                                                      : missTextColor);
+    }
     engine::Tweens::MoveLocalY(copy->transform(), copy->transform()->localPosition().y + 100.f, arrowTextInfoLifeTime);
     engine::Object::Destroy(copy, arrowTextInfoLifeTime);
 }

@@ -45,6 +45,11 @@ public:
     engine::Template arrowInfoTextTemplate;
 
     float arrowTextInfoLifeTime = 1.f;
+    // The result label's colour for each verdict, best to worst.
+    engine::Color perfectTextColor = engine::Color::FromBytes(76, 196, 96);
+    engine::Color goodTextColor = engine::Color::FromBytes(38, 194, 178);
+    engine::Color badTextColor = engine::Color::FromBytes(255, 176, 32);
+    engine::Color missTextColor = engine::Color::FromBytes(240, 72, 72);
 
     void StartSpawn();
     void CheckArrow(int arrowId);

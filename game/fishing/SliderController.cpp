@@ -1,5 +1,6 @@
 #include "game/fishing/SliderController.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "engine/core/Random.h"
@@ -40,6 +41,7 @@ void SliderController::SetActiveSlidesGO(bool isActive) {
 
 void SliderController::SpawnSlides() {
     currentTry = 0;
+    delayLeft = kStartDelay;
     SetActiveSlidesGO(true);
     SetZones();
     StartRoutine(SetHandler());
@@ -81,12 +83,15 @@ void SliderController::SetGradient(int id) {
 }
 
 engine::Routine SliderController::SetHandler() {
-    co_await engine::Wait(3.f);
+    co_await engine::Wait(kStartDelay);
+    delayLeft = 0.f;
     isNeedGo = true;
     if (cathButtonGO) cathButtonGO->SetActive(true);
 }
 
 void SliderController::Update() {
+    // Only shown: the routine's wait is what ends the delay.
+    if (!isNeedGo && delayLeft > 0.f) delayLeft = std::max(0.f, delayLeft - engine::Time::deltaTime());
     if (!isNeedGo || !slider) return;
     const float step = engine::Time::deltaTime() * speedKoef;
     if (isUpMove) {
@@ -132,7 +137,10 @@ void SliderController::SpawnSlidesInfoText(const std::string& s) {
     copy->SetActive(true);
     spawnedSlidesInfoTextTransform = copy->transform();
     spawnedSlidesInfoText = copy->GetComponentInChildren<engine::Text>(true);
-    if (spawnedSlidesInfoText) spawnedSlidesInfoText->setText(s);
+    if (spawnedSlidesInfoText) {
+        spawnedSlidesInfoText->setText(s);
+        spawnedSlidesInfoText->setColor(s == "Bad" ? badTextColor : goodTextColor);
+    }
     engine::Tweens::MoveLocalY(copy->transform(), copy->transform()->localPosition().y + 100.f, slidesTextInfoLifeTime);
     engine::Object::Destroy(copy, slidesTextInfoLifeTime);
 }

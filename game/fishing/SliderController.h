@@ -43,6 +43,12 @@ public:
 
     float slidesTextInfoLifeTime = 1.f;
     float speedKoef = 1.f;  // slider units per second of scaled time
+    // The result label's colour for each verdict: a bad try must not read as a good one.
+    engine::Color goodTextColor = engine::Color::FromBytes(76, 196, 96);
+    engine::Color badTextColor = engine::Color::FromBytes(240, 72, 72);
+
+    // Seconds the marker stands still at the start of a series, the zones on show.
+    static constexpr float kStartDelay = 3.f;
 
     void SpawnSlides();
     void OnCatchButtonClick();
@@ -51,6 +57,8 @@ public:
 
     // Read-only views for the HUD, the built-in player and tests.
     bool isMarkerMoving() const { return isNeedGo; }
+    // Scaled seconds left of the start delay (0 once the marker moves, or with no series).
+    float startDelayLeft() const { return delayLeft; }
     int triesMade() const { return currentTry; }
     const std::vector<bool>& zonesGoodness() const { return cellsGoodness; }
 
@@ -72,6 +80,7 @@ private:
     engine::Ref<GradientLeftRight> grad;
     bool isNeedGo = false;
     bool isUpMove = true;
+    float delayLeft = 0.f;
     engine::Ref<engine::Transform> spawnedSlidesInfoTextTransform;
     engine::Ref<engine::Text> spawnedSlidesInfoText;
 

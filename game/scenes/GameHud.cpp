@@ -1,5 +1,6 @@
 #include "game/scenes/GameHud.h"
 
+#include <functional>
 #include <string>
 
 #include "engine/anim/Animation.h"
@@ -18,6 +19,7 @@
 #include "game/tournament/FishInfoController.h"
 #include "game/tournament/PlayerTableController.h"
 #include "game/tournament/Timer.h"
+#include "game/ui/Celebration.h"
 #include "game/ui/GameMenuController.h"
 #include "game/ui/HoldCue.h"
 #include "game/ui/PoppupController.h"
@@ -241,6 +243,8 @@ engine::Button* BuildFishingButton(GameObject* hud, GameController* game, GameMe
 
     engine::Button* b = rt->gameObject()->AddComponent<engine::Button>();
     UiKit::ButtonTints(b);
+    // Held and let go all through a fight: its sounds are the cast's, the reel's and the fish's.
+    b->clickSound = false;
     // One control, three bindings: the click aims and throws, press and release hold the line.
     b->onClick.AddListener(game, &GameController::OnFishingButtonClick);
     b->onPress.AddListener(game, &GameController::OnFishingButtonDown);
@@ -318,46 +322,56 @@ void BuildMenus(GameObject* hud, GameMenuController* menu) {
     pause->SetActive(false);
     menu->PauseUI = pause;
 
-    // The result on the left (place, reward, the ways on), the final standings on the right. The
-    // built-in player finds the texts and buttons as the card's children by these names.
+    // The result on the left (place, reward), the final standings on the right, the ways on in one
+    // row across the bottom, centred on whichever of them the outcome leaves. The built-in player
+    // finds the texts and buttons as the card's children by these names.
     GameObject* end = UiKit::FullScreen("EndGameMenu", hud);
-    card = MenuCard(end, {1280.f, 760.f}, "TOURNAMENT OVER", UiPalette::kGold);
+    card = MenuCard(end, {1280.f, 800.f}, GameMenuController::kEndTitle, UiPalette::kWhite);
+    menu->EndTitleText = card->transform()->Find("Title")->gameObject()->GetComponent<engine::Text>();
     constexpr float kLeft = -310.f;  // the result column's middle, from the card's
-    UiKit::OneLine(UiKit::Label(UiKit::Rect("PlaceLabel", card, {0.5f, 1.f}, {kLeft, -170.f}, {500.f, 50.f}),
+    UiKit::OneLine(UiKit::Label(UiKit::Rect("PlaceLabel", card, {0.5f, 1.f}, {kLeft, -190.f}, {500.f, 50.f}),
                                 "YOUR PLACE", 34, UiPalette::kMuted));
-    RectTransform* place = UiKit::Rect("PlaceText", card, {0.5f, 1.f}, {kLeft, -245.f}, {500.f, 110.f});
+    RectTransform* place = UiKit::Rect("PlaceText", card, {0.5f, 1.f}, {kLeft, -265.f}, {500.f, 110.f});
     menu->PlaceText = UiKit::OneLine(UiKit::Label(place, "", 100, UiPalette::kWhite));
     // The caption is the text's child, so that both hide together when nothing is paid.
-    RectTransform* reward = UiKit::Rect("RewardText", card, {0.5f, 1.f}, {kLeft, -390.f}, {500.f, 70.f});
+    RectTransform* reward = UiKit::Rect("RewardText", card, {0.5f, 1.f}, {kLeft, -420.f}, {500.f, 70.f});
     menu->RewardText = UiKit::OneLine(UiKit::Label(reward, "", 56, UiPalette::kGold));
     UiKit::OneLine(UiKit::Label(UiKit::Rect("Label", reward->gameObject(), {0.5f, 1.f}, {0.f, 30.f}, {500.f, 44.f}),
                                 "REWARD", 34, UiPalette::kMuted));
     menu->RewardRowGO = reward->gameObject();
-    RectTransform* noReward = UiKit::Rect("NoRewardText", card, {0.5f, 1.f}, {kLeft, -440.f}, {500.f, 90.f});
+    RectTransform* noReward = UiKit::Rect("NoRewardText", card, {0.5f, 1.f}, {kLeft, -430.f}, {500.f, 90.f});
     UiKit::Label(noReward, "NO PRIZE THIS TIME\nFirst place takes the reward", 32, UiPalette::kMuted);
     noReward->gameObject()->SetActive(false);
     menu->NoRewardRowGO = noReward->gameObject();
-    // The button and its shadow in one slot, so that a hidden button leaves nothing behind.
-    GameObject* nextSlot = UiKit::Rect("NextLevel", card, {0.5f, 0.f}, {kLeft, 260.f}, {480.f, 110.f})->gameObject();
-    UiKit::PillButton("Button", nextSlot, {0.5f, 0.5f}, {0.f, 0.f}, {480.f, 110.f}, UiPalette::kOrange, "NEXT LEVEL",
-                      50, [m] {
-                          if (m) m->OnNextLevelButtonClick();
-                      });
-    UiKit::PillButton("Replay", card, {0.5f, 0.f}, {kLeft - 125.f, 110.f}, {230.f, 100.f}, UiPalette::kTeal, "REPLAY",
-                      40, [m] {
-                          if (m) m->LoadScene("game");
-                      });
-    UiKit::PillButton("Menu", card, {0.5f, 0.f}, {kLeft + 125.f, 110.f}, {230.f, 100.f}, UiPalette::kNavyLight, "MENU",
-                      40, [m] {
-                          if (m) m->LoadScene("Menu");
-                      });
-    RectTransform* standings = UiKit::Rect("Standings", card, {1.f, 0.5f}, {-330.f, -40.f}, {540.f, 600.f});
+    // Each button and its shadow in one slot, so that a hidden button leaves nothing behind.
+    auto slot = [card](const char* name, float width, float height, const Color& colour, const char* text, int size,
+                       std::function<void()> onClick) {
+        RectTransform* rt = UiKit::Rect(name, card, {0.5f, 0.f}, {0.f, 100.f}, {width, height});
+        UiKit::PillButton("Button", rt->gameObject(), {0.5f, 0.5f}, {0.f, 0.f}, {width, height}, colour, text, size,
+                          std::move(onClick));
+        return rt;
+    };
+    RectTransform* replay = slot("Replay", 280.f, 104.f, UiPalette::kTeal, "REPLAY", 40, [m] {
+        if (m) m->LoadScene("game");
+    });
+    RectTransform* next = slot("NextLevel", 440.f, 110.f, UiPalette::kOrange, "NEXT LEVEL", 50, [m] {
+        if (m) m->OnNextLevelButtonClick();
+    });
+    RectTransform* toMenu = slot("Menu", 280.f, 104.f, UiPalette::kNavyLight, "MENU", 40, [m] {
+        if (m) m->LoadScene("Menu");
+    });
+    menu->EndButtons = {replay, next, toMenu};
+    RectTransform* standings =
+        UiKit::Rect("Standings", card, {1.f, 1.f}, {-330.f, -150.f}, {540.f, 420.f}, {0.5f, 1.f});
     UiKit::OneLine(UiKit::Label(UiKit::Rect("Title", standings->gameObject(), {0.5f, 1.f}, {0.f, -30.f}, {500.f, 50.f}),
                                 "FINAL STANDINGS", 34, UiPalette::kMuted));
     menu->StandingsSlot = UiKit::Rect("Table", standings->gameObject(), {0.5f, 1.f}, {0.f, -80.f}, {10.f, 10.f});
+    // A win's rays and confetti, over the card and under nothing that takes the pointer.
+    menu->WinCelebrationGO =
+        Celebration::Build(card, static_cast<RectTransform*>(card->transform()->Find("Title")))->gameObject();
     end->SetActive(false);
     menu->EndGameUI = end;
-    menu->NextLevelButtonGO = nextSlot;
+    menu->NextLevelButtonGO = next->gameObject();
 
     GameObject* lose = UiKit::FullScreen("LoseContinueMenu", hud);
     card = MenuCard(lose, {760.f, 640.f}, "TOUGH WATERS", UiPalette::kOrange);
@@ -368,9 +382,15 @@ void BuildMenus(GameObject* hud, GameMenuController* menu) {
                       "SKIP MISSION", 50, [m] {
                           if (m) m->OnAutoCompleteButtonClick();
                       });
-    UiKit::PillButton("Menu", card, {0.5f, 0.f}, {0.f, 110.f}, {320.f, 100.f}, UiPalette::kNavyLight, "MENU", 40, [m] {
-        if (m) m->LoadScene("Menu");
-    });
+    // It opens over the end-of-game menu, so it keeps that menu's other ways on.
+    UiKit::PillButton("Replay", card, {0.5f, 0.f}, {-140.f, 110.f}, {250.f, 100.f}, UiPalette::kTeal, "REPLAY", 40,
+                      [m] {
+                          if (m) m->LoadScene("game");
+                      });
+    UiKit::PillButton("Menu", card, {0.5f, 0.f}, {140.f, 110.f}, {250.f, 100.f}, UiPalette::kNavyLight, "MENU", 40,
+                      [m] {
+                          if (m) m->LoadScene("Menu");
+                      });
     lose->SetActive(false);
     menu->LoseContinueMenuGO = lose;
 

@@ -48,13 +48,15 @@ void Card(RectTransform* holder) {
     UiKit::DropShadow(panel, UiKit::kRadiusPanel, 12.f);
 }
 
-// The floating result label: the placeholder in the layout and the template of its copies.
+// The floating result label: the placeholder in the layout and the template of its copies. On a
+// navy pill of its own, as it floats over the sky and the trees; its colour is the verdict's.
 engine::Template LabelTemplate(int size) {
     return [size] {
         GameObject* go = GameObject::Create("ResultLabel");
         RectTransform* rt = go->AddComponent<RectTransform>();
-        rt->setSizeDelta({420.f, 110.f});
-        UiKit::Label(rt, "", size, UiPalette::kGold);
+        rt->setSizeDelta({330.f, 100.f});
+        UiKit::Rounded(rt, UiKit::kRadiusPill, UiPalette::kNavy)->setRaycastTarget(false);
+        UiKit::OneLine(UiKit::FillLabel(go, "Text", "", size, UiPalette::kGold));
         return go;
     };
 }
@@ -84,8 +86,9 @@ void BuildStrike(GameObject* hud, GameController* game, TrainingMenu* menu) {
     SliderController* slides = game->slides;
     RectTransform* panel = UiKit::Rect("StrikeSlider", hud, kChallengeAnchor, {0.f, 0.f}, {kBarWidth + 80.f, 250.f});
     Card(panel);
-    Capitals(UiKit::Label(UiKit::Rect("Hint", panel->gameObject(), {0.5f, 1.f}, {0.f, -40.f}, {kBarWidth, 50.f}),
-                          "Strike on green", 36, UiPalette::kWhite));
+    menu->strikeHintText =
+        UiKit::Label(UiKit::Rect("Hint", panel->gameObject(), {0.5f, 1.f}, {0.f, -40.f}, {kBarWidth, 50.f}),
+                     TrainingMenu::kStrikeHint, 36, UiPalette::kWhite);
 
     RectTransform* zones = UiKit::Rect("Zones", panel->gameObject(), {0.5f, 0.5f}, {0.f, -20.f}, {kBarWidth, 70.f});
     for (int i = 0; i < 9; ++i) {
@@ -115,7 +118,18 @@ void BuildStrike(GameObject* hud, GameController* game, TrainingMenu* menu) {
         if (s) s->OnCatchButtonClick();
     });
 
-    const engine::Template label = LabelTemplate(72);
+    // Where the catch button comes, the seconds until it does.
+    RectTransform* count = UiKit::Rect("StrikeCountdown", hud, {1.f, 0.f}, {-230.f, 230.f}, {290.f, 290.f});
+    UiKit::Circle(count, UiPalette::kNavy)->setRaycastTarget(false);
+    UiKit::OneLine(UiKit::Label(UiKit::Rect("Caption", count->gameObject(), {0.5f, 0.5f}, {0.f, 70.f}, {250.f, 50.f}),
+                                "GET READY", 32, UiPalette::kMuted));
+    menu->countdownText = UiKit::OneLine(
+        UiKit::Label(UiKit::Rect("Seconds", count->gameObject(), {0.5f, 0.5f}, {0.f, -20.f}, {200.f, 140.f}), "3", 120,
+                     UiPalette::kGold));
+    count->gameObject()->SetActive(false);
+    menu->countdownGO = count->gameObject();
+
+    const engine::Template label = LabelTemplate(60);
     slides->SlidesGO = panel->gameObject();
     slides->zoneContainer = zones->transform();
     slides->width = kBarWidth;
@@ -123,7 +137,6 @@ void BuildStrike(GameObject* hud, GameController* game, TrainingMenu* menu) {
     slides->cathButtonGO = catchRt->gameObject();
     slides->slidesInfoTextGO = Placeholder(panel->gameObject(), {0.f, 150.f}, label);
     slides->slidesInfoTextTemplate = label;
-    (void)menu;
 }
 
 void BuildArrows(GameObject* hud, GameController* game, TrainingMenu* menu) {
@@ -161,7 +174,7 @@ void BuildArrows(GameObject* hud, GameController* game, TrainingMenu* menu) {
             return go;
         });
     }
-    const engine::Template label = LabelTemplate(72);
+    const engine::Template label = LabelTemplate(60);
     GameObject* labels = UiKit::Rect("ArrowLabels", hud, kChallengeAnchor, {0.f, 0.f}, {10.f, 10.f})->gameObject();
     arrows->arrowsContainer = strip;
     arrows->arrowInfoTextGO = Placeholder(labels, {0.f, 140.f}, label);
@@ -186,19 +199,33 @@ void BuildChooser(GameObject* hud, TrainingMenu* menu) {
 
     RectTransform* dim = UiKit::Fill("TrainingChooser", hud);
     dim->gameObject()->AddComponent<engine::Image>()->setColor(Color::FromBytes(6, 12, 24, 150));
-    RectTransform* card = UiKit::Rect("Card", dim->gameObject(), {0.5f, 0.5f}, {0.f, 0.f}, {700.f, 600.f});
+    RectTransform* card = UiKit::Rect("Card", dim->gameObject(), {0.5f, 0.5f}, {0.f, 0.f}, {760.f, 780.f});
     UiKit::Rounded(card, UiKit::kRadiusPanel, UiPalette::kNavy);
     UiKit::DropShadow(card, UiKit::kRadiusPanel, 12.f);
-    TitleBar(card->gameObject(), {640.f, 96.f}, "Training", nullptr);
-    Pill("Strike", card->gameObject(), {0.5f, 0.5f}, {0.f, 80.f}, {520.f, 110.f}, UiPalette::kOrange, "Strike slider",
-         46, [m] {
-             if (m) m->StartStrike();
-         });
-    Pill("Arrows", card->gameObject(), {0.5f, 0.5f}, {0.f, -60.f}, {520.f, 110.f}, UiPalette::kOrange, "Arrow run", 46,
-         [m] {
-             if (m) m->StartArrows();
-         });
-    Pill("Close", card->gameObject(), {0.5f, 0.f}, {0.f, 90.f}, {300.f, 96.f}, UiPalette::kNavyLight, "Close", 40, [m] {
+    TitleBar(card->gameObject(), {700.f, 96.f}, "Training", nullptr);
+    // Each practice with a line on what it trains: neither changes a catch, and a player should
+    // know what the time is for.
+    const struct {
+        const char* name;
+        const char* caption;
+        const char* purpose;
+        float y;
+        void (TrainingMenu::*start)();
+    } choices[2] = {
+        {"Strike", "Strike slider", TrainingMenu::kStrikePurpose, 175.f, &TrainingMenu::StartStrike},
+        {"Arrows", "Arrow run", TrainingMenu::kArrowsPurpose, -45.f, &TrainingMenu::StartArrows},
+    };
+    for (const auto& c : choices) {
+        auto start = c.start;
+        Pill(c.name, card->gameObject(), {0.5f, 0.5f}, {0.f, c.y}, {520.f, 110.f}, UiPalette::kOrange, c.caption, 46,
+             [m, start] {
+                 if (m) (m.get()->*start)();
+             });
+        UiKit::Label(UiKit::Rect(std::string(c.name) + "Purpose", card->gameObject(), {0.5f, 0.5f}, {0.f, c.y - 100.f},
+                                 {640.f, 80.f}),
+                     c.purpose, 30, UiPalette::kMuted);
+    }
+    Pill("Close", card->gameObject(), {0.5f, 0.f}, {0.f, 80.f}, {300.f, 96.f}, UiPalette::kNavyLight, "Close", 40, [m] {
         if (m) m->OnCloseChooser();
     });
     menu->chooserGO = dim->gameObject();

@@ -17,6 +17,7 @@
 #include "game/fishing/TimeScaleController.h"
 #include "game/fishing/TouchController.h"
 #include "game/services/VelkAdsManager.h"
+#include "game/ui/UiPalette.h"
 
 namespace {
 // The rewarded advert of the auto-complete offer; the ads service may not offer it yet, and
@@ -198,14 +199,40 @@ void GameMenuController::ShowEndGameMenu() {
         }
         PlayerTableForCompetition->SetActive(true);
     }
+    const bool won = endShowsWin();
+    if (EndTitleText) {
+        EndTitleText->setText(won ? kWinTitle : kEndTitle);
+        EndTitleText->setColor(won ? UiPalette::kGold : UiPalette::kWhite);
+    }
+    if (WinCelebrationGO) WinCelebrationGO->SetActive(won);
+    LayOutEndButtons();
     isPause = true;
     if (TimeScaleController* tsc = TimeScaleController::instance) tsc->SetPause(true);
     if (EndGameUI) EndGameUI->SetActive(true);
     AudioController::StopAllAudios();
 }
 
+bool GameMenuController::endShowsWin() const {
+    // The place text is "place/players", written just before the card opens.
+    return PlaceText && PlaceText->text().rfind("1/", 0) == 0;
+}
+
+void GameMenuController::LayOutEndButtons() {
+    constexpr float kGap = 36.f;
+    float width = -kGap;
+    for (const auto& b : EndButtons)
+        if (b && b->gameObject()->activeSelf()) width += b->sizeDelta().x + kGap;
+    float x = -width * 0.5f;
+    for (const auto& b : EndButtons) {
+        if (!b || !b->gameObject()->activeSelf()) continue;
+        b->setAnchoredPosition({x + b->sizeDelta().x * 0.5f, b->anchoredPosition().y});
+        x += b->sizeDelta().x + kGap;
+    }
+}
+
 void GameMenuController::SetActiveNextLevelButton(bool value) {
     if (NextLevelButtonGO) NextLevelButtonGO->SetActive(value);
+    LayOutEndButtons();
 }
 
 void GameMenuController::LoseContinueMenuShow() {
@@ -281,9 +308,12 @@ void GameMenuController::HandleKeys() {
     // press), the release lets go.
     // A strike series has Space for its catch button (dead in the start delay), not for the rod.
     SliderController* slides = gc->slides;
+    ArrowController* arrows = gc->arrows;
+    // And an arrow run has the fishing button put away, its lead-in included.
+    const bool arrowRun = arrows && (arrows->isInLeadIn() || arrows->isStripShown());
     if (slides && slides->SlidesGO && slides->SlidesGO->activeSelf()) {
         if (Input::GetKeyDown(KeyCode::Space) && !isPause && slides->isMarkerMoving()) slides->OnCatchButtonClick();
-    } else if (Input::GetKeyDown(KeyCode::Space) && !isPause) {
+    } else if (Input::GetKeyDown(KeyCode::Space) && !isPause && !arrowRun) {
         spaceHeld_ = true;
         gc->OnFishingButtonDown();
         gc->OnFishingButtonClick();
@@ -294,7 +324,6 @@ void GameMenuController::HandleKeys() {
     }
 
     // An arrow run on the strip takes the arrow keys as answers while no fight prompt is on show.
-    ArrowController* arrows = gc->arrows;
     if (arrows && !gc->swipeShowNow && arrows->isStripShown() && engine::Time::timeScale() > 0.f) {
         if (Input::GetKeyDown(KeyCode::LeftArrow)) arrows->CheckArrow(ArrowController::kLeft);
         if (Input::GetKeyDown(KeyCode::RightArrow)) arrows->CheckArrow(ArrowController::kRight);

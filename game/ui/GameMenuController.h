@@ -36,6 +36,9 @@ public:
         "Excellent swipe!",                  // 7
         "Wrong swipe!",                      // 8
     };
+    // The end-of-game card's title: a win has its own, with a celebration round it.
+    static constexpr const char* kEndTitle = "TOURNAMENT OVER";
+    static constexpr const char* kWinTitle = "VICTORY!";
     static constexpr float kLongPoppup = 2.5f;
     static constexpr float kShortPoppup = 1.f;
 
@@ -51,6 +54,10 @@ public:
     // Shown in the reward's place when nothing is paid.
     engine::Ref<engine::GameObject> NoRewardRowGO;
     engine::Ref<engine::RectTransform> StandingsSlot;
+    engine::Ref<engine::Text> EndTitleText;
+    engine::Ref<engine::GameObject> WinCelebrationGO;  // shown on the card after a win only
+    // The card's ways on, left to right, in one row; those shown are centred on the card together.
+    std::vector<engine::Ref<engine::RectTransform>> EndButtons;
     std::vector<engine::Ref<engine::GameObject>> DeactiveOnEndObjects;
     engine::Ref<engine::GameObject> PlayerTableForCompetition;
     engine::Ref<engine::GameObject> PlayerTableForFreeFishing;
@@ -100,6 +107,8 @@ public:
     void LoadScene(const std::string& s);
 
     bool paused() const { return isPause; }
+    // Whether the end-of-game card tells of a win: first place, as its place text reads.
+    bool endShowsWin() const;
 
     void Awake() override;
     void Start() override;
@@ -116,4 +125,5 @@ private:
     engine::Routine ShakeBobber();
     PlayerData* profile();
     void HandleKeys();
+    void LayOutEndButtons();
 };

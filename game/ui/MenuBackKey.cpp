@@ -47,7 +47,7 @@ void MenuBackKey::Back() {
         engine::GameObject* screen = it->get();
         if (screen == quitDialogGO.get() || !screen->activeSelf()) continue;
         if (engine::Button* back = WayBack(screen)) {
-            back->onClick.Invoke();
+            back->Press();
             return;
         }
     }

@@ -1,5 +1,7 @@
 #include "game/ui/TrainingMenu.h"
 
+#include <cmath>
+
 #include "engine/core/Time.h"
 #include "game/fishing/ArrowController.h"
 #include "game/fishing/FirstPersonLook.h"
@@ -23,6 +25,7 @@ void TrainingMenu::Start() {
     Show(chooserGO, false);
     Show(resultCardGO, false);
     Show(leadInGO, false);
+    Show(countdownGO, false);
 }
 
 bool TrainingMenu::AttemptUnderWay() const {
@@ -100,6 +103,18 @@ void TrainingMenu::ShowResult(const std::string& title, const std::string& text)
     Show(resultCardGO, true);
 }
 
+void TrainingMenu::ShowCountdown() {
+    const SliderController* slides = game ? game->slides.get() : nullptr;
+    const float left =
+        series_ == Series::Strike && slides && !slides->isMarkerMoving() ? slides->startDelayLeft() : 0.f;
+    const int seconds = static_cast<int>(std::ceil(left));
+    Show(countdownGO, seconds > 0);
+    const std::string n = std::to_string(seconds);
+    if (countdownText && seconds > 0 && countdownText->text() != n) countdownText->setText(n);
+    const std::string hint = seconds > 0 ? "GET READY: " + n : kStrikeHint;
+    if (strikeHintText && strikeHintText->text() != hint) strikeHintText->setText(hint);
+}
+
 void TrainingMenu::OnCloseResult() {
     Show(resultCardGO, false);
 }
@@ -117,9 +132,10 @@ void TrainingMenu::Update() {
             End();  // called off by someone else: no result to show
         }
     }
-    if (series_ == Series::Strike) SetSeriesLayout(true);
-    if (series_ == Series::Arrows && arrows) SetSeriesLayout(arrows->isStripShown());
+    // The rod steps aside for the whole series: START under "get ready" would offer a cast.
+    if (series_ != Series::None) SetSeriesLayout(true);
     if (series_ == Series::Arrows && arrows) Show(leadInGO, arrows->isInLeadIn());
+    ShowCountdown();
 
     // Offered in free fishing between attempts; a result card or the chooser takes its place.
     const bool offer = game && game->isFreeFishing && series_ == Series::None && !busy && !Shown(chooserGO);

@@ -1,7 +1,8 @@
 // TrainingMenu: the free-fishing HUD's practice corner. While no attempt is under way a "Training"
 // button offers the strike slider and the arrow run; during a series the look is held still and
-// the fishing button steps aside (in an arrow run only once the strip shows: starting a cast in
-// the lead-in calls the run off), and each series ends on a small card with its judged results.
+// the fishing button steps aside (a cast started in an arrow run's lead-in all the same calls the
+// run off), the strike slider's start delay is counted down, and each series ends on a small card
+// with its judged results.
 #pragma once
 
 #include <string>
@@ -19,6 +20,11 @@ class TrainingMenu : public engine::Component {
 public:
     enum class Series { None, Strike, Arrows };
 
+    // The strike panel's hint, and what each practice is for, under its button in the chooser.
+    static constexpr const char* kStrikeHint = "STRIKE ON GREEN";
+    static constexpr const char* kStrikePurpose = "Practise your timing: strike while the marker is on green";
+    static constexpr const char* kArrowsPurpose = "Practise your swipes: answer each arrow as it crosses the middle";
+
     engine::Ref<GameController> game;  // its `slides` and `arrows` are the two challenges
     engine::Ref<FirstPersonLook> look;
     engine::Ref<engine::GameObject> trainingButtonGO;
@@ -27,6 +33,11 @@ public:
     engine::Ref<engine::Text> resultTitle;
     engine::Ref<engine::Text> resultText;
     engine::Ref<engine::GameObject> leadInGO;  // "get ready" while an arrow run leads in
+    // The strike panel's hint, which counts the start delay down, and the count where the catch
+    // button comes.
+    engine::Ref<engine::Text> strikeHintText;
+    engine::Ref<engine::GameObject> countdownGO;
+    engine::Ref<engine::Text> countdownText;
     // What steps aside while a series runs (the fishing button and its shadow).
     std::vector<engine::Ref<engine::GameObject>> hiddenDuringSeries;
     // The casting bar: once it shows, a cast has started.
@@ -54,6 +65,7 @@ private:
     void OnEndSlides();
     void OnEndArrows();
     void SetSeriesLayout(bool stepAside);
+    void ShowCountdown();
 
     Series series_ = Series::None;
     bool steppedAside_ = false;

@@ -101,6 +101,34 @@ TEST_F(UiTest, AClickNeedsDownAndUpOnTheSameButtonWithoutADrag) {
     EXPECT_EQ(m.releases, 1);
 }
 
+TEST_F(UiTest, EveryClickRaisesTheSharedClickOnceUnlessTheButtonIsQuietOrDisabled) {
+    std::vector<std::string> heard;
+    const EventToken token = Button::clicked.Add([&](Button& b) { heard.push_back(b.gameObject()->name()); });
+    Button* plain = button("Plain", canvasGo, {0.5f, 0.5f}, {-500.f, 0.f}, {200.f, 200.f});
+    Button* quiet = button("Quiet", canvasGo, {0.5f, 0.5f}, {0.f, 0.f}, {200.f, 200.f});
+    quiet->clickSound = false;
+    Button* off = button("Off", canvasGo, {0.5f, 0.5f}, {500.f, 0.f}, {200.f, 200.f});
+    off->setInteractable(false);
+    int clicks = 0;
+    for (Button* b : {plain, quiet, off}) b->onClick.AddListener([&] { ++clicks; });
+    frames();
+    auto centre = [](Button* b) { return b->GetComponent<Image>()->rectTransform()->screenRect().center(); };
+
+    tap(centre(plain));
+    EXPECT_EQ(heard, std::vector<std::string>{"Plain"});
+    tap(centre(quiet));
+    tap(centre(off));
+    EXPECT_EQ(heard, std::vector<std::string>{"Plain"}) << "quiet and disabled buttons raise nothing";
+    EXPECT_EQ(clicks, 2) << "the quiet one still clicks";
+
+    // The keys' way to press a button is heard the same.
+    plain->Press();
+    off->Press();
+    EXPECT_EQ(heard, (std::vector<std::string>{"Plain", "Plain"}));
+    EXPECT_EQ(clicks, 3);
+    Button::clicked.Remove(token);
+}
+
 TEST_F(UiTest, ScrollingStaysInsideTheContent) {
     RectTransform* view = rect("View", canvasGo, {0.5f, 0.5f}, {0.f, 0.f}, {600.f, 300.f});
     view->gameObject()->AddComponent<Image>();

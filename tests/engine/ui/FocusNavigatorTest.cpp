@@ -54,9 +54,13 @@ TEST_F(FocusNavigatorTest, ArrowsMoveTheRingInScreenOrderAndReturnPresses) {
         EXPECT_EQ(Focused(), s.focused) << KeyName(s.key);
         EXPECT_TRUE(nav->ringShown());
     }
+    int heard = 0;  // the shared click a game plays its sound on
+    const EventToken token = Button::clicked.Add([&](Button&) { ++heard; });
     Key(KeyCode::Return);
     Key(KeyCode::Space);
     EXPECT_EQ(clicked, (std::vector<int>{0, 0}));
+    EXPECT_EQ(heard, 2);
+    Button::clicked.Remove(token);
 }
 
 // A screen's main action takes the first press while it can be reached; under a window the first

@@ -1,6 +1,10 @@
 #include <gtest/gtest.h>
 
 #include <array>
+#include <map>
+#include <set>
+#include <string>
+#include <tuple>
 #include <vector>
 
 #include "game/fishing/ChallengeScene.h"
@@ -38,6 +42,7 @@ TEST(ArrowChallenge, AnAnswerIsJudgedByTheArrowsDistanceFromTheCentre) {
         {120.f, {0, 0, 0, 1}, "Miss", false}, {-150.f, {0, 0, 0, 1}, "Miss", false},
         {500.f, {0, 0, 0, 1}, "Miss", false},  // an early answer
     };
+    std::map<std::string, std::set<std::tuple<float, float, float>>> colours;  // of each word's label
     for (const auto& c : cases) {
         SCOPED_TRACE(c.x);
         ChallengeScene s;
@@ -51,8 +56,17 @@ TEST(ArrowChallenge, AnAnswerIsJudgedByTheArrowsDistanceFromTheCentre) {
         EXPECT_EQ(colour, c.green ? engine::Color(0, 1, 0, 1) : engine::Color(1, 0, 0, 1));
         s.Frame();
         EXPECT_EQ(s.Labels(), std::vector<std::string>{c.word});
+        const engine::Color k = s.LabelTexts().at(0)->color();
+        colours[c.word].insert({k.r, k.g, k.b});
         EXPECT_EQ(s.arrows->waitingArrowKind(), 0) << "the next arrow has not spawned yet";
     }
+    // Each verdict reads in a colour of its own.
+    std::set<std::tuple<float, float, float>> distinct;
+    for (const auto& [word, set] : colours) {
+        EXPECT_EQ(set.size(), 1u) << word;
+        distinct.insert(set.begin(), set.end());
+    }
+    EXPECT_EQ(distinct.size(), 4u);
 }
 
 TEST(ArrowChallenge, AnswersWithNoArrowWaitingOrOfTheWrongKind) {

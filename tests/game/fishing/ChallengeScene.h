@@ -108,13 +108,18 @@ struct ChallengeScene {
     }
     void Seconds(double s) { Frame(static_cast<int>(s / kDt + 0.5)); }
 
-    // Texts of the floating labels alive now, oldest first.
-    std::vector<std::string> Labels() const {
-        std::vector<std::string> out;
+    // The floating labels alive now, oldest first.
+    std::vector<engine::Text*> LabelTexts() const {
+        std::vector<engine::Text*> out;
         engine::Transform* t = labelHolder->transform();
         for (int i = 1; i < t->childCount(); ++i)
             if (auto* text = t->GetChild(i)->gameObject()->GetComponent<engine::Text>())
-                if (!t->GetChild(i)->gameObject()->isDestroying()) out.push_back(text->text());
+                if (!t->GetChild(i)->gameObject()->isDestroying()) out.push_back(text);
+        return out;
+    }
+    std::vector<std::string> Labels() const {
+        std::vector<std::string> out;
+        for (const engine::Text* t : LabelTexts()) out.push_back(t->text());
         return out;
     }
 };

@@ -1,6 +1,9 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <map>
+#include <set>
+#include <tuple>
 #include <vector>
 
 #include "game/fishing/ChallengeScene.h"
@@ -57,6 +60,7 @@ TEST(StrikeSlider, APressJudgesTheZoneUnderTheMarker) {
         float value;
         bool good;
     } cases[] = {{1.f, true}, {0.99f, true}, {8.f / 9.f + 0.001f, true}, {8.f / 9.f - 0.001f, false}, {0.f, false}};
+    std::map<bool, std::set<std::tuple<float, float, float>>> colours;  // by verdict
     for (const auto& c : cases) {
         SCOPED_TRACE(c.value);
         ChallengeScene s;
@@ -68,7 +72,13 @@ TEST(StrikeSlider, APressJudgesTheZoneUnderTheMarker) {
         EXPECT_EQ(s.slides->badTries, c.good ? 0 : 1);
         s.Frame();
         EXPECT_EQ(s.Labels(), std::vector<std::string>{c.good ? "Good" : "Bad"});
+        const engine::Color k = s.LabelTexts().at(0)->color();
+        colours[c.good].insert({k.r, k.g, k.b});
     }
+    // One colour per verdict, and a bad try never in a good one's.
+    ASSERT_EQ(colours[true].size(), 1u);
+    ASSERT_EQ(colours[false].size(), 1u);
+    EXPECT_NE(*colours[true].begin(), *colours[false].begin());
 }
 
 TEST(StrikeSlider, ASeriesWaitsThreeSecondsThenTakesThreePressesAndEndsOnce) {
@@ -78,12 +88,16 @@ TEST(StrikeSlider, ASeriesWaitsThreeSecondsThenTakesThreePressesAndEndsOnce) {
     s.Frame();
     EXPECT_TRUE(s.panel->activeSelf());
     EXPECT_FALSE(s.catchButton->activeSelf()) << "no press during the start delay";
-    s.Seconds(2.9);
+    EXPECT_NEAR(s.slides->startDelayLeft(), 3.f, 0.05f);
+    s.Seconds(2.0);
+    EXPECT_NEAR(s.slides->startDelayLeft(), 1.f, 0.05f) << "what the countdown shows";
+    s.Seconds(0.9);
     EXPECT_FALSE(s.slides->isMarkerMoving());
     EXPECT_FLOAT_EQ(s.marker->value(), 0.4f);
     s.Seconds(0.2);
     EXPECT_TRUE(s.catchButton->activeSelf());
     EXPECT_TRUE(s.slides->isMarkerMoving());
+    EXPECT_EQ(s.slides->startDelayLeft(), 0.f);
 
     // The marker runs one end to the other in a second, rests at the end and turns back.
     s.Seconds(1.0);
@@ -115,11 +129,13 @@ TEST(StrikeSlider, ASeriesWaitsThreeSecondsThenTakesThreePressesAndEndsOnce) {
 TEST(StrikeSlider, PausingHoldsTheDelayAndTheMarker) {
     ChallengeScene s;
     s.slides->SpawnSlides();
+    s.Seconds(1.0);
     engine::Time::setTimeScale(0.f);
     s.Seconds(5.0);
     EXPECT_FALSE(s.slides->isMarkerMoving());
+    EXPECT_NEAR(s.slides->startDelayLeft(), 2.f, 0.05f) << "the countdown holds too";
     engine::Time::setTimeScale(1.f);
-    s.Seconds(3.1);
+    s.Seconds(2.1);
     ASSERT_TRUE(s.slides->isMarkerMoving());
     const float value = s.marker->value();
     engine::Time::setTimeScale(0.f);

@@ -1,6 +1,9 @@
 #include <gtest/gtest.h>
 
 #include "engine/core/Engine.h"
+#include "engine/input/Input.h"
+#include "engine/input/ScriptedInput.h"
+#include "engine/ui/Text.h"
 #include "engine/ui/UI.h"
 #include "game/fishing/ArrowController.h"
 #include "game/fishing/FirstPersonLook.h"
@@ -62,8 +65,17 @@ TEST_F(TrainingTest, AStrikeSeriesHoldsTheLookAndEndsOnItsResultCard) {
     EXPECT_FALSE(LookFree());
     EXPECT_FALSE(Shown("HUD/FishingButton")) << "the catch button takes its place";
     EXPECT_FALSE(Shown(TrainingHud::kCatchButton)) << "not in the start delay";
-    Frames(200);
+    // The still marker's three seconds are counted down where the catch button will come.
+    const auto countdown = [] {
+        engine::RectTransform* rt = engine::UI::Find("HUD/StrikeCountdown/Seconds");
+        return rt && engine::UI::RectOf(rt) ? rt->gameObject()->GetComponent<engine::Text>()->text() : std::string();
+    };
+    EXPECT_EQ(countdown(), "3");
+    Frames(130);
+    EXPECT_EQ(countdown(), "1");
+    Frames(70);
     ASSERT_TRUE(Shown(TrainingHud::kCatchButton));
+    EXPECT_EQ(countdown(), "") << "gone once the marker moves";
     for (int i = 0; i < 3; ++i) {
         gc->slides->OnCatchButtonClick();
         Frames(5);
@@ -76,13 +88,22 @@ TEST_F(TrainingTest, AStrikeSeriesHoldsTheLookAndEndsOnItsResultCard) {
     EXPECT_TRUE(Shown("HUD/FishingButton"));
 }
 
-TEST_F(TrainingTest, StartingACastInAnArrowRunsLeadInCallsTheRunOff) {
+TEST_F(TrainingTest, AnArrowRunPutsTheRodAwayFromItsLeadInAndACastThereCallsItOff) {
     TrainingMenu* menu = Open("free");
     ASSERT_NE(menu, nullptr);
     menu->StartArrows();
     Frames(30);
-    EXPECT_TRUE(Shown("HUD/FishingButton")) << "the rod is still at hand in the lead-in";
+    ASSERT_TRUE(Shown("HUD/ArrowsLeadIn"));
+    EXPECT_FALSE(Shown("HUD/FishingButton")) << "no START under the get-ready banner";
     EXPECT_FALSE(LookFree());
+    engine::ScriptedInput keys;
+    engine::Input::AddSource(&keys);
+    keys.KeyPress(engine::Time::unscaledTime() + 0.001, engine::KeyCode::Space, 0.05);
+    Frames(5);
+    engine::Input::RemoveSource(&keys);
+    EXPECT_FALSE(Shown("HUD/CastSlider")) << "nor a cast from the key that stands for it";
+    EXPECT_TRUE(gc->arrows->isInLeadIn());
+    // A cast started all the same (the fishing loop's own call) gives the fishing way.
     gc->OnFishingButtonClick();
     Frames(300);
     EXPECT_FALSE(gc->arrows->isStripShown());
