@@ -63,6 +63,63 @@ void FirstPersonLook::UpdateStick(engine::Vector2 pointer) {
     if (joystickKnob) joystickKnob->setAnchoredPosition(v * radius);
 }
 
+namespace {
+// How far a key held for `held` seconds (this frame's `dt` included) moves the view this frame:
+// the nudge on the frame it goes down, nothing until the repeat delay, then a speed rising from
+// the first to the top one over the ramp time.
+float KeyStep(float held, float dt, bool pressed, float nudge, float speed, float maxSpeed, float delay, float ramp) {
+    if (pressed) return nudge;
+    if (held < delay) return 0.f;
+    const float t = ramp > 0.f ? std::clamp((held - delay) / ramp, 0.f, 1.f) : 1.f;
+    return (speed + (maxSpeed - speed) * t * t) * dt;
+}
+}  // namespace
+
+void FirstPersonLook::UpdateKeys(float dt) {
+    const bool left = Input::GetKey(KeyCode::LeftArrow) || Input::GetKey(KeyCode::A);
+    const bool right = Input::GetKey(KeyCode::RightArrow) || Input::GetKey(KeyCode::D);
+    const bool up = Input::GetKey(KeyCode::UpArrow) || Input::GetKey(KeyCode::W);
+    const bool down = Input::GetKey(KeyCode::DownArrow) || Input::GetKey(KeyCode::S);
+    const bool leftDown = Input::GetKeyDown(KeyCode::LeftArrow) || Input::GetKeyDown(KeyCode::A);
+    const bool rightDown = Input::GetKeyDown(KeyCode::RightArrow) || Input::GetKeyDown(KeyCode::D);
+    const bool upDown = Input::GetKeyDown(KeyCode::UpArrow) || Input::GetKeyDown(KeyCode::W);
+    const bool downDown = Input::GetKeyDown(KeyCode::DownArrow) || Input::GetKeyDown(KeyCode::S);
+
+    // A tap that went down and up between two frames still counts once.
+    const float yaw = Axis(left || leftDown, right || rightDown);
+    const bool yawPressed = leftDown || rightDown;
+    yawHeld_ = yaw == 0.f ? 0.f : (yawPressed ? 0.f : yawHeld_ + dt);
+    if (yaw != 0.f)
+        Turn(yaw * KeyStep(yawHeld_, dt, yawPressed, keyYawNudge, keyYawSpeed, keyYawMaxSpeed, keyRepeatDelay,
+                           keyRampTime),
+             0.f);
+
+    // Up looks farther out.
+    const float farther = Axis(down || downDown, up || upDown);
+    const bool aimPressed = upDown || downDown;
+    aimHeld_ = farther == 0.f ? 0.f : (aimPressed ? 0.f : aimHeld_ + dt);
+    if (farther != 0.f)
+        MoveAimBy(farther * KeyStep(aimHeld_, dt, aimPressed, keyAimNudge, keyAimSpeed, keyAimMaxSpeed, keyRepeatDelay,
+                                    keyRampTime));
+}
+
+void FirstPersonLook::MoveAimBy(float metres) {
+    if (metres == 0.f || !cameraTransform) return;
+    const engine::Vector3 e = cameraTransform->localEulerAngles();
+    const float pitch = e.x > 180.f ? e.x - 360.f : e.x;
+    const float height = cameraTransform->position().y - waterLevel;
+    constexpr float kNearHorizon = 0.5f;  // degrees
+    if (height <= 0.05f || pitch <= kNearHorizon) {
+        // Level with the water or looking above the horizon there is no spot on it to move: tilt
+        // by a degree for each metre asked.
+        Turn(0.f, -metres);
+        return;
+    }
+    const float distance = height / std::tan(pitch * engine::Mathf::Deg2Rad);
+    const float next = std::max(distance + metres, 0.1f);
+    Turn(0.f, std::atan(height / next) * engine::Mathf::Rad2Deg - pitch);
+}
+
 void FirstPersonLook::Update() {
     // Paused or locked: nothing turns, and a gesture in progress is dropped.
     if (!active_ || engine::Time::timeScale() <= 0.f) {
@@ -70,12 +127,7 @@ void FirstPersonLook::Update() {
         return;
     }
     const float dt = engine::Time::deltaTime();
-
-    const float keyYaw = Axis(Input::GetKey(KeyCode::LeftArrow) || Input::GetKey(KeyCode::A),
-                              Input::GetKey(KeyCode::RightArrow) || Input::GetKey(KeyCode::D));
-    const float keyPitch = Axis(Input::GetKey(KeyCode::UpArrow) || Input::GetKey(KeyCode::W),
-                                Input::GetKey(KeyCode::DownArrow) || Input::GetKey(KeyCode::S));
-    Turn(keyYaw * keyYawSpeed * dt, keyPitch * keyPitchSpeed * dt);
+    UpdateKeys(dt);
 
     const engine::Vector2 p = Input::pointerPosition();
     if (Input::GetMouseButtonDown(0)) {

@@ -1,6 +1,9 @@
 // FirstPersonLook: the angler's look control — an on-screen joystick, a mouse or finger drag that
 // starts on empty screen space, and the arrow keys or WASD turn the view: yaw turns this object
 // (the rig), pitch tilts the camera within [minPitch, maxPitch] degrees (positive looks down).
+// A key tapped nudges the view a little; held, it moves on slowly, then faster and faster. Up and
+// Down move the aim along the water by distance, not by angle, so a tap carries it about as far
+// at the far shore as next to the boat.
 // It reads only the input layer and game time, so scripted input turns it the same way each run.
 // SetActiveControl(false) makes it inert (the rig does so from the throw until the reel-in).
 #pragma once
@@ -20,8 +23,19 @@ public:
     engine::Ref<engine::RectTransform> joystickArea;
     engine::Ref<engine::RectTransform> joystickKnob;
 
-    float keyYawSpeed = 70.f;  // degrees per second while a turn key is held
-    float keyPitchSpeed = 45.f;
+    // Left and right: a tap turns by the nudge; held past the delay, the turn starts at the first
+    // speed and reaches the top speed (degrees per second) after the ramp time.
+    float keyYawNudge = 1.5f;
+    float keyYawSpeed = 20.f;
+    float keyYawMaxSpeed = 80.f;
+    // Up and down: the same in metres along the water from the camera's foot.
+    float keyAimNudge = 0.5f;
+    float keyAimSpeed = 2.f;
+    float keyAimMaxSpeed = 20.f;
+    float keyRepeatDelay = 0.25f;  // seconds a key is held before it moves on by itself
+    float keyRampTime = 1.2f;
+    // Height of the water's surface the aim moves over.
+    float waterLevel = 0.f;
     float dragDegreesPerPixel = 0.15f;
     float joystickYawSpeed = 90.f;  // degrees per second at full deflection
     float joystickPitchSpeed = 60.f;
@@ -43,9 +57,14 @@ private:
     enum class Grab { None, Drag, Stick };
     void Release();
     void UpdateStick(engine::Vector2 pointer);
+    void UpdateKeys(float dt);
+    // Tilts so that the view meets the water `metres` farther out (nearer when negative).
+    void MoveAimBy(float metres);
 
     bool active_ = true;
     Grab grab_ = Grab::None;
     engine::Vector2 lastPointer_{0.f};
     engine::Vector2 stick_{0.f};
+    float yawHeld_ = 0.f;  // seconds the current turn key has been held
+    float aimHeld_ = 0.f;
 };

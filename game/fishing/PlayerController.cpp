@@ -34,8 +34,6 @@ using engine::Vector3;
 namespace {
 
 constexpr float kMarkerRayLength = 35.f;
-constexpr float kMarkerTrueSizeWithin = 9.f;  // metres
-constexpr float kMarkerMaxGrowth = 3.f;
 constexpr float kCastAngle = 30.f;
 // The bobber falls somewhat short of the marker.
 constexpr float kCastSpeedFactor = 0.9f;
@@ -190,19 +188,12 @@ void PlayerController::UpdateMarker() {
     if (engine::Physics::Raycast(cameraTransform->position(), cameraTransform->forward(), kMarkerRayLength,
                                  engine::LayerMask::GetMask({"Water"}), h)) {
         hit = h;
-        if (MarkerTransform) {
-            MarkerTransform->setPosition(hit.point);
-            // Far off, a ring lying on the water is seen almost edge on: it grows with the distance
-            // so that it still reads.
-            const float d = engine::Vec3::Distance(cameraTransform->position(), hit.point);
-            const float s = std::clamp(d / kMarkerTrueSizeWithin, 1.f, kMarkerMaxGrowth);
-            MarkerTransform->setLocalScale({s, s, s});
-        }
+        if (MarkerTransform) MarkerTransform->setPosition(hit.point);
         SetActiveMarker(true);
         // Its colour tells, before the cast, whether the rod can land anything where it comes down.
         markerFishInReach_ = FishInReachAt(PredictedLanding());
         if (MarkerGO && markerFishMesh && markerNoFishMesh)
-            if (auto* r = MarkerGO->GetComponent<engine::MeshRenderer>())
+            if (auto* r = MarkerGO->GetComponentInChildren<engine::MeshRenderer>())
                 r->mesh = markerFishInReach_ ? markerFishMesh : markerNoFishMesh;
     } else {
         // The marker keeps its last position, so a cast then flies there.

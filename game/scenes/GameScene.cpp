@@ -32,6 +32,7 @@
 #include "game/art/WaterArt.h"
 #include "game/core/LocationsData.h"
 #include "game/core/PlayerData.h"
+#include "game/fishing/AimMarker.h"
 #include "game/fishing/ArrowController.h"
 #include "game/fishing/AudioController.h"
 #include "game/fishing/BoatShaker.h"
@@ -224,6 +225,7 @@ struct Rig {
     PlayerController* player = nullptr;
     FirstPersonLook* look = nullptr;
     engine::Transform* rodMount = nullptr;
+    engine::Transform* ring = nullptr;  // the marker's drawn ring
 };
 
 Rig BuildRig(engine::Transform* flow, int rodIndex) {
@@ -272,8 +274,9 @@ Rig BuildRig(engine::Transform* flow, int rodIndex) {
     bead->SetActive(false);
     rig.player->RodPlaceGO = bead;
 
-    GameObject* marker = art::MarkerArt::BuildMarker();
-    marker->setName(GameScene::kMarker);
+    // The marker stands where the cast is aimed; its ring is drawn by the aim's look (AimMarker).
+    GameObject* marker = GameObject::Create(GameScene::kMarker);
+    rig.ring = art::MarkerArt::BuildMarker(marker)->transform();
     rig.player->MarkerTransform = marker->transform();
     rig.player->markerFishMesh = art::MarkerArt::MarkerMesh(art::MarkerArt::Look::FishInReach);
     rig.player->markerNoFishMesh = art::MarkerArt::MarkerMesh(art::MarkerArt::Look::NoFishInReach);
@@ -420,6 +423,7 @@ void GameScene::Build(engine::Scene&) {
     time->slowMotionScreenEffectGO = hud.slowMotionEffect;
     rig.look->joystickArea = hud.joystick;
     rig.look->joystickKnob = hud.joystickKnob;
+    AimMarker::Build(rig.player, rig.ring, hud.root);
     TrainingHud::Build(hud.root, gc, rig.look);
     // Pausing dims the whole HUD, the training's button and panels included.
     GameHud::RaiseWindows(hud.root);

@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <cmath>
+#include <string>
+
 #include "engine/core/Engine.h"
 #include "engine/input/Input.h"
 #include "engine/input/Screen.h"
@@ -86,15 +89,17 @@ protected:
     FirstPersonLook* look = nullptr;
 };
 
-TEST_F(LookTest, KeysTurnTheRigAndTiltTheCameraWithinLimits) {
+// Held long enough, the keys turn the view all the way round and tilt it to either limit.
+TEST_F(LookTest, KeysHeldTurnTheRigAndTiltTheCameraToItsLimits) {
     const struct {
         KeyCode key;
         double hold;
         float yaw, pitch;
     } cases[] = {
-        {KeyCode::RightArrow, 1.0, 70.f, 0.f}, {KeyCode::A, 1.0, -70.f, 0.f},
-        {KeyCode::DownArrow, 0.5, 0.f, 22.5f}, {KeyCode::S, 2.0, 0.f, 45.f},  // held at maxPitch
-        {KeyCode::W, 1.0, 0.f, -25.f},                                        // held at minPitch
+        {KeyCode::RightArrow, 1.5, 1.f, 0.f},
+        {KeyCode::A, 1.5, -1.f, 0.f},
+        {KeyCode::S, 4.0, 0.f, 45.f},   // held at maxPitch
+        {KeyCode::W, 4.0, 0.f, -25.f},  // held at minPitch
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(engine::KeyName(c.key));
@@ -102,9 +107,63 @@ TEST_F(LookTest, KeysTurnTheRigAndTiltTheCameraWithinLimits) {
         camera->setLocalRotation(engine::Quat::identity);
         input.KeyPress(Now(), c.key, c.hold);
         Frames(static_cast<int>(c.hold * 60) + 10);
-        EXPECT_NEAR(Yaw(), c.yaw, 1.5f);
-        EXPECT_NEAR(Pitch(), c.pitch, 1.5f);
+        // Turning: some way round, the right way.
+        if (c.yaw != 0.f) {
+            EXPECT_GT(c.yaw * glm::dot(rig->forward(), engine::Vec3::right), 0.5f);
+        } else {
+            EXPECT_NEAR(Pitch(), c.pitch, 0.5f);
+        }
     }
+}
+
+// From the seat's eye 1.25 m above the water: a tapped key moves the aim half a metre along the
+// water (or turns a degree and a half), a held one creeps at first and then speeds up, so crossing
+// from the boat to the far water takes a couple of seconds instead of a blink.
+TEST_F(LookTest, ATappedKeyNudgesTheAimAndAHeldOneSpeedsUp) {
+    constexpr float kEye = 1.25f;
+    rig->setPosition({0.f, kEye, 0.f});
+    look->minPitch = std::atan(kEye / 34.f) * engine::Mathf::Rad2Deg;
+    look->maxPitch = 14.f;
+    const auto reach = [&] { return kEye / std::tan(Pitch() * engine::Mathf::Deg2Rad); };
+    const auto setReach = [&](float d) {
+        camera->setLocalEulerAngles({std::atan(kEye / d) * engine::Mathf::Rad2Deg, 0.f, 0.f});
+    };
+
+    struct Tap {
+        KeyCode key;
+        float metres;
+    };
+    for (const Tap& tap : {Tap{KeyCode::UpArrow, 0.5f}, Tap{KeyCode::DownArrow, -0.5f}}) {
+        for (float from : {8.f, 25.f}) {
+            SCOPED_TRACE(std::string(engine::KeyName(tap.key)) + " from " + std::to_string(from));
+            setReach(from);
+            input.KeyPress(Now(), tap.key, 0.05);
+            Frames(20);
+            EXPECT_NEAR(reach() - from, tap.metres, 0.05f);
+        }
+    }
+    rig->setRotation(engine::Quat::identity);
+    input.KeyPress(Now(), KeyCode::RightArrow, 0.05);
+    Frames(20);
+    EXPECT_NEAR(Yaw(), 1.5f, 0.05f);
+
+    // Held from next to the boat: slow for the first half second, then ever faster.
+    setReach(6.f);
+    input.KeyPress(Now(), KeyCode::UpArrow, 4.0);
+    Frames(30);
+    const float afterHalf = reach();
+    EXPECT_LT(afterHalf - 6.f, 2.f);
+    Frames(30);
+    const float afterOne = reach();
+    EXPECT_GT(afterOne - afterHalf, afterHalf - 6.f);
+    float seconds = 1.f;
+    while (Pitch() > look->minPitch + 1e-3f && seconds < 4.f) {
+        Frames(6);
+        seconds += 0.1f;
+    }
+    EXPECT_GT(seconds, 1.5f) << "from the boat to the far water";
+    EXPECT_LT(seconds, 3.5f);
+    Frames(60);
 }
 
 TEST_F(LookTest, ADragOnOpenScreenTurnsTheViewAndOneOnAControlDoesNot) {
@@ -157,7 +216,7 @@ TEST_F(LookTest, SwitchedOffOrPausedNothingTurnsIt) {
         EXPECT_TRUE(stick->gameObject()->activeSelf());
         input.KeyPress(Now(), KeyCode::RightArrow, 0.5);
         Frames(40);
-        EXPECT_NEAR(Yaw(), 35.f, 1.5f);
+        EXPECT_GT(Yaw(), 3.f);
         rig->setRotation(engine::Quat::identity);
     }
 }

@@ -23,6 +23,7 @@
 #include "game/art/GameSounds.h"
 #include "game/core/LocationsData.h"
 #include "game/core/PlayerData.h"
+#include "game/fishing/AimMarker.h"
 #include "game/fishing/AudioController.h"
 #include "game/fishing/BobberInteraction.h"
 #include "game/fishing/BobbersController.h"
@@ -401,3 +402,65 @@ INSTANTIATE_TEST_SUITE_P(
                          {"name": "Right", "center": [9, -0.75, 8], "size": [6, 2, 5], "fish": ["Chekhon"]}])",
                      0}),
     [](const auto& param) { return std::string(param.param.what); });
+
+// The aiming ring reads wherever it stands: far out it is tilted up to be seen from at least 35
+// degrees and stays a good size; next to the boat it is drawn on the same line of sight nearer
+// than the bow, so the boat never hides it. The label under it says what the water holds, and only
+// while the game runs.
+TEST_F(GameSceneTest, TheMarkerReadsFarAndNearAndItsLabelSaysWhatTheWaterHolds) {
+    GameController* gc = StartAt(0);
+    ASSERT_NE(gc, nullptr);
+    if (auto* tutorial = engine::FindObjectOfType<Tutorial>())
+        for (std::size_t i = 0; i < Tutorial::kPages.size(); ++i) tutorial->OnCloseButtonClick();
+    PlayerController* rig = gc->player;
+    auto* aim = rig->GetComponent<AimMarker>();
+    ASSERT_NE(aim, nullptr);
+    ASSERT_NE(aim->ring.get(), nullptr);
+    engine::Camera* cam = engine::Camera::main();
+    engine::ScriptedInput input;
+    engine::Input::AddSource(&input);
+
+    // The ring's width and height on the 1280 × 720 screen, and its middle.
+    struct OnScreen {
+        float width, height;
+        engine::Vector2 middle;
+    };
+    const auto onScreen = [&] {
+        engine::Transform* r = aim->ring.get();
+        const float radius = aim->ringRadius * r->localScale().x;
+        const auto at = [&](const engine::Vector3& p) {
+            const engine::Vector3 s = cam->WorldToScreenPoint(p);
+            return engine::Vector2(s.x, s.y);
+        };
+        const engine::Vector2 nearSide = at(r->position() - r->forward() * radius);
+        const engine::Vector2 farSide = at(r->position() + r->forward() * radius);
+        const engine::Vector2 left = at(r->position() - r->right() * radius);
+        const engine::Vector2 right = at(r->position() + r->right() * radius);
+        return OnScreen{glm::length(right - left), glm::length(farSide - nearSide), at(r->position())};
+    };
+    struct Spot {
+        const char* what;
+        engine::KeyCode key;  // held 4 s to get there
+        const char* label;
+    };
+    for (const Spot spot : {Spot{"far out", engine::KeyCode::UpArrow, AimMarker::kFishHere},
+                            Spot{"by the bow", engine::KeyCode::DownArrow, AimMarker::kNoFish}}) {
+        SCOPED_TRACE(spot.what);
+        input.KeyPress(engine::Time::unscaledTime(), spot.key, 4.0);
+        Frames(4 * 60 + 10);
+        const OnScreen s = onScreen();
+        EXPECT_GT(s.width, 60.f);
+        EXPECT_GT(s.height, std::sin(30.f * engine::Mathf::Deg2Rad) * s.width);
+        // Drawn within arm's length, where the marker stands on screen (the middle of the view).
+        EXPECT_LE(engine::Vec3::Distance(aim->ring->position(), cam->transform()->position()),
+                  aim->drawnWithin + 1e-3f);
+        EXPECT_NEAR(s.middle.x, 640.f, 4.f);
+        ASSERT_TRUE(aim->isLabelShown());
+        EXPECT_EQ(aim->labelText->text(), spot.label);
+        EXPECT_EQ(rig->markerShowsFishInReach(), spot.label == AimMarker::kFishHere);
+    }
+    gc->gameMenu->OnPauseButtonClick();
+    Frames(1);
+    EXPECT_FALSE(aim->isLabelShown());
+    engine::Input::RemoveSource(&input);
+}
