@@ -4,6 +4,8 @@
 
 #include <algorithm>
 #include <cctype>
+#include <chrono>
+#include <condition_variable>
 #include <map>
 #include <memory>
 #include <mutex>
@@ -41,8 +43,13 @@ struct Shared {
     std::vector<HttpClient::RequestId> cancelled;
     std::vector<Answer> answers;
     bool stop = false;
-    CURLM* multi = nullptr;  // set before the worker starts, freed after it ends
+    std::atomic<bool> stopFlag{false};  // `stop`, for a worker step that runs outside the lock
+    bool ended = false;                 // the worker has left its loop and let go of `multi`
+    std::condition_variable endedSignal;
+    CURLM* multi = nullptr;  // set before the worker starts, freed by the worker as it ends
 };
+
+thread_local const std::atomic<bool>* workerStop = nullptr;
 
 struct MainSide {
     std::shared_ptr<Shared> shared;
@@ -56,13 +63,20 @@ struct MainSide {
 
     void stopWorker() {
         if (!worker.joinable()) return;
-        {
-            std::lock_guard<std::mutex> g(shared->lock);
-            shared->stop = true;
-        }
+        std::unique_lock<std::mutex> g(shared->lock);
+        shared->stop = true;
+        shared->stopFlag = true;
+        // Woken under the lock: the worker frees `multi` only after it has seen the stop.
         curl_multi_wakeup(shared->multi);
-        worker.join();
-        curl_multi_cleanup(shared->multi);
+        const bool ended = shared->endedSignal.wait_for(g, std::chrono::milliseconds(HttpClient::kStopWaitMs),
+                                                        [this] { return shared->ended; });
+        g.unlock();
+        // A worker still inside a step (a decode) keeps its own share of the state and ends by
+        // itself; quitting does not wait for it.
+        if (ended)
+            worker.join();
+        else
+            worker.detach();
         shared.reset();
     }
 };
@@ -78,7 +92,16 @@ std::string reasonFor(const Job& job, CURLcode code) {
     if (code == CURLE_OPERATION_TIMEDOUT)
         return "no complete answer within " + std::to_string(job.limits.totalTimeoutMs) + " ms";
     if (code == CURLE_TOO_MANY_REDIRECTS) return "more than " + std::to_string(job.limits.maxRedirects) + " redirects";
-    if (code == CURLE_UNSUPPORTED_PROTOCOL) return "redirected to an address that is not http or https";
+    long redirects = 0;
+    if (job.easy) curl_easy_getinfo(job.easy, CURLINFO_REDIRECT_COUNT, &redirects);
+    // curl gives the same code for a redirect to another scheme and for an answer whose status
+    // line is not HTTP's; only a redirect that was followed is the first.
+    const char* location = nullptr;
+    if (job.easy) curl_easy_getinfo(job.easy, CURLINFO_REDIRECT_URL, &location);
+    if (code == CURLE_UNSUPPORTED_PROTOCOL && (redirects > 0 || location))
+        return "redirected to an address that is not http or https";
+    if (code == CURLE_UNSUPPORTED_PROTOCOL || code == CURLE_WEIRD_SERVER_REPLY)
+        return "the server's answer is not HTTP (its status line cannot be read)";
     std::string detail = job.curlError;
     // curl's own text may end in a line break; the log takes one line.
     std::replace_if(
@@ -143,6 +166,7 @@ HttpResponse finish(Job& job, CURLcode code) {
 
 void runWorker(std::shared_ptr<Shared> shared) {
     CURLM* multi = shared->multi;
+    workerStop = &shared->stopFlag;
     std::map<HttpClient::RequestId, std::unique_ptr<Job>> running;
     auto drop = [&](HttpClient::RequestId id) {
         auto it = running.find(id);
@@ -195,9 +219,17 @@ void runWorker(std::shared_ptr<Shared> shared) {
         curl_multi_remove_handle(multi, job->easy);
         curl_easy_cleanup(job->easy);
     }
+    curl_multi_cleanup(multi);
+    std::lock_guard<std::mutex> g(shared->lock);
+    shared->ended = true;
+    shared->endedSignal.notify_all();
 }
 
 bool acceptable(const std::string& url, std::string& why) {
+    if (url.size() > HttpClient::kMaxUrlLength) {
+        why = "the address is longer than " + std::to_string(HttpClient::kMaxUrlLength) + " characters";
+        return false;
+    }
     for (unsigned char c : url)
         if (c <= 0x20 || c >= 0x7f) {
             why = "the address holds a space, a control character or a non-ASCII byte";
@@ -267,6 +299,10 @@ void HttpClient::Cancel(RequestId id) {
     std::lock_guard<std::mutex> g(m.shared->lock);
     m.shared->cancelled.push_back(id);
     curl_multi_wakeup(m.shared->multi);
+}
+
+const std::atomic<bool>* HttpClient::WorkerStopFlag() {
+    return workerStop;
 }
 
 void HttpClient::Shutdown() {

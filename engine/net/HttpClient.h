@@ -1,14 +1,15 @@
 // engine::net::HttpClient: asynchronous HTTP(S) GET over libcurl, for downloads from servers the
 // game does not control. Every request has a connect and a total timeout, a cap on the bytes it
 // accepts and on the redirects it follows, and speaks only http and https (also after a
-// redirect). One worker thread carries every request; the answer — the body, or one line of
-// error — runs on the main thread, in the Input phase of a later frame (Install() registers that
-// hook, again after Application::ResetForTests()).
+// redirect). Addresses longer than kMaxUrlLength are refused unsent. One worker thread carries every request; the
+// answer — the body, or one line of error — runs on the main thread, in the Input phase of a later frame (Install()
+// registers that hook, again after Application::ResetForTests()).
 //
 // A cancelled request never answers. Install() also cancels whatever is in flight when the
 // program quits and stops the worker, so quitting neither waits for a slow server nor crashes.
 #pragma once
 
+#include <atomic>
 #include <cstddef>
 #include <cstdint>
 #include <functional>
@@ -45,8 +46,15 @@ public:
                          WorkerStep onWorker = {});
     // Drops a request: its handler will not run. Unknown or finished ids are ignored.
     static void Cancel(RequestId id);
-    // Cancels every request and stops the worker; a later Get starts it again.
+    static constexpr std::size_t kMaxUrlLength = 2048;
+    // Cancels every request and stops the worker; a later Get starts it again. Waits at most
+    // kStopWaitMs for the worker: one still busy (a decode of a hostile answer) is left to end
+    // on its own, its answers dropped.
     static void Shutdown();
+    static constexpr int kStopWaitMs = 300;
+    // On the worker, inside a WorkerStep: set once the worker is told to stop, so a long step
+    // can end early. Null on any other thread.
+    static const std::atomic<bool>* WorkerStopFlag();
     // Requests whose answer has not run yet.
     static std::size_t pending();
 

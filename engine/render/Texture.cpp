@@ -9,6 +9,14 @@ namespace {
 std::atomic<std::uint64_t> nextTextureId{1};
 }
 
+Texture::Texture(int width, int height, std::vector<std::uint8_t>&& rgba) : Texture(std::max(1, width), 1) {
+    height_ = std::max(1, height);
+    if (rgba.size() == static_cast<std::size_t>(width_) * static_cast<std::size_t>(height_) * 4)
+        pixels_ = std::move(rgba);
+    else
+        pixels_.assign(static_cast<std::size_t>(width_) * static_cast<std::size_t>(height_) * 4, 0);
+}
+
 Texture::Texture(int width, int height, Color32 fill)
     : width_(std::max(1, width)), height_(std::max(1, height)), id_(nextTextureId++) {
     pixels_.resize(static_cast<std::size_t>(width_) * static_cast<std::size_t>(height_) * 4);

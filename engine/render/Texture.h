@@ -39,6 +39,9 @@ public:
     enum class Filter { Bilinear, Point };
 
     Texture(int width, int height, Color32 fill = Color32(0, 0, 0, 0));
+    // Takes `rgba` (width × height × 4 bytes, rows bottom first) as its pixels without a copy; a
+    // buffer of another size gives a transparent texture of that size.
+    Texture(int width, int height, std::vector<std::uint8_t>&& rgba);
     // White pixels that keep only their alpha, one byte each: a quarter of the memory.
     static std::shared_ptr<Texture> AlphaOnly(int width, int height, std::uint8_t alpha = 0);
 

@@ -53,6 +53,7 @@ std::string CrossPromoBanner::GetCompanyName() const {
 }
 
 bool CrossPromoBanner::IsWellFormedBundle(const std::string& bundle) {
+    if (bundle.size() > kMaxBundleLength) return false;
     const std::vector<std::string> parts = SplitAny(bundle, ".", false);
     if (parts.size() < 2) return false;
     for (const std::string& p : parts) {

@@ -34,7 +34,11 @@ public:
 
     // What a download may take; a list is a few lines of text.
     engine::net::HttpLimits listLimits{5000, 10000, 64 * 1024, 3};
-    engine::net::ImageDownload::Limits pictureLimits{{5000, 15000, 4 * 1024 * 1024, 3}, 2048, 2048};
+    // The picture is drawn in a 584 x 144 frame: reduced on the worker to what a sharp screen
+    // shows there, it goes to the GPU in a frame without a stall.
+    engine::net::ImageDownload::Limits pictureLimits{{5000, 15000, 4 * 1024 * 1024, 3}, 2048, 2048, 1280, 512};
+    // Longer identifiers are no store's (a store address is built from it).
+    static constexpr std::size_t kMaxBundleLength = 255;
 
     // The nearest canvas on this object or above it.
     engine::Canvas* CanvasBanner() const;
@@ -51,7 +55,8 @@ public:
     // The second part of the bundle identifier ("studio" of com.studio.game); empty without one.
     std::string GetCompanyName() const;
 
-    // Dot-separated parts of letters, digits and '_', at least two: what may go into a store address.
+    // Dot-separated parts of letters, digits and '_', at least two and kMaxBundleLength characters at
+    // most: what may go into a store address.
     static bool IsWellFormedBundle(const std::string& bundle);
     // `pattern` with {0} and {1} replaced.
     static std::string FormatAddress(const std::string& pattern, const std::string& arg0, const std::string& arg1);

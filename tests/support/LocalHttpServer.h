@@ -26,6 +26,7 @@ public:
         std::string location;   // a Location header (redirects)
         bool hang = false;      // read the request, then say nothing until the server stops
         bool noLength = false;  // no Content-Length: the body ends when the connection closes
+        bool raw = false;       // `body` is the whole answer, status line and headers included
 
         static Reply Body(int status, std::string body) {
             Reply r;
@@ -42,6 +43,11 @@ public:
         static Reply Stream(std::string body) {
             Reply r = Body(200, std::move(body));
             r.noLength = true;
+            return r;
+        }
+        static Reply Raw(std::string bytes) {
+            Reply r = Body(0, std::move(bytes));
+            r.raw = true;
             return r;
         }
         static Reply Hang() {
@@ -127,6 +133,12 @@ private:
         }
         if (r.hang) {
             held_.push_back(c);
+            return;
+        }
+        if (r.raw) {
+            sendAll(c, r.body);
+            shutdown(c, SHUT_WR);
+            close(c);
             return;
         }
         std::string head = "HTTP/1.0 " + std::to_string(r.status) + " X\r\nConnection: close\r\n";

@@ -35,6 +35,16 @@ std::string Png(int w, int h) {
     return out;
 }
 
+std::string Jpeg(int w, int h) {
+    std::vector<unsigned char> px(static_cast<std::size_t>(w) * h * 3);
+    for (std::size_t i = 0; i < px.size(); ++i) px[i] = static_cast<unsigned char>(i * 7);
+    std::string out;
+    stbi_write_jpg_to_func(
+        [](void* ctx, void* data, int size) { static_cast<std::string*>(ctx)->append(static_cast<char*>(data), size); },
+        &out, w, h, 3, px.data(), 90);
+    return out;
+}
+
 class CrossPromoBannerTest : public ::testing::Test {
 protected:
     void SetUp() override {
@@ -138,6 +148,12 @@ TEST(CrossPromoList, ParsesEveryLineEndingAndBothSeparatorsAndDropsWhatCannotGoI
          {},
          true},
         {"digits and underscores are fine", "a;com.my_studio.game2", false, {{"a", "com.my_studio.game2"}}, false},
+        {"an identifier longer than any store's", "a;com.x." + std::string(55000, 'y'), false, {}, true},
+        {"the longest one kept",
+         "a;com.x." + std::string(247, 'y'),
+         false,
+         {{"a", "com.x." + std::string(247, 'y')}},
+         false},
         {"the running game is removed, once",
          "a;com.x.one\nb;com.tightlines.game\nc;com.tightlines.game",
          true,
@@ -238,6 +254,19 @@ TEST_F(CrossPromoBannerTest, ABrokenOrHostileServerLeavesNoBannerAndOneLogLine) 
         {"picture is not a picture", Reply::Body(200, pictureList), Reply::Body(200, "GIF89a but not really"),
          "the picture of com.x.one: GET"},
         {"picture not found", Reply::Body(200, pictureList), Reply::Body(404, ""), "HTTP 404"},
+        // Kinds of picture a banner never shows are not decoded at all, however they are made.
+        {"a 16-bit PGM", Reply::Body(200, pictureList),
+         Reply::Body(200, "P5\n16 16\n65535\n" + std::string(512, '\xff')), "not a PNG or JPEG picture"},
+        {"an HDR file", Reply::Body(200, pictureList),
+         Reply::Body(200, "#?RADIANCE\nFORMAT=32-bit_rle_rgbe\n\n-Y 8 +X 8\n" + std::string(40, '\x02')),
+         "not a PNG or JPEG picture"},
+        {"a PSD", Reply::Body(200, pictureList), Reply::Body(200, std::string("8BPS\0\x01", 6) + std::string(40, '\0')),
+         "not a PNG or JPEG picture"},
+        {"a PNG cut short", Reply::Body(200, pictureList), Reply::Body(200, Png(64, 64).substr(0, 120)),
+         "the PNG does not decode"},
+        {"a JPEG cut short", Reply::Body(200, pictureList), Reply::Body(200, Jpeg(64, 64).substr(0, 400)), "the JPEG"},
+        {"a PNG larger than the cap", Reply::Body(200, pictureList), Reply::Body(200, Png(2049, 1)),
+         "2049 x 1 pixels, more than 2048 x 2048"},
     };
     for (const auto& c : cases) {
         log.clear();
