@@ -27,17 +27,22 @@ namespace {
 // The middle of the lake the camera flies round.
 constexpr Vector3 kLakeCentre{0.f, 0.f, 40.f};
 
-// Islands round the flight, where they stand and how big: across the water from every point of it,
-// none so near that the camera would fly through one.
+// Islands round the flight, where they stand and how big. The near ones stand just off the loop,
+// where the flight heads straight at them before it turns away, so that each in turn passes
+// through the middle of the view, big enough to stand out round the menu's buttons; none so near
+// that the camera would fly through one. They are always there and always wooded. The far ones
+// are scattered and thinned at random, across the water from every point of the flight.
 struct IslandPlace {
     float angle;     // degrees round the lake's middle
     float distance;  // metres from it
     float radius;
     float height;
+    bool near;
 };
 constexpr IslandPlace kIslands[] = {
-    {10.f, 95.f, 16.f, 4.f},   {62.f, 140.f, 24.f, 6.f},  {118.f, 80.f, 11.f, 3.f},  {170.f, 120.f, 20.f, 5.f},
-    {215.f, 88.f, 13.f, 3.5f}, {262.f, 150.f, 28.f, 7.f}, {318.f, 105.f, 15.f, 4.f},
+    {10.f, 64.f, 11.f, 9.f, true},   {62.f, 140.f, 24.f, 6.f, false},  {118.f, 80.f, 11.f, 3.f, false},
+    {170.f, 64.f, 12.f, 10.f, true}, {215.f, 88.f, 13.f, 3.5f, false}, {262.f, 150.f, 28.f, 7.f, false},
+    {280.f, 74.f, 12.f, 9.f, true},  {318.f, 105.f, 15.f, 4.f, false},
 };
 
 // The island's height at `r` from its middle, near enough to stand trees on.
@@ -76,16 +81,16 @@ void BuildIslands(const std::shared_ptr<Material>& lit) {
         GameObject* island = GameObject::Create("Island", holder);
         island->transform()->setPosition(kLakeCentre + Vector3(std::sin(a), 0.f, std::cos(a)) * p.distance);
         island->AddComponent<MeshRenderer>(std::make_shared<Mesh>(LakeArt::Island(p.radius, p.height, seed)), lit);
-        scatter->islands.emplace_back(island->transform());
+        if (!p.near) scatter->islands.emplace_back(island->transform());
 
         // A stand of trees on its crown, which the scatter may leave out.
         Mesh trees;
-        const int count = 3 + static_cast<int>(p.radius / 5.f);
+        const int count = (p.near ? 6 : 3) + static_cast<int>(p.radius / 5.f);
         for (int t = 0; t < count; ++t) {
             const float ta = 2.4f * static_cast<float>(t) + static_cast<float>(seed);
             const float tr = p.radius * 0.45f * std::sqrt(static_cast<float>(t + 1) / static_cast<float>(count));
             const Vector3 at{std::cos(ta) * tr, IslandHeightAt(p, tr), std::sin(ta) * tr};
-            const float h = 4.f + static_cast<float>((seed + t * 7) % 5);
+            const float h = (p.near ? 6.f : 4.f) + static_cast<float>((seed + t * 7) % 5);
             if (t % 3 == 0)
                 PropArt::AddBroadleaf(trees, MeshBuilder::TRS(at), h, seed + t, true);
             else
@@ -93,7 +98,7 @@ void BuildIslands(const std::shared_ptr<Material>& lit) {
         }
         GameObject* stand = GameObject::Create("Trees", island);
         stand->AddComponent<MeshRenderer>(std::make_shared<Mesh>(std::move(trees)), lit);
-        thin->Objects.emplace_back(stand);
+        if (!p.near) thin->Objects.emplace_back(stand);
         seed += 17;
     }
     holder->SetActive(true);

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <set>
 
 #include "engine/core/Engine.h"
 #include "engine/render/Camera.h"
@@ -97,6 +98,39 @@ TEST_F(MenuFlyOverTest, AFishLeapsInViewAtThePathsTimerPoints) {
     EXPECT_EQ(life->leaps, 1);
     Frames(120);
     EXPECT_FALSE(life->fish->activeSelf()) << "back under";
+}
+
+// An island and its trees, as one box in the world.
+engine::Bounds IslandBox(engine::MeshRenderer* island) {
+    engine::Bounds b = island->bounds();
+    for (engine::MeshRenderer* part : island->gameObject()->GetComponentsInChildren<engine::MeshRenderer>()) {
+        const engine::Bounds p = part->bounds();
+        b = engine::Bounds::FromMinMax(glm::min(b.min(), p.min()), glm::max(b.max(), p.max()));
+    }
+    return b;
+}
+
+// Over one lap the flight heads at islands: several in turn stand in the middle third of the view,
+// near enough that their trees rise well above the middle of the frame, over the menu's buttons,
+// rather than lying low on the horizon or only at the edges.
+TEST_F(MenuFlyOverTest, IslandsPassThroughTheMiddleOfTheView) {
+    OpenMenu();
+    engine::Camera* camera = engine::Camera::main();
+    std::vector<engine::MeshRenderer*> islands;
+    for (engine::MeshRenderer* r : engine::FindObjectsOfType<engine::MeshRenderer>())
+        if (r->gameObject()->name() == "Island") islands.push_back(r);
+    std::set<engine::MeshRenderer*> passed;
+    for (int step = 0; step < 80 * 4; ++step) {
+        Frames(15);
+        for (engine::MeshRenderer* island : islands) {
+            const engine::Bounds box = IslandBox(island);
+            const Vector3 middle = camera->WorldToViewportPoint(box.center);
+            if (middle.z <= 0.f || middle.z > 90.f || middle.x < 1.f / 3.f || middle.x > 2.f / 3.f) continue;
+            const Vector3 top = camera->WorldToViewportPoint({box.center.x, box.max().y, box.center.z});
+            if (top.y > 0.62f) passed.insert(island);
+        }
+    }
+    EXPECT_GE(passed.size(), 2u);
 }
 
 }  // namespace
