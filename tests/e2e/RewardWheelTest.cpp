@@ -96,12 +96,12 @@ TEST_F(RewardWheel, ASpinPaidForWithAWatchedAdvertPaysThePrizeThePointerShows) {
     EXPECT_EQ(TopLabel(prizes), prize);
     EXPECT_EQ(TopWedge(prizes, SpinWheel::instance()->anglePerItem()), prize);
 
-    // The first close dismisses the result, the second the wheel.
-    Click(kClose);
-    EXPECT_FALSE(Shown(kWin) || Shown(kLose));
-    EXPECT_TRUE(Shown(kClose));
+    // One press of X closes the wheel, result and all; opened again, it shows no old result.
     Click(kClose);
     EXPECT_FALSE(Shown("Menu/RewardWheel"));
+    Click(kOpen);
+    EXPECT_TRUE(Shown(kClose));
+    EXPECT_FALSE(Shown(kWin) || Shown(kLose));
 }
 
 TEST_F(RewardWheel, AnAdvertClosedEarlySpinsNothingAndPaysNothing) {
@@ -160,7 +160,10 @@ TEST_F(RewardWheel, TheResultWindowShowsThePrizeInItsTitleFormat) {
         if (c.count > 0) {
             EXPECT_EQ(h->textTitle->text(), c.title);
         }
-        h->SetActive(false);
+        // A tap on the result takes it away and leaves the wheel open.
+        Click(c.count > 0 ? kWin : kLose);
+        EXPECT_FALSE(Shown(kWin) || Shown(kLose)) << c.prize;
+        EXPECT_TRUE(Shown(kClose)) << c.prize;
     }
     h->AddMoney(0);
     EXPECT_EQ(Money(), 40) << "an empty slot pays nothing";

@@ -170,5 +170,24 @@ void BuildRewardWheelScreen(MenuBuild& build) {
     RewardSpinScript::setInstance(script);
 
     build.menu->rewardSpinGO = screen;
-    handler->closeButton->onClick.AddListener(handler, &RewardSpinUIHandler::OnCloseClick);
+    // X leaves the wheel in one press, a result showing or not: a close that only took the result
+    // away is followed by the one that closes the panel.
+    const Ref<RewardSpinUIHandler> handlerRef(handler);
+    const Ref<GameObject> screenRef(screen);
+    handler->closeButton->onClick.AddListener([handlerRef, screenRef] {
+        if (!handlerRef) return;
+        handlerRef->OnCloseClick();
+        if (screenRef && screenRef->activeSelf()) handlerRef->OnCloseClick();
+    });
+    // A tap on a result takes only the result away, back to the wheel for another spin.
+    for (GameObject* result : {win, lose}) {
+        Button* dismiss = result->AddComponent<Button>();
+        dismiss->setColors(UiKit::Tints());
+        dismiss->setTargetGraphic(result->GetComponent<Image>());
+        dismiss->onClick.AddListener([handlerRef] {
+            if (handlerRef) handlerRef->SetActive(false);
+        });
+        UiKit::Label(UiKit::Rect("Continue", result, {0.5f, 0.f}, {0.f, 34.f}, {620.f, 40.f}), "TAP TO CONTINUE", 26,
+                     UiPalette::kMuted);
+    }
 }
