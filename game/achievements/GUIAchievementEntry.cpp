@@ -50,6 +50,11 @@ void GUIAchievementEntry::SetAchievementState(const std::shared_ptr<Achievement>
     if (achievementCountText) achievementCountText->setColor(text);
     if (goldText) goldText->setColor(text);
     if (iconImage) iconImage->setSprite(achievement->sprite);
+    if (claimHint) {
+        claimHint->gameObject()->SetActive(claimable);
+        if (achievementText)
+            achievementText->setAlignment(claimable ? engine::TextAnchor::UpperLeft : engine::TextAnchor::MiddleLeft);
+    }
 
     const bool waiting = info.giveRewardToPlayer;
     if (goldImage) goldImage->gameObject()->SetActive(waiting);

@@ -30,6 +30,9 @@ public:
     engine::Color colorClosedAchievement = engine::Color::FromBytes(40, 62, 94);
     // The achievement's medal, beside its text.
     engine::Ref<engine::Image> iconImage;
+    // Optional: the "TAP TO CLAIM" line under the text, shown on a claimable row only; the text
+    // moves up to make room for it.
+    engine::Ref<engine::Text> claimHint;
 
     std::string AchievementText() const;
     void setAchievementText(const std::string& s);

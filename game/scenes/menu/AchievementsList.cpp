@@ -48,8 +48,14 @@ GameObject* MakeRow(GameObject* parent) {
     Image* icon =
         UiKit::Rect("Medal", row, {0.f, 0.5f}, {44.f, 0.f}, {62.f, 62.f})->gameObject()->AddComponent<Image>();
     icon->setRaycastTarget(false);
-    entry->achievementText =
-        RowLabel(row, "Text", {0.f, 0.5f}, {90.f, 0.f}, {580.f, kRowBody}, {0.f, 0.5f}, 32, TextAnchor::MiddleLeft);
+    entry->achievementText = RowLabel(row, "Text", {0.f, 0.5f}, {90.f, 0.f}, {580.f, kRowBody - 10.f}, {0.f, 0.5f}, 32,
+                                      TextAnchor::MiddleLeft);
+    // Under the text on a claimable row: the row is the button, and this says so.
+    entry->claimHint = RowLabel(row, "Claim", {0.f, 0.5f}, {90.f, 0.f}, {580.f, kRowBody - 8.f}, {0.f, 0.5f}, 22,
+                                TextAnchor::LowerLeft);
+    entry->claimHint->setText("TAP TO CLAIM");
+    entry->claimHint->setColor(UiPalette::kInk);
+    entry->claimHint->gameObject()->SetActive(false);
     entry->achievementCountText =
         RowLabel(row, "Count", {1.f, 0.5f}, {-200.f, 0.f}, {150.f, kRowBody}, {1.f, 0.5f}, 32, TextAnchor::MiddleRight);
     // Dark on the claimable row's gold, with a gold sign.

@@ -75,6 +75,9 @@ TEST_F(AchievementsListTest, ClaimableRowsComeFirstThenClaimedThenOpen) {
         EXPECT_EQ(r->goldImage->gameObject()->activeSelf(), claimable);
         EXPECT_EQ(r->goldText->gameObject()->activeSelf(), claimable);
         EXPECT_EQ(r->achievementButton->interactable(), claimable);
+        // A row that pays when pressed says so; the others say nothing of it.
+        EXPECT_EQ(r->claimHint->gameObject()->activeSelf(), claimable);
+        EXPECT_EQ(r->claimHint->text(), "TAP TO CLAIM");
         EXPECT_TRUE(r->iconImage->sprite());
         // One under the other, 80 units apart, from the container's top.
         EXPECT_FLOAT_EQ(r->GetComponent<engine::RectTransform>()->anchoredPosition().y, -80.f * i);
@@ -110,6 +113,7 @@ TEST_F(AchievementsListTest, ClaimingPaysOnceAndRebuildsTheList) {
     ASSERT_EQ(rows.size(), 3u);
     EXPECT_EQ(rows[0]->AchievementText(), "A2");
     EXPECT_FALSE(rows[0]->achievementButton->interactable());
+    EXPECT_FALSE(rows[0]->claimHint->gameObject()->activeSelf()) << "claimed: nothing left to tap for";
     EXPECT_EQ(rows[0]->backImage->color(), rows[0]->colorCompletedAchievement);
     // Written with the money, not left for the next full save: a program killed now pays it once.
     EXPECT_EQ(engine::Prefs::GetInt("achievementsData.achievements2GiveRewardToPlayer", -1), 0);
