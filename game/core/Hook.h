@@ -7,6 +7,6 @@
 
 class Hook final : public IItem {
 public:
-    Hook(int level_, int cost_, bool bought_, std::string name_ = "")
-        : IItem(level_, cost_, bought_, std::move(name_)) {}
+    Hook(int level_, int cost_, bool bought_, std::string name_ = "", std::string description_ = "")
+        : IItem(level_, cost_, bought_, std::move(name_), std::move(description_)) {}
 };

@@ -247,19 +247,20 @@ void PlayerData::Initialize() {
 }
 
 void PlayerData::SetRods() {
+    // Each rod's line says which fish it adds within reach: the rods' own chance table.
     rods = {
-        Rod(0, 0, true, "Fishing Rod"),
-        Rod(1, 600, false, "Forager MKI"),
-        Rod(2, 950, false, "Fishmonger XL"),
-        Rod(3, 1400, false, "Forager MKII"),
-        Rod(4, 1800, false, "Super Fisherman"),
-        Rod(5, 2150, false, "Sushi Katana"),
-        Rod(6, 2400, false, "Fishbourne GTX"),
-        Rod(7, 2600, false, "Poseidon's Hand"),
-        Rod(8, 3100, false, "Shark XL 370"),
-        Rod(9, 3650, false, "Shark XT520"),
-        Rod(10, 4200, false, "Z special fishing rod"),
-        Rod(11, 4999, false, "\"Custom shop XXL\""),
+        Rod(0, 0, true, "Fishing Rod", "A light starter rod for ruffe, sabrefish and bream."),
+        Rod(1, 600, false, "Forager MKI", "Sabrefish bite best, and the first northern pike come within reach."),
+        Rod(2, 950, false, "Fishmonger XL", "A longer cast that makes northern pike a regular catch."),
+        Rod(3, 1400, false, "Forager MKII", "Reaches the deeper water where eels feed."),
+        Rod(4, 1800, false, "Super Fisherman", "Stiff enough to hook catfish off the bottom."),
+        Rod(5, 2150, false, "Sushi Katana", "Quick and sharp: trout and the odd garfish."),
+        Rod(6, 2400, false, "Fishbourne GTX", "A heavy lake rod: garfish, sturgeon and gruper."),
+        Rod(7, 2600, false, "Poseidon's Hand", "The lake's best: sturgeon and gruper bite most."),
+        Rod(8, 3100, false, "Shark XL 370", "A first sea rod, for ling, triggerfish and icefish."),
+        Rod(9, 3650, false, "Shark XT520", "Heavy sea gear; now and then a reef shark takes the bait."),
+        Rod(10, 4200, false, "Z special fishing rod", "Built for the open sea: reef and carpenter sharks bite often."),
+        Rod(11, 4999, false, "\"Custom shop XXL\"", "Hand-made, and nothing in the sea is out of its reach."),
     };
 }
 
@@ -273,10 +274,10 @@ void PlayerData::SetReels() {
 
 void PlayerData::SetLines() {
     lines = {
-        FishingLine(0, 0, true, "Pants rubber"),
-        FishingLine(1, 600, false, "Sea-Line"),
-        FishingLine(2, 900, false, "Braid Line"),
-        FishingLine(3, 1450, false, "Kevlar Cord"),
+        FishingLine(0, 0, true, "Pants rubber", "Stretchy and weak: small fish stay on, big ones snap it."),
+        FishingLine(1, 600, false, "Sea-Line", "A proper line that holds small and middle-sized fish for sure."),
+        FishingLine(2, 900, false, "Braid Line", "Thin, tough braid: every lake fish stays on."),
+        FishingLine(3, 1450, false, "Kevlar Cord", "Next to unbreakable: holds even the biggest fish of the sea."),
     };
 }
 
@@ -286,9 +287,9 @@ void PlayerData::SetBaits() {
 
 void PlayerData::SetHooks() {
     hooks = {
-        Hook(0, 0, true, "Bended nail"),
-        Hook(1, 800, false, "Fly-Hook"),
-        Hook(2, 1100, false, "Grapling hook"),
-        Hook(3, 1400, false, "Catchemall hook"),
+        Hook(0, 0, true, "Bended nail", "A bent nail: small fish stay on, big ones shake free."),
+        Hook(1, 800, false, "Fly-Hook", "A real barbed hook that keeps lake fish on."),
+        Hook(2, 1100, false, "Grapling hook", "Three points that grip big fish and hold them."),
+        Hook(3, 1400, false, "Catchemall hook", "Once it is in, nothing gets off it."),
     };
 }

@@ -1,5 +1,7 @@
 #include "game/rewards/DailyRewardUIHandler.h"
 
+#include <string>
+
 #include "engine/core/Application.h"
 #include "engine/core/SceneManager.h"
 #include "engine/core/Transform.h"
@@ -25,6 +27,9 @@ void DailyRewardUIHandler::Start() {
 void DailyRewardUIHandler::UpdateUI(int day) {
     SetStars(day);
     if (SubTitle) SetReward(day);
+    DailyRewardScript* script = DailyRewardScript::instance();
+    for (std::size_t k = 0; k < dayAmounts.size() && script; ++k)
+        if (dayAmounts[k]) dayAmounts[k]->setText(std::to_string(script->GetRewardCount(static_cast<int>(k) + 1)));
 }
 
 void DailyRewardUIHandler::UpdateUI() {

@@ -25,6 +25,9 @@ public:
     // Optional, in day order: shown round the day being drawn (the last star of the streak), so
     // today's prize stands out from the days already collected.
     std::vector<engine::Ref<engine::GameObject>> todayMarks;
+    // Optional, in day order: what each day of the week pays, so the days still to come show
+    // what they hold.
+    std::vector<engine::Ref<engine::Text>> dayAmounts;
     engine::Ref<engine::Text> SubTitle;  // optional
     engine::Ref<engine::Text> DailyCount;
     std::string subTitleValue = "CONGRATULATIONS, TODAY YOU HAVE WON {0}!";

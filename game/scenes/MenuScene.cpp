@@ -82,8 +82,9 @@ void BuildMenuScene(Scene&, const std::vector<LocationsData::Entry>& catalogue) 
     MenuBackKey::Build(build.canvas);
     build.menu->locationMenu = build.locationMenu;
     // Arrow keys, Return and a pad's d-pad and A button work every screen of the menu.
-    // The first arrow press lands on the main screen's first mode rather than the top bar.
-    build.canvas->AddComponent<FocusNavigator>()->preferred = {build.tournamentButton};
+    // The first arrow press lands on the daily reward's COLLECT while that window is open, else on
+    // the main screen's first mode rather than the top bar.
+    build.canvas->AddComponent<FocusNavigator>()->preferred = {build.collectButton, build.tournamentButton};
 }
 
 void RegisterMenuScene(const std::vector<LocationsData::Entry>& catalogue) {

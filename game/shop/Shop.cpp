@@ -32,6 +32,8 @@ void Shop::SetShop() {
         if (buyButton) buyButton->setInteractable(false);
         if (buyButtonGO) buyButtonGO->SetActive(false);
         if (itemNameText) itemNameText->setText("");
+        if (descriptionText) descriptionText->setText("");
+        if (shortOfMoney) shortOfMoney->SetActive(false);
     } else {
         if (curItem != 0) ShowModel(curItem, false);
         curItem = 0;
@@ -68,6 +70,8 @@ void Shop::GetCurrentItemInfo() {
     if (costText && at < costs.size()) costText->setText(std::to_string(costs[at]));
     if (param1Text && at < params1.size()) param1Text->setText("Level: " + params1[at]);
     if (itemNameText && at < names.size()) itemNameText->setText(names[at]);
+    if (descriptionText) descriptionText->setText(at < descriptions.size() ? descriptions[at] : "");
+    if (shortOfMoney) shortOfMoney->SetActive(false);
     const bool bought = at < objectsBought.size() && objectsBought[at];
     if (!bought) {
         BuyButtonCheck();
@@ -88,8 +92,10 @@ void Shop::BuyButtonCheck() {
     PlayerData* p = Data ? Data.get() : PlayerData::instance.get();
     const auto at = static_cast<std::size_t>(curItem);
     const int price = at < costs.size() ? costs[at] : 0;
+    const bool affordable = p && p->gold() >= price;
     if (buyButtonGO) buyButtonGO->SetActive(true);
-    if (buyButton) buyButton->setInteractable(p && p->gold() >= price);
+    if (buyButton) buyButton->setInteractable(affordable);
+    if (shortOfMoney) shortOfMoney->SetActive(!affordable);
 }
 
 void Shop::MoveToLeft() {

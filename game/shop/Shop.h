@@ -43,6 +43,12 @@ public:
     FishData::ChanceTable chances;  // row: item, column: fish
     engine::Ref<engine::Text> itemNameText;
     std::vector<std::string> names;
+    // Optional: the item's own line on the card, one per item.
+    engine::Ref<engine::Text> descriptionText;
+    std::vector<std::string> descriptions;
+    // Optional: shown with an item not bought whose price the money does not cover, so the
+    // locked buy button says why.
+    engine::Ref<engine::GameObject> shortOfMoney;
 
     void Awake() override;
     void OnEnable() override { SetShop(); }

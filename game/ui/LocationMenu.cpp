@@ -95,5 +95,6 @@ void LocationMenu::ActivateButtons() {
         if (e->coloredImage) e->coloredImage->setColor(locked ? deactivateColor : engine::Color::white());
         if (e->lockObject) e->lockObject->SetActive(locked);
         if (e->playObject) e->playObject->SetActive(!locked);
+        if (e->nameText) e->nameText->setColor(locked ? e->lockedNameColor : e->openNameColor);
     }
 }

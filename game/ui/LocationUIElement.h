@@ -7,6 +7,7 @@
 #include "engine/core/Component.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Ref.h"
+#include "engine/math/Math.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
@@ -20,7 +21,12 @@ public:
     engine::Ref<engine::Text> greatFishText;            // free-fishing lock: the rare fish still missing
     engine::Ref<engine::Button> showClosePoppupButton;  // over a lock: opens the rare-fish pop-up or says why
     engine::Ref<engine::GameObject> playObject;         // the "FISH HERE" label, hidden under a lock
-    std::string lockReason;                             // what opens a locked tournament location
+    // Optional: the location's name, drawn over the lock, in the colour that reads on the open
+    // card or on the lock's shade.
+    engine::Ref<engine::Text> nameText;
+    engine::Color openNameColor = engine::Color::FromBytes(28, 38, 58);
+    engine::Color lockedNameColor = engine::Color::FromBytes(220, 228, 240);
+    std::string lockReason;  // what opens a locked tournament location
 
     // The lock's answer to a click in tournaments: the reason, in the menu's message window.
     void ShowLockReason();

@@ -216,11 +216,13 @@ void MenuController::SetShop(const std::string& s) {
         screen->costs.clear();
         screen->params1.clear();
         screen->names.clear();
+        screen->descriptions.clear();
         for (const IItem* item : list) {
             screen->objectsBought.push_back(item->bought);
             screen->costs.push_back(item->cost);
             screen->params1.push_back(std::to_string(item->level));
             screen->names.push_back(item->name);
+            screen->descriptions.push_back(item->description);
         }
     }
     screen->Data = p;

@@ -15,6 +15,7 @@
 #include "game/rewards/DailyRewardText.h"
 #include "game/rewards/DailyRewardUIHandler.h"
 #include "game/scenes/menu/MenuBuild.h"
+#include "game/ui/CoinAmount.h"
 #include "game/ui/MenuController.h"
 #include "game/ui/UiKit.h"
 
@@ -29,7 +30,7 @@ constexpr Color kEmptyStar = Color::FromBytes(206, 214, 228);
 
 Image* StarImage(const std::string& name, GameObject* parent, float size, const Color& color) {
     Image* star =
-        UiKit::Rect(name, parent, {0.5f, 0.5f}, {0.f, 18.f}, {size, size})->gameObject()->AddComponent<Image>();
+        UiKit::Rect(name, parent, {0.5f, 0.5f}, {0.f, 8.f}, {size, size})->gameObject()->AddComponent<Image>();
     star->setSprite(game::art::RewardArt::Star());
     star->setColor(color);
     star->setRaycastTarget(false);
@@ -60,10 +61,22 @@ void BuildPanel(MenuBuild& build, DailyRewardUIHandler* ui) {
         mark->SetActive(false);
         ui->todayMarks.emplace_back(mark);
         // The day still to come shows its star pale; a day of the streak lays the gold one over it.
-        StarImage("Slot", holder, 118.f, kEmptyStar);
-        ui->stars.emplace_back(StarImage("Star", holder, 118.f, UiPalette::kGold));
-        UiKit::Label(UiKit::Rect("Caption", holder, {0.5f, 0.f}, {0.f, 30.f}, {160.f, 40.f}),
-                     "DAY " + std::to_string(i + 1), 26, UiPalette::kMutedInk);
+        StarImage("Slot", holder, 96.f, kEmptyStar);
+        ui->stars.emplace_back(StarImage("Star", holder, 96.f, UiPalette::kGold));
+        UiKit::Label(UiKit::Rect("Caption", holder, {0.5f, 1.f}, {0.f, -26.f}, {160.f, 36.f}),
+                     "DAY " + std::to_string(i + 1), 24, UiPalette::kMutedInk);
+        // What the day pays, under its star: the days to come show what they hold.
+        GameObject* pay = UiKit::Rect("Pays", holder, {0.5f, 0.f}, {0.f, 30.f}, {160.f, 40.f})->gameObject();
+        RectTransform* payCoin = UiKit::Rect("Coin", pay, {0.5f, 0.5f}, {0.f, 0.f}, {32.f, 32.f});
+        UiKit::Circle(payCoin, UiPalette::kGold)->setRaycastTarget(false);
+        UiKit::FillLabel(payCoin->gameObject(), "Sign", "$", 20, UiPalette::kCoinSign);
+        Text* payText = UiKit::OneLine(
+            UiKit::Label(UiKit::Rect("Amount", pay, {0.5f, 0.5f}, {0.f, 0.f}, {120.f, 40.f}), "", 30, UiPalette::kInk));
+        auto* pair = pay->AddComponent<CoinAmount>();
+        pair->coin = payCoin;
+        pair->amount = payText;
+        pair->gap = 8.f;
+        ui->dayAmounts.emplace_back(payText);
     }
 
     ui->SubTitle = UiKit::Label(UiKit::Rect("SubTitle", card, {0.5f, 0.5f}, {0.f, -70.f}, {1360.f, 70.f}), "", 44,
@@ -83,6 +96,7 @@ void BuildPanel(MenuBuild& build, DailyRewardUIHandler* ui) {
     // Closing is what pays, whichever way the window is closed.
     Button* collect = UiKit::CardButton("Collect", card, {0.5f, 0.f}, {0.f, 100.f}, {420.f, 110.f}, UiPalette::kOrange,
                                         "COLLECT", 50);
+    build.collectButton = collect;
     Button* close =
         UiKit::CardButton("Close", card, {1.f, 1.f}, {-70.f, -70.f}, {100.f, 100.f}, UiPalette::kRed, "X", 48, false);
     const Ref<DailyRewardUIHandler> uiRef(ui);

@@ -87,8 +87,6 @@ void BuildLocationTiles(MenuBuild& build) {
         Image* pictureImage = picture->AddComponent<Image>();
         pictureImage->setSprite(menu->locationSprites[i]);
         pictureImage->setRaycastTarget(false);
-        UiKit::Label(UiKit::Rect("Name", tile, {0.5f, 1.f}, {0.f, -340.f}, {360.f, 70.f}),
-                     Upper(build.catalogue[i].name), 52, UiPalette::kInk);
         GameObject* play = UiKit::Rect("Play", tile, {0.5f, 0.f}, {0.f, 70.f}, {300.f, 90.f})->gameObject();
         UiKit::Rounded(play, 45, UiPalette::kGreen)->setRaycastTarget(false);
         UiKit::FillLabel(play, "Label", "FISH HERE", 38, Color::white());
@@ -107,11 +105,14 @@ void BuildLocationTiles(MenuBuild& build) {
         badgeImage->setSprite(game::art::MenuArt::LockSprite());
         badgeImage->setColor(Color::white());
         badgeImage->setRaycastTarget(false);
-        Text* required = UiKit::Label(UiKit::Rect("RequiredLevel", tile, {0.5f, 0.f}, {0.f, 90.f}, {350.f, 110.f}), "",
-                                      34, UiPalette::kGold);
-        Text* rare = UiKit::Label(UiKit::Rect("RareFish", tile, {0.5f, 0.f}, {0.f, 90.f}, {350.f, 110.f}), "", 32,
-                                  UiPalette::kGold);
-        rare->setLineSpacing(1.1f);
+        // The name over the lock's shade, so a locked location still reads.
+        Text* nameText = UiKit::Label(UiKit::Rect("Name", tile, {0.5f, 1.f}, {0.f, -340.f}, {360.f, 70.f}),
+                                      Upper(build.catalogue[i].name), 52, UiPalette::kInk);
+        // Each lock label on one line across the band ("RARE FISH TO OPEN: 12" included).
+        Text* required = UiKit::OneLine(UiKit::Label(
+            UiKit::Rect("RequiredLevel", tile, {0.5f, 0.f}, {0.f, 90.f}, {348.f, 110.f}), "", 32, UiPalette::kGold));
+        Text* rare = UiKit::OneLine(UiKit::Label(
+            UiKit::Rect("RareFish", tile, {0.5f, 0.f}, {0.f, 90.f}, {348.f, 110.f}), "", 28, UiPalette::kGold));
 
         element->selectButton = select;
         element->coloredImage = pictureImage;
@@ -120,6 +121,9 @@ void BuildLocationTiles(MenuBuild& build) {
         element->greatFishText = rare;
         element->showClosePoppupButton = lockButton;
         element->playObject = play;
+        element->nameText = nameText;
+        element->openNameColor = UiPalette::kInk;
+        element->lockedNameColor = UiPalette::kMuted;
         build.locationMenu->elements.emplace_back(element);
 
         const Ref<Text> placeRef(build.missionsPlace);

@@ -40,6 +40,8 @@ struct MenuBuild {
     engine::Button* settingsButton = nullptr;
     // Left by the settings screen.
     engine::GameObject* settings = nullptr;
+    // Left by the daily reward: the window's main action, where the keys start while it is open.
+    engine::Button* collectButton = nullptr;
 
     // Binds `button` to show (or hide) `screen`.
     static void ShowOnClick(engine::Button* button, engine::GameObject* screen, bool show) {

@@ -122,13 +122,24 @@ void BuildShowroomScreen(MenuBuild& build) {
         UiKit::Label(UiKit::Rect("Name", card, {0.5f, 1.f}, {0.f, -90.f}, {500.f, 120.f}), "", 52, UiPalette::kInk);
     Text* level =
         UiKit::Label(UiKit::Rect("Level", card, {0.5f, 1.f}, {0.f, -185.f}, {500.f, 56.f}), "", 38, UiPalette::kOrange);
-    UiKit::Label(UiKit::Rect("Hint", card, {0.5f, 1.f}, {0.f, -300.f}, {470.f, 150.f}),
-                 "Better rods reach bigger fish; stronger lines and hooks keep them on.", 30, UiPalette::kMutedInk);
+    Text* description = UiKit::Label(UiKit::Rect("Description", card, {0.5f, 1.f}, {0.f, -300.f}, {470.f, 150.f}), "",
+                                     30, UiPalette::kMutedInk);
+    description->setLineSpacing(1.1f);
+    // Over the buy button while it is locked for want of money.
+    GameObject* shortOfMoney = UiKit::Label(UiKit::Rect("ShortOfMoney", card, {0.5f, 0.f}, {0.f, 195.f}, {470.f, 40.f}),
+                                            "NOT ENOUGH MONEY", 28, UiPalette::kRed)
+                                   ->gameObject();
+    shortOfMoney->SetActive(false);
     // The price (or CHOOSE, CHOOSED, Closed) lies over the button, and over a grey pill where the
     // button is hidden, so it stays readable either way.
     UiKit::Rounded(UiKit::Rect("ButtonBack", card, {0.5f, 0.f}, {0.f, 95.f}, {420.f, 120.f}), 40, UiPalette::kLocked)
         ->setRaycastTarget(false);
     Button* buy = UiKit::CardButton("Buy", card, {0.5f, 0.f}, {0.f, 95.f}, {420.f, 120.f}, UiPalette::kGreen, "", 0);
+    // Shown but locked only when the money is short: the green goes, and the grey pill under it
+    // shows the price as out of reach.
+    ColorBlock buyTints = UiKit::Tints();
+    buyTints.disabledColor = Color(1.f, 1.f, 1.f, 0.f);
+    buy->setColors(buyTints);
     GameObject* price = UiKit::Rect("Price", card, {0.5f, 0.f}, {0.f, 95.f}, {420.f, 120.f})->gameObject();
     Text* cost =
         UiKit::Label(UiKit::Rect("Cost", price, {0.5f, 0.5f}, {0.f, 0.f}, {380.f, 100.f}), "", 50, Color::white());
@@ -149,18 +160,23 @@ void BuildShowroomScreen(MenuBuild& build) {
                                       "\u25B6", 50);
 
     // ---- the statistics table, right
+    // Taller than the item card: a line under the rows says what the page's chances mean.
     GameObject* stats =
-        UiKit::Rect("Statistic", screen, {1.f, 0.5f}, {-60.f, -90.f}, {600.f, 620.f}, {1.f, 0.5f})->gameObject();
+        UiKit::Rect("Statistic", screen, {1.f, 0.5f}, {-60.f, -125.f}, {600.f, 690.f}, {1.f, 0.5f})->gameObject();
     UiKit::Rounded(stats, UiKit::kRadiusPanel, UiPalette::kNavy)->setRaycastTarget(false);
     auto* table = screen->AddComponent<TableStatistic>();
     const auto header = [&](const char* n, const char* text, float x, float w, TextAnchor a) {
-        UiKit::Label(UiKit::Rect(n, stats, {0.f, 1.f}, {x, -45.f}, {w, 50.f}, {0.f, 0.5f}), text, 26, UiPalette::kMuted,
-                     a);
+        return UiKit::Label(UiKit::Rect(n, stats, {0.f, 1.f}, {x, -45.f}, {w, 50.f}, {0.f, 0.5f}), text, 26,
+                            UiPalette::kMuted, a);
     };
     // Each heading ends where its column's values end (the rows sit 10 in from the table's edge).
     header("FishHeader", "FISH", 30.f, 260.f, TextAnchor::MiddleLeft);
     header("WeightHeader", "MAX WEIGHT", 215.f, 220.f, TextAnchor::MiddleRight);
-    header("ChanceHeader", "CHANCE", 435.f, 130.f, TextAnchor::MiddleRight);
+    // A rod's chance is how often a fish bites, a line's or a hook's how often a hooked fish stays
+    // on: the heading and the line under the table say which, page by page.
+    Text* chanceHeader = header("ChanceHeader", "", 435.f, 130.f, TextAnchor::MiddleRight);
+    Text* chanceNote = UiKit::Label(UiKit::Rect("ChanceNote", stats, {0.5f, 0.f}, {0.f, 40.f}, {560.f, 50.f}), "", 24,
+                                    UiPalette::kMuted);
     for (int r = 0; r < 10; ++r) {
         GameObject* row =
             UiKit::Rect("Row" + std::to_string(r), stats, {0.5f, 1.f}, {0.f, -105.f - 52.f * r}, {580.f, 48.f})
@@ -209,14 +225,27 @@ void BuildShowroomScreen(MenuBuild& build) {
     shop->LockItem = lock;
     shop->Statistic = stats;
     shop->itemNameText = name;
+    shop->descriptionText = description;
+    shop->shortOfMoney = shortOfMoney;
     menu->shop = shop;
+    const Ref<Text> headerRef(chanceHeader), noteRef(chanceNote);
+    const auto explainChances = [headerRef, noteRef](int id) {
+        const bool rods = id == 0;
+        const char* what = id == 3 ? "line" : "hook";
+        if (headerRef) headerRef->setText(rods ? "BITES" : "HOLDS");
+        if (noteRef)
+            noteRef->setText(rods ? std::string("How often each fish bites with this rod")
+                                  : "How often this " + std::string(what) + " keeps a hooked fish on");
+    };
+    explainChances(0);
     const Ref<Shop> shopRef(shop);
     const Ref<GameObject> screenRef(screen), roomRef(room), mainRef(build.main);
     auto page = std::make_shared<int>(0);
     for (std::size_t t = 0; t < frame.tabs.size(); ++t) {
         const int id = static_cast<int>(t);
-        frame.tabs[t]->onClick.AddListener([menuRef, shopRef, page, id] {
+        frame.tabs[t]->onClick.AddListener([menuRef, shopRef, page, id, explainChances] {
             *page = id;
+            explainChances(id);
             if (menuRef) {
                 menuRef->SetShop(kPages[static_cast<std::size_t>(id)]);
                 menuRef->OnShopItemButtonClick(id);
