@@ -51,7 +51,7 @@ GameObject* MakeRow(GameObject* parent) {
     entry->achievementText = RowLabel(row, "Text", {0.f, 0.5f}, {90.f, 0.f}, {580.f, kRowBody - 10.f}, {0.f, 0.5f}, 32,
                                       TextAnchor::MiddleLeft);
     // Under the text on a claimable row: the row is the button, and this says so.
-    entry->claimHint = RowLabel(row, "Claim", {0.f, 0.5f}, {90.f, 0.f}, {580.f, kRowBody - 8.f}, {0.f, 0.5f}, 22,
+    entry->claimHint = RowLabel(row, "Claim", {0.f, 0.5f}, {90.f, 0.f}, {580.f, kRowBody - 8.f}, {0.f, 0.5f}, 24,
                                 TextAnchor::LowerLeft);
     entry->claimHint->setText("TAP TO CLAIM");
     entry->claimHint->setColor(UiPalette::kInk);
