@@ -3,7 +3,12 @@
 #include <sqlite3.h>
 
 #include <algorithm>
+#include <condition_variable>
 #include <cstdio>
+#include <memory>
+#include <mutex>
+#include <set>
+#include <thread>
 
 #include "engine/core/Application.h"
 #include "engine/core/Debug.h"
@@ -15,11 +20,23 @@ namespace engine {
 namespace {
 using namespace std::chrono;
 
+// One batch of notifications on its way to the service; shared with the worker, which may
+// outlive the program's interest in it (a service that never answers).
+struct Delivery {
+    std::mutex lock;
+    std::condition_variable ended;
+    bool done = false;
+    std::vector<LocalNotification> sent;
+    std::vector<std::pair<bool, std::string>> results;  // shown?, why not; one per sent
+};
+
 struct State {
     std::vector<LocalNotification> pending;
     sqlite3* db = nullptr;
     std::string file;
     LocalNotifications::Deliverer deliverer;
+    std::shared_ptr<Delivery> inFlight;
+    std::set<std::string> triedThisRun;  // not taken by the service: the next start tries again
 };
 
 State& S() {
@@ -167,6 +184,8 @@ void LocalNotifications::Close() {
     closeDb();
     S().pending.clear();
     S().file.clear();
+    S().inFlight.reset();  // a late answer has no table to mark any more
+    S().triedThisRun.clear();
 }
 
 void LocalNotifications::Schedule(const LocalNotification& notification) {
@@ -191,44 +210,89 @@ std::vector<LocalNotification> LocalNotifications::Pending() {
     return out;
 }
 
-int LocalNotifications::DeliverDue() {
+namespace {
+// Marks what the service took: a repeating one waits for its first time after now, the others
+// leave the table. One rescheduled meanwhile (the same id, another due time) is left as it is.
+void takeAnswers(Delivery& d) {
     const auto now = WallClock::Now();
-    std::vector<LocalNotification> due;
-    std::vector<LocalNotification*> repeated;
     std::vector<std::string> gone;
-    for (LocalNotification& n : S().pending) {
-        if (n.due > now) continue;
-        due.push_back(n);
-        if (n.repeatSeconds > 0) {
+    std::vector<LocalNotification> repeated;
+    for (std::size_t i = 0; i < d.sent.size(); ++i) {
+        const LocalNotification& n = d.sent[i];
+        const auto& [shown, why] = d.results[i];
+        if (!shown) {
+            say("\"" + n.title + "\" was due but could not be shown (" + why +
+                "); it is kept and tried again at the next start");
+            S().triedThisRun.insert(n.id);
+            continue;
+        }
+        Debug::Log("notifications: shown \"" + n.title + "\"");
+        auto it = std::find_if(S().pending.begin(), S().pending.end(),
+                               [&](const LocalNotification& p) { return p.id == n.id && p.due == n.due; });
+        if (it == S().pending.end()) continue;
+        if (it->repeatSeconds > 0) {
             // However many times it was missed, it is shown once and waits for its next time.
-            const seconds step{n.repeatSeconds};
-            const auto missed = duration_cast<seconds>(now - n.due) / step + 1;
-            n.due += step * missed;
-            repeated.push_back(&n);
+            const seconds step{it->repeatSeconds};
+            const auto missed = duration_cast<seconds>(now - it->due) / step + 1;
+            it->due += step * missed;
+            repeated.push_back(*it);
         } else {
-            gone.push_back(n.id);
+            gone.push_back(it->id);
+            S().pending.erase(it);
         }
     }
-    if (due.empty()) return 0;
+    if (gone.empty() && repeated.empty()) return;
     transact("mark delivered notifications", [&] {
         for (const std::string& id : gone)
             if (!deleteRow(id)) return false;
-        for (const LocalNotification* n : repeated)
-            if (!writeRow(*n)) return false;
+        for (const LocalNotification& n : repeated)
+            if (!writeRow(n)) return false;
         return true;
     });
-    std::erase_if(S().pending,
-                  [&](const LocalNotification& n) { return std::find(gone.begin(), gone.end(), n.id) != gone.end(); });
-    std::stable_sort(due.begin(), due.end(), [](const auto& a, const auto& b) { return a.due < b.due; });
-    for (const LocalNotification& n : due) {
-        std::string why;
-        const bool shown = S().deliverer ? S().deliverer(n, why) : DesktopNotifier::Show(n, why);
-        if (shown)
-            Debug::Log("notifications: shown \"" + n.title + "\"");
-        else
-            say("\"" + n.title + "\" was due but could not be shown (" + why + ")");
+}
+
+// Takes the worker's answers once they are all in; true when nothing is on its way any more.
+bool collect() {
+    const std::shared_ptr<Delivery> d = S().inFlight;
+    if (!d) return true;
+    {
+        std::lock_guard<std::mutex> g(d->lock);
+        if (!d->done) return false;
     }
-    return static_cast<int>(due.size());
+    S().inFlight.reset();
+    takeAnswers(*d);
+    return true;
+}
+}  // namespace
+
+int LocalNotifications::DeliverDue() {
+    if (!collect()) return 0;
+    const auto now = WallClock::Now();
+    auto d = std::make_shared<Delivery>();
+    for (const LocalNotification& n : S().pending)
+        if (n.due <= now && !S().triedThisRun.count(n.id)) d->sent.push_back(n);
+    if (d->sent.empty()) return 0;
+    std::stable_sort(d->sent.begin(), d->sent.end(), [](const auto& a, const auto& b) { return a.due < b.due; });
+    S().inFlight = d;
+    // The service may take seconds to answer, or never: the call is the worker's, and the worker
+    // is never waited for beyond the quit's short grace.
+    std::thread([d, deliverer = S().deliverer] {
+        std::vector<std::pair<bool, std::string>> results;
+        for (const LocalNotification& n : d->sent) {
+            std::string why;
+            const bool shown = deliverer ? deliverer(n, why) : DesktopNotifier::Show(n, why);
+            results.emplace_back(shown, why);
+        }
+        std::lock_guard<std::mutex> g(d->lock);
+        d->results = std::move(results);
+        d->done = true;
+        d->ended.notify_all();
+    }).detach();
+    return static_cast<int>(d->sent.size());
+}
+
+bool LocalNotifications::Busy() {
+    return !collect();
 }
 
 void LocalNotifications::SetDeliverer(Deliverer deliverer) {
@@ -237,12 +301,22 @@ void LocalNotifications::SetDeliverer(Deliverer deliverer) {
 
 void LocalNotifications::Install() {
     Application::AddHook(Phase::EndOfFrame, [] {
+        if (!collect()) return;
         const auto now = WallClock::Now();
         for (const LocalNotification& n : S().pending)
-            if (n.due <= now) {
+            if (n.due <= now && !S().triedThisRun.count(n.id)) {
                 DeliverDue();
                 return;
             }
+    });
+    Application::AddQuitHook([] {
+        const std::shared_ptr<Delivery> d = S().inFlight;
+        if (!d) return;
+        {
+            std::unique_lock<std::mutex> g(d->lock);
+            d->ended.wait_for(g, milliseconds(kQuitWaitMs), [&] { return d->done; });
+        }
+        collect();
     });
 }
 

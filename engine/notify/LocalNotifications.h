@@ -4,8 +4,11 @@
 // notification scheduled under the id of a pending one replaces it. Once installed, it delivers
 // each notification when it falls due while the program runs, and at the next start it delivers
 // once those that fell due while the program was closed. Delivery goes to the desktop's
-// notification service (DesktopNotifier) unless a test sets its own. Due times are instants of
-// the game's one clock (WallClock). Main thread only.
+// notification service (DesktopNotifier) unless a test sets its own, always on a worker thread:
+// a frame never waits for the service. A notification leaves the table only once the service
+// has taken it; one it did not take (no bus, no answer in time) is kept and tried again at the
+// next start, not again in this run. Due times are instants of the game's one clock
+// (WallClock). Main thread only, but for the deliverer.
 #pragma once
 
 #include <chrono>
@@ -28,7 +31,8 @@ struct LocalNotification {
 
 class LocalNotifications {
 public:
-    // Shows one notification; false (with the reason in `why`) when it could not be shown.
+    // Shows one notification; false (with the reason in `why`) when it could not be shown. Runs
+    // on a worker thread.
     using Deliverer = std::function<bool(const LocalNotification&, std::string& why)>;
 
     // Opens the table in the SQLite file `file` (the key-value store's) and loads what is
@@ -44,17 +48,22 @@ public:
     // What waits to be delivered, soonest first.
     static std::vector<LocalNotification> Pending();
 
-    // Delivers every notification due by WallClock::Now(), once each however long ago it fell
-    // due; a repeating one then waits for its first time after now, the others are removed. The
-    // table is brought up to date before anything is shown, so a crash cannot show one twice.
-    // Returns how many were delivered.
+    // Hands every notification due by WallClock::Now() (and not already tried in this run) to the
+    // worker, once each however long ago it fell due, unless a delivery is still on its way.
+    // Returns how many were handed over. What the service took is marked in the end-of-frame
+    // hook of a later frame: a repeating one then waits for its first time after now, the others
+    // are removed.
     static int DeliverDue();
+    // A delivery is on its way (tests wait for it to end).
+    static bool Busy();
 
     // Empty: the desktop's notification service.
     static void SetDeliverer(Deliverer deliverer);
-    // Checks for due notifications at the end of every frame (again after
-    // Application::ResetForTests()).
+    // Checks for due notifications and for the worker's answers at the end of every frame (again
+    // after Application::ResetForTests()). Quitting waits at most kQuitWaitMs for an answer on
+    // its way, so one the service took is not shown again at the next start.
     static void Install();
+    static constexpr int kQuitWaitMs = 500;
 };
 
 }  // namespace engine

@@ -135,16 +135,18 @@ TEST_F(DailyRewardProgram, TheReminderReachesTheDesktopOnceADayAfterTheOffer) {
     ASSERT_EQ(Shell(game + "--frames 90 --now '2027-01-10 10:00:00'").exitCode, 0);
     EXPECT_EQ(due(), "2027-01-11 10:00:01");
 
-    // Past it, with no bus: one line, and the game runs on.
-    const ShellRun noBus = Shell("DBUS_SESSION_BUS_ADDRESS=unix:path=/nonexistent/bus " + game +
-                                 "--frames 30 --now '2027-01-11 12:00:00' 2>&1");
+    // Past it, with no bus: one line, the game runs on, and the reminder waits for a start that
+    // can show it.
+    const std::string noBusGame = "DBUS_SESSION_BUS_ADDRESS=unix:path=/nonexistent/bus " + game;
+    const ShellRun noBus = Shell(noBusGame + "--frames 30 --now '2027-01-11 12:00:00' 2>&1");
     EXPECT_EQ(noBus.exitCode, 0);
     EXPECT_EQ(std::count(noBus.out.begin(), noBus.out.end(), '\n'), 1) << noBus.out;
     EXPECT_NE(noBus.out.find("\"Get your reward!\" was due but could not be shown"), std::string::npos) << noBus.out;
-    EXPECT_EQ(due(), std::nullopt);
+    EXPECT_EQ(due(), "2027-01-11 10:00:01");
 
-    // Offered again, then a day later on a bus: shown once, and not again at the next start.
-    ASSERT_EQ(Shell(game + "--frames 90 --now '2027-01-11 12:00:00'").exitCode, 0);
+    // Offered again (which moves it to a day later), then a day later on a bus: shown once, and
+    // not again at the next start.
+    ASSERT_EQ(Shell(noBusGame + "--frames 90 --now '2027-01-11 12:00:00' 2>/dev/null").exitCode, 0);
     EXPECT_EQ(due(), "2027-01-12 12:00:01");
     for (const char* now : {"2027-01-12 13:00:00", "2027-01-12 13:00:05"}) {
         const ShellRun r = Shell(onBus + "--frames 30 --now '" + now + "' 2>/dev/null");

@@ -2,11 +2,14 @@
 // org.freedesktop.Notifications on the session bus, then runs the command after "--", appends a
 // line "app|summary|body" to RECORD for each notification it is sent, and exits with the
 // command's exit code once the command ends. Run it inside `dbus-run-session` so the bus is a
-// private one:  dbus-run-session -- notify_listener RECORD -- COMMAND [ARGS...]
+// private one:  dbus-run-session -- notify_listener RECORD [--hang-ms N] -- COMMAND [ARGS...]
+// With --hang-ms it stands for a service that has stopped: each Notify holds the whole service
+// for N ms, then fails, and nothing is recorded.
 #include <gio/gio.h>
 #include <sys/wait.h>
 
 #include <cstdio>
+#include <cstdlib>
 #include <string>
 #include <vector>
 
@@ -45,6 +48,7 @@ struct Listener {
     GDBusNodeInfo* node = nullptr;
     guint32 lastId = 0;
     int exitCode = 1;
+    int hangMs = 0;
 };
 
 // One line per notification; a newline or '|' inside a text would break the line apart.
@@ -58,7 +62,10 @@ void onMethod(GDBusConnection*, const gchar*, const gchar*, const gchar*, const 
               GDBusMethodInvocation* call, gpointer data) {
     auto* l = static_cast<Listener*>(data);
     const std::string name = method;
-    if (name == "Notify") {
+    if (name == "Notify" && l->hangMs > 0) {
+        g_usleep(static_cast<gulong>(l->hangMs) * 1000);
+        g_dbus_method_invocation_return_dbus_error(call, "org.freedesktop.DBus.Error.NoReply", "the service hung");
+    } else if (name == "Notify") {
         const gchar *app = nullptr, *icon = nullptr, *summary = nullptr, *body = nullptr;
         guint32 replaces = 0;
         g_variant_get_child(params, 0, "&s", &app);
@@ -128,13 +135,18 @@ void onNameLost(GDBusConnection*, const gchar*, gpointer data) {
 }  // namespace
 
 int main(int argc, char** argv) {
-    if (argc < 4 || std::string(argv[2]) != "--") {
-        std::fprintf(stderr, "usage: notify_listener RECORD -- COMMAND [ARGS...]\n");
+    Listener l;
+    int first = 2;
+    if (argc > 4 && std::string(argv[2]) == "--hang-ms") {
+        l.hangMs = std::atoi(argv[3]);
+        first = 4;
+    }
+    if (argc < first + 2 || std::string(argv[first]) != "--") {
+        std::fprintf(stderr, "usage: notify_listener RECORD [--hang-ms N] -- COMMAND [ARGS...]\n");
         return 2;
     }
-    Listener l;
     l.record = argv[1];
-    for (int i = 3; i < argc; ++i) l.command.push_back(argv[i]);
+    for (int i = first + 1; i < argc; ++i) l.command.push_back(argv[i]);
     l.command.push_back(nullptr);
     l.node = g_dbus_node_info_new_for_xml(kIntrospection, nullptr);
     l.loop = g_main_loop_new(nullptr, FALSE);

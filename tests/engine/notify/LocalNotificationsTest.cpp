@@ -2,9 +2,11 @@
 #include <sqlite3.h>
 #include <stdlib.h>
 
+#include <atomic>
 #include <chrono>
 #include <filesystem>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "TempFolder.h"
@@ -67,8 +69,11 @@ protected:
         LocalNotifications::Install();
     }
 
+    // Runs frames, then waits for the worker to answer what they handed over.
     void Frames(int n) {
         for (int i = 0; i < n; ++i) engine::Application::Frame(1.f);
+        const auto until = steady_clock::now() + seconds(5);
+        while (LocalNotifications::Busy() && steady_clock::now() < until) std::this_thread::sleep_for(milliseconds(1));
     }
 
     // Rows of the table, read past the package: "id|due".
@@ -147,7 +152,9 @@ TEST_F(Notifications, OnesThatFellDueWhileClosedAreShownOnceAtTheNextStart) {
     EXPECT_EQ(shown.size(), 3u);
 }
 
-TEST_F(Notifications, OneThatCannotBeShownIsOneWarningAndTheGameGoesOn) {
+// Not taken by the service: one warning, kept in the table and not tried again in this run, then
+// shown once at the next start that reaches the service.
+TEST_F(Notifications, OneThatCannotBeShownIsKeptAndShownOnceAtTheNextStart) {
     showWorks = false;
     ASSERT_TRUE(LocalNotifications::Open(file));
     LocalNotifications::Install();
@@ -155,8 +162,38 @@ TEST_F(Notifications, OneThatCannotBeShownIsOneWarningAndTheGameGoesOn) {
     Frames(5);
     EXPECT_EQ(shown.size(), 1u);
     ASSERT_EQ(warnings.size(), 1u);
-    EXPECT_NE(warnings[0].find("\"Get your reward!\" was due but could not be shown (no bus here)"), std::string::npos);
+    EXPECT_NE(warnings[0].find("\"Get your reward!\" was due but could not be shown (no bus here); it is kept and "
+                               "tried again at the next start"),
+              std::string::npos);
+    EXPECT_EQ(Rows(), (std::vector<std::string>{"daily|2027-01-10 09:00:01"}));
+
+    showWorks = true;
+    Restart(seconds(60));
+    Frames(3);
+    EXPECT_EQ(shown.size(), 2u);
     EXPECT_TRUE(Rows().empty());
+    Restart(seconds(120));
+    Frames(3);
+    EXPECT_EQ(shown.size(), 2u);
+}
+
+// A reminder scheduled again under its id while the last one is on its way stays: the answer
+// for the old one removes nothing.
+TEST_F(Notifications, OneScheduledAgainWhileTheOldOneIsOnItsWayStays) {
+    std::atomic<bool> release{false};
+    LocalNotifications::SetDeliverer([&](const LocalNotification&, std::string&) {
+        while (!release) std::this_thread::sleep_for(milliseconds(1));
+        return true;
+    });
+    ASSERT_TRUE(LocalNotifications::Open(file));
+    LocalNotifications::Install();
+    LocalNotifications::Schedule(Reminder("daily", seconds(1)));
+    for (int i = 0; i < 3; ++i) engine::Application::Frame(1.f);
+    ASSERT_TRUE(LocalNotifications::Busy());
+    LocalNotifications::Schedule(Reminder("daily", hours(24)));
+    release = true;
+    Frames(2);
+    EXPECT_EQ(Rows(), (std::vector<std::string>{"daily|2027-01-11 09:00:03"}));
 }
 
 TEST_F(Notifications, ABadRowOrAnUnusableFileLeavesTheRestWorking) {
