@@ -50,15 +50,21 @@ bool ParseAds(JsonCheck& c, const json& doc, Settings::Ads& out) {
 }
 
 bool ParseHouseAds(JsonCheck& c, const json& doc, Settings::HouseAds& out) {
-    const json* house =
-        c.Object(doc, "", "houseAds", {"loadSeconds", "failLoads", "interstitialSeconds", "rewardedSeconds"});
+    const json* house = c.Object(doc, "", "houseAds",
+                                 {"loadSeconds", "failLoads", "interstitialSeconds", "rewardedSeconds",
+                                  "firstInterstitialAfterSeconds", "interstitialIntervalSeconds"});
     if (!house) return false;
     const char* const seconds = "a number of seconds";
     return c.Float(*house, "houseAds", "loadSeconds", 0.f, 30.f, out.loadSeconds, JsonCheck::Required, seconds) &&
            c.Bool(*house, "houseAds", "failLoads", out.failLoads) &&
            c.Float(*house, "houseAds", "interstitialSeconds", 0.f, 60.f, out.interstitialSeconds, JsonCheck::Required,
                    seconds) &&
-           c.Float(*house, "houseAds", "rewardedSeconds", 0.f, 60.f, out.rewardedSeconds, JsonCheck::Required, seconds);
+           c.Float(*house, "houseAds", "rewardedSeconds", 0.f, 60.f, out.rewardedSeconds, JsonCheck::Required,
+                   seconds) &&
+           c.Float(*house, "houseAds", "firstInterstitialAfterSeconds", 0.f, 86400.f, out.firstInterstitialAfterSeconds,
+                   JsonCheck::Optional, seconds) &&
+           c.Float(*house, "houseAds", "interstitialIntervalSeconds", 0.f, 86400.f, out.interstitialIntervalSeconds,
+                   JsonCheck::Optional, seconds);
 }
 
 }  // namespace

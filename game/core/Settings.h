@@ -30,6 +30,10 @@ public:
         bool failLoads = false;           // every load fails (to try the retry path)
         float interstitialSeconds = 3.f;  // before an interstitial may be closed
         float rewardedSeconds = 5.f;      // a rewarded advert pays once watched this long
+        // As a network paces its interstitials: none is ready this long after the profile's first
+        // start, then at most one per interval (seconds of the wall clock). Rewarded adverts are not paced.
+        float firstInterstitialAfterSeconds = 300.f;
+        float interstitialIntervalSeconds = 180.f;
     };
 
     // Which gear shop the menu is built with: the one-item showroom or the card list. A choice of

@@ -1,11 +1,17 @@
 #include "game/services/HouseAdsSdk.h"
 
 #include <array>
+#include <chrono>
 #include <cmath>
+#include <cstdlib>
+#include <limits>
 
 #include "engine/core/Application.h"
 #include "engine/core/Debug.h"
 #include "engine/core/Time.h"
+#include "engine/core/WallClock.h"
+#include "engine/input/Input.h"
+#include "engine/prefs/Prefs.h"
 #include "engine/ui/Canvas.h"
 #include "game/art/FishPicture.h"
 #include "game/art/GearIconArt.h"
@@ -65,6 +71,30 @@ void ShowPicture(engine::Image& image, AdPicture picture) {
     image.setPreserveAspect(true);
 }
 
+// Wall-clock seconds, as the pacing keeps them in the store.
+long long NowSeconds() {
+    return std::chrono::duration_cast<std::chrono::seconds>(engine::WallClock::Now().time_since_epoch()).count();
+}
+
+// The instant kept under `key`; stamped now when there is none (or it cannot be read).
+long long Stamp(const char* key) {
+    const std::string text = engine::Prefs::GetString(key, "");
+    char* end = nullptr;
+    const long long at = std::strtoll(text.c_str(), &end, 10);
+    if (!text.empty() && end && *end == '\0') return at;
+    const long long now = NowSeconds();
+    engine::Prefs::SetString(key, std::to_string(now));
+    return now;
+}
+
+// Seconds since the instant kept under `key`, or -1 when none is kept. A clock set back before it
+// holds nothing back.
+long long SecondsSince(const char* key) {
+    if (!engine::Prefs::HasKey(key)) return -1;
+    const long long since = NowSeconds() - Stamp(key);
+    return since < 0 ? std::numeric_limits<long long>::max() : since;
+}
+
 // Anchor of a banner at each position, in the order of Settings::BannerPosition.
 constexpr std::array<engine::Vector2, 7> kBannerAnchors{
     {{0.f, 1.f}, {0.5f, 1.f}, {1.f, 1.f}, {0.5f, 0.5f}, {0.f, 0.f}, {0.5f, 0.f}, {1.f, 0.f}}};
@@ -78,7 +108,11 @@ void HouseAdsSdk::Awake() {
         failLoads = h.failLoads;
         interstitialSeconds = h.interstitialSeconds;
         rewardedSeconds = h.rewardedSeconds;
+        firstInterstitialAfterSeconds = h.firstInterstitialAfterSeconds;
+        interstitialIntervalSeconds = h.interstitialIntervalSeconds;
     }
+    // The first start of this profile is when the service first meets it.
+    Stamp(kFirstStartKey);
     if (!adCanvasGO) BuildAdCanvas();
 }
 
@@ -131,7 +165,19 @@ engine::Routine HouseAdsSdk::LoadingAd(Kind kind, std::string adUnit) {
 bool HouseAdsSdk::Ready(Kind kind, const std::string& adUnit) const {
     const auto& ready = kind == Kind::Interstitial ? readyInterstitials_ : readyRewarded_;
     const auto it = ready.find(adUnit);
-    return it != ready.end() && it->second;
+    return it != ready.end() && it->second && (kind == Kind::Rewarded || interstitialDue());
+}
+
+bool HouseAdsSdk::interstitialDue() const {
+    // A profile whose first start is not kept (the store was cleared) starts its wait again.
+    const long long sinceFirst = SecondsSince(kFirstStartKey);
+    if (sinceFirst < 0) {
+        Stamp(kFirstStartKey);
+        return firstInterstitialAfterSeconds <= 0.f;
+    }
+    if (static_cast<double>(sinceFirst) < firstInterstitialAfterSeconds) return false;
+    const long long sinceLast = SecondsSince(kLastInterstitialKey);
+    return sinceLast < 0 || static_cast<double>(sinceLast) >= interstitialIntervalSeconds;
 }
 
 void HouseAdsSdk::Show(Kind kind, const std::string& adUnit) {
@@ -148,6 +194,7 @@ void HouseAdsSdk::Show(Kind kind, const std::string& adUnit) {
     showing_ = true;
     showingKind_ = kind;
     showingUnit_ = adUnit;
+    if (kind == Kind::Interstitial) engine::Prefs::SetString(kLastInterstitialKey, std::to_string(NowSeconds()));
 
     const HouseAdvert& ad = kAdverts[static_cast<std::size_t>(shownCount_++) % kAdverts.size()];
     if (titleText) titleText->setText(ad.title);
@@ -156,6 +203,7 @@ void HouseAdsSdk::Show(Kind kind, const std::string& adUnit) {
     if (pictureImage) ShowPicture(*pictureImage, ad.picture);
     // A rewarded advert may be left at any time (without its reward); an interstitial once its
     // countdown has run.
+    canClose_ = false;
     if (closeButton) closeButton->gameObject()->SetActive(kind == Kind::Rewarded);
     if (countdownText)
         if (auto* rt = countdownText->GetComponent<engine::RectTransform>()) {
@@ -183,6 +231,7 @@ engine::Routine HouseAdsSdk::Countdown(Kind kind, std::string adUnit, float seco
         }
     }
     countdown_ = {};
+    canClose_ = true;
     if (kind == Kind::Interstitial) {
         if (countdownText) countdownText->setText("");
         if (closeButton) closeButton->gameObject()->SetActive(true);
@@ -234,6 +283,10 @@ void HouseAdsSdk::TakeScaleSetMeanwhile() {
 
 void HouseAdsSdk::Update() {
     if (pausedGame_) TakeScaleSetMeanwhile();
+}
+
+void HouseAdsSdk::LateUpdate() {
+    if (showing_ && canClose_ && engine::Input::GetKeyDown(engine::KeyCode::Escape)) OnCloseClick();
 }
 
 void HouseAdsSdk::OnDestroy() {

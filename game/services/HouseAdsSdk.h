@@ -4,6 +4,10 @@
 // time and pays only when watched to its end; banners are a strip at their position. Its timers
 // run in real time, so adverts work while the game is paused; every callback comes on the main
 // thread during a frame. Reads its timings from Settings when created.
+// Interstitials are paced as a network paces them: none is ready in the first minutes after the
+// profile's first start, then at most one per interval (Settings; both instants kept in the store,
+// so a restart does not bring one sooner). Rewarded adverts are ready whenever loaded. Esc closes
+// an advert once its countdown has run, as its close button does.
 // A full-screen advert takes the game's attention as a phone's advert takes focus: while it is up
 // the application is paused (OnApplicationPause(true)) and the time scale is 0; when it closes the
 // time scale goes back to what it was before.
@@ -35,6 +39,12 @@ public:
     bool failLoads = false;
     float interstitialSeconds = 3.f;
     float rewardedSeconds = 5.f;
+    float firstInterstitialAfterSeconds = 300.f;
+    float interstitialIntervalSeconds = 180.f;
+
+    // The store's keys: the profile's first start, the last interstitial shown (wall-clock seconds).
+    static constexpr const char* kFirstStartKey = "adsFirstStart";
+    static constexpr const char* kLastInterstitialKey = "adsLastInterstitial";
 
     // The full-screen advert: the child "HouseAdCanvas", built when the service is created.
     engine::Ref<engine::GameObject> adCanvasGO;
@@ -64,7 +74,10 @@ public:
 
     // Whether a key was given (the key itself cannot be read back).
     bool hasKey() const { return !key_.empty(); }
+    bool IsShowingAd() const override { return showing_; }
     bool isShowing() const { return showing_; }
+    // Whether the pacing lets an interstitial be shown now (loaded or not).
+    bool interstitialDue() const;
     // Loads asked for and not yet answered, of either kind.
     int pendingLoads() const { return pendingLoads_; }
     BannerPosition bannerPosition() const { return bannerPosition_; }
@@ -74,6 +87,8 @@ public:
 
     void Awake() override;
     void Update() override;
+    // Esc, after every Update has seen the advert still up (so no screen under it takes the key too).
+    void LateUpdate() override;
     void OnDestroy() override;
 
 private:
@@ -105,6 +120,7 @@ private:
     float timeScaleBeforeAd_ = 1.f;
     unsigned long scaleSetsSeen_ = 0;  // the scale's sets up to the advert's own last one
     bool pausedGame_ = false;
+    bool canClose_ = false;  // the close button is offered
     std::string bannerUnit_;
     BannerPosition bannerPosition_ = BannerPosition::BottomCenter;
 };

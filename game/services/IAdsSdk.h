@@ -43,6 +43,9 @@ public:
     virtual bool IsRewardedAdReady(const std::string& adUnit) const = 0;
     virtual void ShowRewardedAd(const std::string& adUnit) = 0;
 
+    // A full-screen advert is on show.
+    virtual bool IsShowingAd() const { return false; }
+
     virtual void CreateBanner(const std::string& adUnit, BannerPosition position) = 0;
     virtual void ShowBanner(const std::string& adUnit) = 0;
     virtual void DestroyBanner(const std::string& adUnit) = 0;

@@ -2,6 +2,7 @@
 
 #include "engine/core/Debug.h"
 #include "engine/core/Transform.h"
+#include "engine/input/Input.h"
 #include "game/core/StaticInstance.h"
 #include "game/services/HouseAdsSdk.h"
 #include "game/ui/UiKit.h"
@@ -65,6 +66,10 @@ void VelkAdsManager::Awake() {
 void VelkAdsManager::Start() {
     if (duplicate_) return;
     if (isUsedMediationSDK) InitMediationSDK();
+}
+
+void VelkAdsManager::LateUpdate() {
+    if (adCanvasGO && adCanvasGO->activeSelf() && engine::Input::GetKeyDown(engine::KeyCode::Escape)) CloseFakeAd();
 }
 
 void VelkAdsManager::OnDestroy() {
@@ -166,6 +171,11 @@ bool VelkAdsManager::IsAvailableRewarded() {
 }
 bool VelkAdsManager::IsAvailableInterstitial() {
     return Instance && Instance->IsAvailableInterstitialAds();
+}
+
+bool VelkAdsManager::IsShowingAdvert() {
+    const VelkAdsManager* m = Instance.get();
+    return m && ((m->adCanvasGO && m->adCanvasGO->activeSelf()) || (m->sdk && m->sdk->IsShowingAd()));
 }
 
 // ---- showing ----

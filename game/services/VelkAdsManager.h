@@ -50,6 +50,8 @@ public:
     // A rewarded / interstitial advert is loaded and ready (false with no live manager).
     static bool IsAvailableRewarded();
     static bool IsAvailableInterstitial();
+    // A full-screen advert (the service's or the fake one) covers the game; keys are its own then.
+    static bool IsShowingAdvert();
     bool IsAvailableRewardedAds() const;
     bool IsAvailableInterstitialAds() const;
 
@@ -74,6 +76,8 @@ public:
 
     void Awake() override;
     void Start() override;
+    // Esc closes the fake advert, after every Update has seen it up.
+    void LateUpdate() override;
     void OnDestroy() override;
 
 private:

@@ -7,6 +7,7 @@
 #include "engine/core/Application.h"
 #include "engine/input/Input.h"
 #include "engine/ui/Button.h"
+#include "game/services/VelkAdsManager.h"
 #include "game/ui/UiKit.h"
 
 namespace {
@@ -33,7 +34,8 @@ engine::Button* WayBack(engine::GameObject* go) {
 }  // namespace
 
 void MenuBackKey::Update() {
-    if (engine::Input::GetKeyDown(engine::KeyCode::Escape)) Back();
+    // An advert over the menu takes Esc for itself.
+    if (engine::Input::GetKeyDown(engine::KeyCode::Escape) && !VelkAdsManager::IsShowingAdvert()) Back();
 }
 
 void MenuBackKey::Back() {

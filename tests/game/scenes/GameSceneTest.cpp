@@ -219,6 +219,12 @@ protected:
     void SetUp() override {
         GameSceneTest::SetUp();
         Start(game::GameOptions{});
+        Frames(1);
+        // A network that serves an interstitial at every ask, whatever the profile's age.
+        auto* house = engine::FindObjectOfType<HouseAdsSdk>();
+        ASSERT_NE(house, nullptr);
+        house->firstInterstitialAfterSeconds = 0.f;
+        house->interstitialIntervalSeconds = 0.f;
         Frames(10 * 60);  // time for the advert to load
         auto* menu = engine::FindObjectOfType<MenuController>();
         ASSERT_NE(menu, nullptr);

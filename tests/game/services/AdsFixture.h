@@ -63,6 +63,9 @@ protected:
         s.houseAds.loadSeconds = 1.f;
         s.houseAds.interstitialSeconds = 3.f;
         s.houseAds.rewardedSeconds = 5.f;
+        // Unpaced: an interstitial is ready as soon as it is loaded (the pacing has its own tests).
+        s.houseAds.firstInterstitialAfterSeconds = 0.f;
+        s.houseAds.interstitialIntervalSeconds = 0.f;
         Settings::Use(s);
         for (auto* e : Events()) e->Clear();
         VelkAdsManager::IncentivizedComplited.Add([this] { raised.push_back("IncentivizedComplited"); });

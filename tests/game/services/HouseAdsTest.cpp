@@ -1,5 +1,8 @@
 #include "AdsFixture.h"
+#include "engine/core/WallClock.h"
+#include "engine/input/ScriptedInput.h"
 #include "engine/platform/Modules.h"
+#include "engine/prefs/Prefs.h"
 #include "game/services/HouseAdsSdk.h"
 #include "game/services/VelkAdsTest.h"
 #include "game/ui/UiKit.h"
@@ -240,6 +243,98 @@ TEST_F(HouseAdsTest, TheDebugPanelDrivesTheManagerAndTellsWhetherARewardIsReady)
     ASSERT_TRUE(house->bannerGO);
     EXPECT_TRUE(house->bannerGO->activeSelf());
     EXPECT_EQ(house->bannerPosition(), Settings::BannerPosition::BottomCenter);
+}
+
+// Interstitials as a network paces them, on the wall clock: none in the first minutes after the
+// profile's first start, then at most one per interval, the instants kept in the store across runs;
+// rewarded adverts are ready all along.
+class PacedAdsTest : public HouseAdsTest {
+protected:
+    static constexpr long long kT0 = 1800000000;  // a wall-clock instant, in seconds
+
+    void SetUp() override {
+        HouseAdsTest::SetUp();
+        engine::Prefs::UseMemoryOnly();  // a fresh profile
+    }
+
+    // A run starting `at` seconds after kT0, with the store as it stands.
+    void Start(long long at) {
+        engine::WallClock::Set(std::chrono::system_clock::time_point(std::chrono::seconds(kT0 + at)));
+        Settings s = Settings::current();
+        s.houseAds.firstInterstitialAfterSeconds = 300.f;
+        s.houseAds.interstitialIntervalSeconds = 180.f;
+        Settings::Use(s);
+        house = dynamic_cast<HouseAdsSdk*>(Manager(false)->sdk.get());
+        Run(1.6);
+    }
+    // Waits `seconds` on the clock (coarse frames), then tries to show one; whether it showed.
+    bool ShowAfter(double seconds) {
+        Run(seconds, 0.5f);
+        EXPECT_TRUE(VelkAdsManager::IsAvailableRewarded());
+        VelkAdsManager::Instance->ShowInterstitial();
+        const bool shown = house->isShowing();
+        if (shown) {
+            Run(3.1);
+            house->OnCloseClick();
+        }
+        Run(1.6);  // the next one loads
+        return shown;
+    }
+};
+
+TEST_F(PacedAdsTest, NoneInTheFirstFiveMinutesThenOneEveryThreeAtMost) {
+    Start(0);
+    EXPECT_EQ(engine::Prefs::GetString(HouseAdsSdk::kFirstStartKey), std::to_string(kT0));
+    EXPECT_FALSE(ShowAfter(0.0)) << "at the first start";
+    EXPECT_FALSE(ShowAfter(280.0)) << "about 4:45 in";
+    EXPECT_TRUE(ShowAfter(20.0)) << "past five minutes";
+    EXPECT_FALSE(ShowAfter(160.0)) << "under three minutes after the last";
+    EXPECT_TRUE(ShowAfter(20.0)) << "three minutes after the last";
+}
+
+TEST_F(PacedAdsTest, ARestartKeepsTheFirstStartAndTheLastAdvert) {
+    // A profile first started an hour ago, whose last interstitial was a minute ago.
+    engine::Prefs::SetString(HouseAdsSdk::kFirstStartKey, std::to_string(kT0 - 3600));
+    engine::Prefs::SetString(HouseAdsSdk::kLastInterstitialKey, std::to_string(kT0 - 60));
+    Start(0);
+    EXPECT_EQ(engine::Prefs::GetString(HouseAdsSdk::kFirstStartKey), std::to_string(kT0 - 3600));
+    EXPECT_FALSE(ShowAfter(100.0));
+    EXPECT_TRUE(ShowAfter(30.0));
+}
+
+// Esc does what the close button does, once the button is offered: an interstitial's countdown
+// holds it; a rewarded advert is left with Esc only once it has paid.
+TEST_F(HouseAdsTest, EscClosesAnAdvertOnceItsCountdownHasRun) {
+    Ready();
+    engine::ScriptedInput keys;
+    engine::Input::AddSource(&keys);
+    const auto esc = [&] {
+        keys.KeyPress(engine::Time::unscaledTime(), engine::KeyCode::Escape);
+        Run(0.2);
+    };
+    for (bool rewarded : {false, true}) {
+        SCOPED_TRACE(rewarded ? "rewarded" : "interstitial");
+        if (rewarded)
+            VelkAdsManager::Instance->ShowRewarded();
+        else
+            VelkAdsManager::Instance->ShowInterstitial();
+        Run(1.0);
+        esc();
+        EXPECT_TRUE(house->isShowing()) << "still counting down";
+        Run(rewarded ? 4.0 : 2.0);
+        esc();
+        EXPECT_FALSE(house->isShowing());
+        Raised();
+        Run(1.6);
+    }
+    // The test advert of a debug build has no countdown: Esc closes it at once.
+    VelkAdsManager::Instance->isDebugAds = true;
+    VelkAdsManager::Instance->ShowInterstitial();
+    ASSERT_TRUE(VelkAdsManager::IsShowingAdvert());
+    esc();
+    EXPECT_FALSE(VelkAdsManager::IsShowingAdvert());
+    EXPECT_EQ(Raised(), Calls{"InterstitialCompleted"});
+    engine::Input::RemoveSource(&keys);
 }
 
 }  // namespace

@@ -34,6 +34,15 @@ TEST(SettingsFile, AGoodFileGivesEveryValue) {
     EXPECT_TRUE(s.ads.isNeedBanner);
     EXPECT_TRUE(s.houseAds.failLoads);
     EXPECT_FLOAT_EQ(s.houseAds.rewardedSeconds, 6.f);
+    // Left out, the pacing of interstitials is a network's usual: five minutes, then three.
+    EXPECT_FLOAT_EQ(s.houseAds.firstInterstitialAfterSeconds, 300.f);
+    EXPECT_FLOAT_EQ(s.houseAds.interstitialIntervalSeconds, 180.f);
+    ASSERT_TRUE(
+        Settings::Parse(File("", kKey, R"(, "firstInterstitialAfterSeconds": 60, "interstitialIntervalSeconds": 90)"),
+                        "settings.json", s, error))
+        << error;
+    EXPECT_FLOAT_EQ(s.houseAds.firstInterstitialAfterSeconds, 60.f);
+    EXPECT_FLOAT_EQ(s.houseAds.interstitialIntervalSeconds, 90.f);
 }
 
 TEST(SettingsFile, TheShopLayoutIsTheShowroomUnlessTheFileSaysCards) {
@@ -78,6 +87,10 @@ TEST(SettingsFile, ABadFileIsRefusedInOneLineThatNamesTheFieldAndNeverTheKey) {
          }(),
          "settings.json: houseAds.loadSeconds: must be a number"},
         {File("", kKey, R"(, "loadSeconds": 3)"), "settings.json: houseAds.loadSeconds: is given twice"},
+        {File("", kKey, R"(, "interstitialIntervalSeconds": "3 minutes")"),
+         "settings.json: houseAds.interstitialIntervalSeconds: must be a number of seconds from 0 to 86400"},
+        {File("", kKey, R"(, "firstInterstitialAfterSeconds": -1)"),
+         "settings.json: houseAds.firstInterstitialAfterSeconds: must be a number of seconds"},
         {R"({"ads": {}})", "settings.json: ads.sdkKey: missing"},
         {File("").substr(0, 40), "settings.json: "},  // cut short: the parser's line and column
     };
