@@ -180,6 +180,12 @@ void GameMenuController::OnPauseButtonClick() {
     if (TimeScaleController* tsc = TimeScaleController::instance) tsc->SetPause(isPause);
 }
 
+void GameMenuController::OnApplicationPause(bool paused) {
+    // A scale of 0 is someone's pause (an advert stops the game before it takes the focus); the
+    // player resumes from the pause menu, at the running scale, slow motion included.
+    if (paused && !isPause && engine::Time::timeScale() > 0.f) OnPauseButtonClick();
+}
+
 void GameMenuController::ShowEndGameMenu() {
     for (const auto& go : DeactiveOnEndObjects)
         if (go) go->SetActive(false);

@@ -113,6 +113,9 @@ public:
     void Awake() override;
     void Start() override;
     void Update() override;
+    // Focus lost or the window minimised: the game stops as under the pause menu, which is there on
+    // return. A game already held (the end-of-game menu, the tutorial, an advert) keeps its own hold.
+    void OnApplicationPause(bool paused) override;
 
 private:
     bool isPause = false;

@@ -5,7 +5,10 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "game/core/PlayerData.h"
+#include "game/core/Settings.h"
 #include "game/fishing/HudScene.h"
+#include "game/services/HouseAdsSdk.h"
+#include "game/services/VelkAdsManager.h"
 
 namespace {
 
@@ -75,6 +78,70 @@ TEST(GameMenuController, PausingTwiceResumesAtTheRememberedScale) {
         press();
         EXPECT_FALSE(s.pauseUI->activeSelf());
         EXPECT_EQ(engine::Time::timeScale(), c.running);
+    }
+}
+
+// Another window focused, or the game minimised: a running game stops as under the pause menu,
+// which the player finds on return and resumes from at the running scale. A game held already
+// keeps its own hold and gets no pause menu: the end-of-game menu, the tutorial (which sets the
+// scale itself), an advert (which stops the game before it takes the focus, and gives back the
+// scale it found when it closes).
+TEST(GameMenuController, LosingFocusPausesARunningGameAndLeavesAHeldOneAlone) {
+    enum class Hold { None, EndOfGame, Tutorial, Advert };
+    const struct {
+        const char* what;
+        float running;
+        Hold hold;
+    } cases[] = {
+        {"normal speed", 1.f, Hold::None},
+        {"slow motion of a landed fish", 0.5f, Hold::None},
+        {"the end-of-game menu", 1.f, Hold::EndOfGame},
+        {"the tutorial", 1.f, Hold::Tutorial},
+        {"an advert in slow motion", 0.5f, Hold::Advert},
+    };
+    Settings settings;
+    settings.ads.sdkKey = std::string(Settings::kSdkKeyLength, 'k');
+    settings.ads.interstitialId = "inter";
+    settings.ads.isUsedMediationSDK = true;
+    settings.houseAds.firstInterstitialAfterSeconds = 0.f;
+    settings.houseAds.interstitialIntervalSeconds = 0.f;
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        HudScene s;
+        Settings::Use(settings);
+        engine::GameObject* adsGo = engine::GameObject::Create("Ads");
+        VelkAdsManager::BuildFakeAdCanvas(adsGo);
+        adsGo->AddComponent<VelkAdsManager>();
+        s.Seconds(2.5);  // the service starts and loads
+        s.tsc->SetTempTimeScale(c.running);
+        s.tsc->ApplyTempTimeScale();
+        if (c.hold == Hold::EndOfGame) s.hud->ShowEndGameMenu();
+        if (c.hold == Hold::Tutorial) engine::Time::setTimeScale(0.f);
+        if (c.hold == Hold::Advert) {
+            VelkAdsManager::Instance->ShowInterstitial();
+            ASSERT_TRUE(VelkAdsManager::IsShowingAdvert());
+        }
+        const bool pauses = c.hold == Hold::None;
+
+        engine::Application::SetPaused(true);
+        s.Frame();
+        EXPECT_EQ(engine::Time::timeScale(), 0.f);
+        engine::Application::SetPaused(false);
+        s.Frame(30);
+        EXPECT_EQ(engine::Time::timeScale(), 0.f) << "still stopped on return";
+        EXPECT_EQ(s.pauseUI->activeSelf(), pauses);
+        if (pauses) s.hud->OnPauseButtonClick();
+        if (c.hold == Hold::Tutorial) engine::Time::setTimeScale(1.f);
+        if (c.hold == Hold::Advert) {
+            s.Seconds(3.1);
+            engine::FindObjectOfType<HouseAdsSdk>()->OnCloseClick();
+        }
+        s.Frame();
+        EXPECT_FALSE(s.pauseUI->activeSelf());
+        EXPECT_EQ(engine::Time::timeScale(), c.hold == Hold::EndOfGame  ? 0.f
+                                             : c.hold == Hold::Tutorial ? 1.f
+                                                                        : c.running);
+        Settings::Clear();
     }
 }
 
