@@ -1,8 +1,10 @@
 #include "game/ui/RateUsDialog.h"
 
 #include "engine/core/Application.h"
+#include "engine/core/Time.h"
 #include "engine/prefs/Prefs.h"
 #include "game/core/StaticInstance.h"
+#include "game/services/VelkAdsManager.h"
 #include "game/ui/UiKit.h"
 
 void RateUsDialog::Awake() {
@@ -22,7 +24,13 @@ void RateUsDialog::Request() {
 }
 
 engine::Routine RateUsDialog::ShowLater(float seconds) {
-    co_await engine::WaitRealtime(seconds);
+    // Counted from the last frame an advert was up: the advert asked for with a tournament's result
+    // comes first, then the result on its own, then the request.
+    float quiet = 0.f;
+    while (quiet < seconds) {
+        co_await engine::NextFrame();
+        quiet = VelkAdsManager::IsShowingAdvert() ? 0.f : quiet + engine::Time::unscaledDeltaTime();
+    }
     Show();
 }
 
@@ -66,23 +74,21 @@ void RateUsDialog::RememberNeverAsk() {
 
 RateUsDialog* RateUsDialog::Build(engine::GameObject* canvas) {
     using P = UiKit::Place;
-    // A light shade that takes the touches, and the card low on the screen: whatever asked for it
-    // (a won tournament's place and reward) stays in view above it, dimmed.
-    engine::Image* shade = UiKit::Panel("RateUsDialog", canvas, P::Fill(), engine::Color::FromBytes(0, 0, 0, 130), 0);
-    engine::GameObject* s = shade->gameObject();
-    // Opaque: the end-of-game menu's buttons lie under the card.
-    engine::Image* card =
-        UiKit::Panel("Card", s, P::At({0.5f, 0.f}, {0.f, 225.f}, {1040.f, 420.f}), UiPalette::kNavyOpaque, 40);
+    // A strip along the top, above a result card's top edge, and no shade: the place, the reward,
+    // the standings and the ways on stay in view and in reach while it asks.
+    engine::GameObject* s =
+        UiKit::Rect("RateUsDialog", canvas, {0.5f, 1.f}, {0.f, -78.f}, {1500.f, 132.f})->gameObject();
+    engine::Image* card = UiKit::Panel("Card", s, P::Fill(), UiPalette::kNavyOpaque, 36);
     engine::GameObject* c = card->gameObject();
-    UiKit::Label("Title", c, P::At({0.5f, 1.f}, {0.f, -65.f}, {960.f, 80.f}), "ENJOYING TIGHT LINES?", 58,
-                 UiPalette::kOrange);
-    UiKit::Label("Question", c, P::At({0.5f, 0.5f}, {0.f, 25.f}, {940.f, 120.f}),
-                 "A few stars in the store help us a lot.\nWould you rate the game?", 38);
-    engine::Button* rate = UiKit::Button("RateButton", c, P::At({0.5f, 0.f}, {0.f, 80.f}, {320.f, 100.f}), "Rate us");
-    engine::Button* later = UiKit::Button("LaterButton", c, P::At({0.5f, 0.f}, {-340.f, 80.f}, {280.f, 90.f}), "Later",
-                                          UiPalette::kNavyLight, 34, UiPalette::kWhite);
-    engine::Button* never = UiKit::Button("NeverButton", c, P::At({0.5f, 0.f}, {340.f, 80.f}, {280.f, 90.f}), "Never",
-                                          UiPalette::kNavyLight, 34, UiPalette::kMuted);
+    UiKit::OneLine(UiKit::Label(UiKit::Rect("Title", c, {0.f, 0.5f}, {350.f, 24.f}, {640.f, 56.f}),
+                                "ENJOYING TIGHT LINES?", 44, UiPalette::kOrange));
+    UiKit::OneLine(UiKit::Label(UiKit::Rect("Question", c, {0.f, 0.5f}, {350.f, -30.f}, {640.f, 44.f}),
+                                "A few stars in the store help us a lot.", 30));
+    engine::Button* rate = UiKit::Button("RateButton", c, P::At({1.f, 0.5f}, {-570.f, 0.f}, {280.f, 92.f}), "Rate us");
+    engine::Button* later = UiKit::Button("LaterButton", c, P::At({1.f, 0.5f}, {-330.f, 0.f}, {180.f, 84.f}), "Later",
+                                          UiPalette::kNavyLight, 32, UiPalette::kWhite);
+    engine::Button* never = UiKit::Button("NeverButton", c, P::At({1.f, 0.5f}, {-130.f, 0.f}, {180.f, 84.f}), "Never",
+                                          UiPalette::kNavyLight, 32, UiPalette::kMuted);
 
     auto* d = canvas->AddComponent<RateUsDialog>();
     d->dialogGO = s;

@@ -19,6 +19,7 @@
 #include "engine/render/LineRenderer.h"
 #include "engine/render/RenderSettings.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/FocusNavigator.h"
 #include "engine/ui/UI.h"
 #include "game/art/GameSounds.h"
 #include "game/core/LocationsData.h"
@@ -39,6 +40,7 @@
 #include "game/tournament/Timer.h"
 #include "game/ui/GameMenuController.h"
 #include "game/ui/MenuController.h"
+#include "game/ui/RateUsDialog.h"
 #include "game/ui/Switcher.h"
 #include "game/ui/Tutorial.h"
 
@@ -276,6 +278,43 @@ TEST_F(AdvertsInTheGameScene, TheEndOfGameMenuStaysStillWhenTheAdvertBeforeItClo
     Frames(5 * 60);
     EXPECT_EQ(engine::Time::timeScale(), 0.f);
     EXPECT_EQ(engine::Time::time(), held);
+}
+
+// A first tournament won: the advert first, then the result on its own for a moment, and only then
+// the rate-us request, along the top, where it leaves the result, the standings and NEXT LEVEL in
+// view and in reach.
+TEST_F(AdvertsInTheGameScene, TheRateUsRequestWaitsForTheAdvertAndCoversNoPartOfTheResult) {
+    ad->OnCloseClick();
+    for (std::size_t i = 0; i < Tutorial::kPages.size(); ++i) tutorial->OnCloseButtonClick();
+    Frames(60);
+    ASSERT_TRUE(RunUntil([this] { return !ad->pendingLoads(); }, 600));
+    gc->TestWin();
+    Frames(2);
+    ASSERT_TRUE(ad->isShowing());
+    auto* rateUs = engine::FindObjectOfType<RateUsDialog>();
+    ASSERT_NE(rateUs, nullptr);
+    Frames(5 * 60);
+    EXPECT_FALSE(rateUs->isShowing()) << "not while the advert is up";
+    ad->OnCloseClick();
+    Frames(static_cast<int>((RateUsDialog::kRequestDelay - 0.3f) * 60.f));
+    EXPECT_FALSE(rateUs->isShowing()) << "not at once after it";
+    Frames(30);
+    ASSERT_TRUE(rateUs->isShowing());
+    Frames(2);
+    const auto strip = engine::UI::FindRect("RateUsDialog/Card");
+    ASSERT_TRUE(strip);
+    for (const char* part : {"PlaceText", "RewardText", "NextLevel", "Standings", "Replay", "Menu"}) {
+        SCOPED_TRACE(part);
+        const auto r = engine::UI::FindRect(std::string("HUD/EndGameMenu/Card/") + part);
+        ASSERT_TRUE(r);
+        EXPECT_FALSE(r->Overlaps(*strip));
+    }
+    engine::RectTransform* next = engine::UI::Find("HUD/EndGameMenu/Card/NextLevel/Button");
+    ASSERT_TRUE(next);
+    const auto reachable = engine::FocusNavigator::Reachable();
+    EXPECT_NE(std::find(reachable.begin(), reachable.end(), next->gameObject()->GetComponent<engine::Button>()),
+              reachable.end())
+        << "NEXT LEVEL takes a press while the request is up";
 }
 
 // A fight that lands nothing (here the starter rod cannot reach the Forest's fish) reels the float

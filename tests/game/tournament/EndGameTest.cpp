@@ -165,10 +165,14 @@ TEST_F(EndGameTest, ThePlaceDecidesTheRewardAndWhatOpens) {
         EXPECT_EQ(ads->fakeAdevertText->text(), "Interstitial") << c.what;
         EXPECT_TRUE(Shown(hud->EndGameUI)) << c.what;
         EXPECT_EQ(engine::Time::timeScale(), 0.f) << c.what;
-        // Only wins on levels 0, 2 and 4 ask for a rating, once the result has been up a moment
-        // (the game stays paused meanwhile).
-        EXPECT_FALSE(rateUs->isShowing()) << c.what;
+        // Only wins on levels 0, 2 and 4 ask for a rating, once the advert has closed and the
+        // result has been up on its own a moment (the game stays paused meanwhile).
         Run(RateUsDialog::kRequestDelay + 0.1);
+        EXPECT_FALSE(rateUs->isShowing()) << c.what << ": not over the advert";
+        ads->fakeAdevertButton->onClick.Invoke();
+        Run(RateUsDialog::kRequestDelay - 0.2);
+        EXPECT_FALSE(rateUs->isShowing()) << c.what << ": not at once after the advert";
+        Run(0.3);
         EXPECT_EQ(rateUs->isShowing(), win && c.level == 0) << c.what;
         if (rateUs->isShowing()) rateUs->laterButton->onClick.Invoke();
     }
@@ -203,6 +207,7 @@ TEST_F(EndGameTest, TheCountdownEndsTheTournamentAfterItsTime) {
     EXPECT_EQ(hud->PlaceText->text(), "1/5");
     EXPECT_EQ(hud->RewardText->text(), "100");
     EXPECT_EQ(Message(), kVictory);
+    ads->fakeAdevertButton->onClick.Invoke();
     Run(RateUsDialog::kRequestDelay + 0.1);
     EXPECT_TRUE(rateUs->isShowing());
 }

@@ -32,7 +32,10 @@ protected:
     static void Ask() {
         engine::Time::setTimeScale(0.f);
         RateUsDialog::Request();
-        for (int i = 0; i < 100; ++i) engine::Application::Frame(1.f / 60.f);
+        Frames(RateUsDialog::kRequestDelay + 0.2f);
+    }
+    static void Frames(float seconds) {
+        for (int i = 0; i < static_cast<int>(seconds * 60.f); ++i) engine::Application::Frame(1.f / 60.f);
     }
 
     RateUsDialog* dialog = nullptr;
@@ -43,9 +46,9 @@ protected:
 TEST_F(RateUsTest, TheDialogWaitsAMomentBeforeAsking) {
     engine::Time::setTimeScale(0.f);
     RateUsDialog::Request();
-    for (int i = 0; i < 80; ++i) engine::Application::Frame(1.f / 60.f);
+    Frames(RateUsDialog::kRequestDelay - 0.2f);
     EXPECT_FALSE(dialog->isShowing());
-    for (int i = 0; i < 12; ++i) engine::Application::Frame(1.f / 60.f);
+    Frames(0.3f);
     EXPECT_TRUE(dialog->isShowing());
 }
 
