@@ -166,7 +166,9 @@ bool LocalNotifications::Open(const std::string& file) {
         closeDb();
         return false;
     }
-    sqlite3_busy_timeout(s.db, 2000);
+    // Short: a file another program holds must not stall the start; a lock of our own store
+    // connection never outlasts one of its commits.
+    sqlite3_busy_timeout(s.db, 100);
     if (!exec("PRAGMA synchronous=FULL") ||
         !exec("CREATE TABLE IF NOT EXISTS local_notifications(id TEXT PRIMARY KEY NOT NULL, title TEXT NOT NULL, "
               "message TEXT NOT NULL, due_utc TEXT NOT NULL, repeat_seconds INTEGER NOT NULL DEFAULT 0, "

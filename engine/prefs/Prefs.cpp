@@ -37,6 +37,9 @@ struct Store {
         std::optional<Value> handedOut;  // the last fallback a read gave for it
     };
     std::map<std::string, Unreadable> unreadable;
+    // Keys read as another kind than they hold (a float where a whole number is read): told once
+    // each, and the fallback a read gave, so writing it back leaves the stored value.
+    std::map<std::string, Value> otherKindHandedOut;
     // The cause of the last failed save already told, so a save that fails the same way again
     // (a lock, a full disk) does not repeat it; cleared by a save that goes through.
     std::string lastTold;
@@ -119,8 +122,9 @@ int inspect(sqlite3* db, bool* ours, bool* empty) {
     return rc == SQLITE_DONE ? SQLITE_OK : rc;
 }
 
-// Opens the file for writing and prepares it; on failure the db stays closed.
-bool openDb(Store& s, Failure* fail) {
+// Opens the file for writing and prepares it, waiting `waitMs` for another program's lock; on
+// failure the db stays closed.
+bool openDb(Store& s, Failure* fail, int waitMs) {
     sqlite3* db = nullptr;
     int rc = sqlite3_open_v2(s.file.c_str(), &db, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr);
     if (rc != SQLITE_OK) {
@@ -128,7 +132,7 @@ bool openDb(Store& s, Failure* fail) {
         sqlite3_close(db);
         return false;
     }
-    sqlite3_busy_timeout(db, kLockWaitMs);
+    sqlite3_busy_timeout(db, waitMs);
     s.db = db;
     s.waitedForLock = false;
     // Another program's database is left exactly as it is: not even its journal mode changes.
@@ -157,6 +161,7 @@ bool openDb(Store& s, Failure* fail) {
         closeDb(s);
         return false;
     }
+    sqlite3_busy_timeout(db, kLockWaitMs);
     return true;
 }
 
@@ -384,7 +389,8 @@ bool Prefs::Open(const std::string& dir) {
     fs::create_directories(dir, ec);
 
     Failure fail;
-    if (openDb(s, &fail)) {
+    // Not waiting here: a file another program holds is read past its lock below.
+    if (openDb(s, &fail, 0)) {
         if (loadAll(s.db, s.values, &fail, &s.unreadable)) return true;
         closeDb(s);
     } else if (!fs::exists(s.file, ec)) {
@@ -418,9 +424,23 @@ bool Prefs::Open(const std::string& dir) {
     s.values.clear();
     s.unreadable.clear();
     if (fail.busy()) {
-        // Saving into a file we could not read would write defaults over its progress.
-        say("prefs: " + s.file + " is in use by another process (" + fail.why + "); progress is kept in memory only");
-        s.blocked = s.file + " is in use by another process";
+        // Another program holds the file: what it holds is read at once, without waiting, and
+        // saves wait until it lets go.
+        Failure readFail;
+        if (loadFrom(s.file, SQLITE_OPEN_READONLY, s.values, &readFail, &s.unreadable)) {
+            say("prefs: " + s.file + " is in use by another process; progress is read from it, and saves wait " +
+                "until it is free");
+            s.lastTold = "busy";
+            return false;
+        }
+        s.values.clear();
+        s.unreadable.clear();
+        // Not even readable (a lock that keeps readers out, a journal only the holder may roll
+        // back): it is no missing profile, and saving would write defaults over its progress.
+        say("prefs: " + s.file + " is in use by another process and cannot be read (" + readFail.why +
+            "); it is left as it is and nothing is saved in this run");
+        s.blocked = s.file + " is in use by another process and could not be read";
+        s.lastTold = s.blocked;  // said above: saves do not say it again
         return false;
     }
 
@@ -440,7 +460,7 @@ bool Prefs::Open(const std::string& dir) {
     }
     say("prefs: " + s.file + (fail.foreign ? " is not this game's store (" : " was unreadable (") + fail.why +
         "); moved it to " + aside + " and started a new store");
-    if (!openDb(s, &fail)) {
+    if (!openDb(s, &fail, kLockWaitMs)) {
         say("prefs: cannot create " + s.file + " (" + fail.why + "); progress is kept in memory until it can be saved");
         return false;
     }
@@ -453,6 +473,7 @@ void Prefs::Close() {
     closeDb(s);
     s.values.clear();
     s.unreadable.clear();
+    s.otherKindHandedOut.clear();
     s.dirty.clear();
     s.clearOnSave = false;
     s.blocked.clear();
@@ -481,6 +502,12 @@ T read(const std::string& key, const T& fallback) {
         return fallback;
     }
     if (const T* p = std::get_if<T>(&it->second)) return *p;
+    if (s.otherKindHandedOut.find(key) == s.otherKindHandedOut.end()) {
+        static const char* const kKinds[] = {"a whole number", "a float", "a text"};
+        say("prefs: \"" + shown(key) + "\" holds " + kKinds[it->second.index()] + " where " +
+            kKinds[Value(fallback).index()] + " is read; the game uses its default for it and leaves it as it is");
+    }
+    s.otherKindHandedOut[key] = Value(fallback);
     return fallback;
 }
 
@@ -490,6 +517,10 @@ void write(const std::string& key, Value value) {
         // The game writing back the default it was given is no new value: the stored row stays.
         if (u->second.handedOut == value) return;
         s.unreadable.erase(u);
+    }
+    if (const auto o = s.otherKindHandedOut.find(key); o != s.otherKindHandedOut.end()) {
+        if (o->second == value) return;
+        s.otherKindHandedOut.erase(o);
     }
     s.values[key] = std::move(value);
     markDirty(key);
@@ -527,6 +558,7 @@ bool Prefs::HasKey(const std::string& key) {
 }
 
 void Prefs::DeleteKey(const std::string& key) {
+    S().otherKindHandedOut.erase(key);
     const bool had = S().values.erase(key) + S().unreadable.erase(key) > 0;
     if (had) markDirty(key);
 }
@@ -534,6 +566,7 @@ void Prefs::DeleteKey(const std::string& key) {
 void Prefs::DeleteAll() {
     S().values.clear();
     S().unreadable.clear();
+    S().otherKindHandedOut.clear();
     S().dirty.clear();
     S().clearOnSave = true;
 }
@@ -559,8 +592,14 @@ bool Prefs::Save() {
         // Open could not write here; the folder may have come back since.
         std::error_code ec;
         fs::create_directories(s.dir, ec);
-        if (!openDb(s, &fail))
+        // A file another program held at Open is not waited for in a frame: the save gives up at
+        // once and the next one tries again.
+        if (!openDb(s, &fail, s.lastTold == "busy" ? 0 : kLockWaitMs)) {
+            if (fail.busy())
+                return tell("busy", "prefs: " + s.file + " is in use by another process; " + unsaved() +
+                                        " and saved when it is free again");
             return tell(fail.why, "prefs: could not save to " + s.file + " (" + fail.why + "); " + unsaved());
+        }
     }
     auto failed = [&](const std::string& what, int rc) {
         fail = failureOf(s.db, rc);

@@ -19,8 +19,11 @@ public:
     // a database, or another program's database, is renamed to prefs.sqlite3.damaged-<UTC time>,
     // one line says so, and a fresh store starts. A file that cannot be written (a read-only
     // folder, a full disk, an I/O error) stays where it is and is read, and changes wait in
-    // memory; one it cannot even read is never saved over in this run. Returns false when the
-    // store cannot write its file (one line says why); every Save() then tries again.
+    // memory; one it cannot even read is never saved over in this run. A file another program
+    // holds is not waited for: it is read past the lock (one line says saves wait, and each
+    // Save() tries again at once); one whose lock keeps even readers out is not taken for a
+    // missing store, but never saved over in this run. Returns false when the store cannot write
+    // its file (one line says why); every Save() then tries again.
     static bool Open(const std::string& dir);
     // Saves what is unsaved, then closes the file; the store is empty and in memory afterwards.
     static void Close();

@@ -168,7 +168,26 @@ TEST_F(PrefsTest, ReadsGiveTheStoredValueOnlyForItsOwnKind) {
         reopen();
     }
     EXPECT_FALSE(Prefs::HasKey("absent"));
-    EXPECT_TRUE(errors.empty());
+    // Each key read as another kind is told once a run: i, f, t and k, in each of the two runs.
+    EXPECT_EQ(errors.size(), 8u);
+}
+
+// Money kept as a float by some other program reads as the default with one line, and stays in
+// the file until the game stores a new value, not the default it was given.
+TEST_F(PrefsTest, AValueOfAnotherKindIsToldOnceAndKeptUntilANewValueIsSet) {
+    runSql(file(), std::string(kStoreOfToday) + "UPDATE prefs SET kind = 1, value = 1250.0 WHERE key = 'money';");
+    ASSERT_TRUE(Prefs::Open(dir));
+    EXPECT_EQ(Prefs::GetInt("money", 0), 0);
+    EXPECT_EQ(Prefs::GetInt("money", 0), 0);
+    ASSERT_EQ(errors.size(), 1u);
+    EXPECT_NE(errors[0].find("\"money\" holds a float where a whole number is read"), std::string::npos) << errors[0];
+    EXPECT_TRUE(Prefs::HasKey("money"));
+    Prefs::SetInt("money", 0);
+    ASSERT_TRUE(Prefs::Save());
+    EXPECT_EQ(queryText(file(), "SELECT value FROM prefs WHERE key = 'money'"), "1250.0");
+    Prefs::SetInt("money", 70);
+    ASSERT_TRUE(Prefs::Save());
+    EXPECT_EQ(queryText(file(), "SELECT value FROM prefs WHERE key = 'money'"), "70");
 }
 
 TEST_F(PrefsTest, FloatsComeBackBitForBit) {
@@ -621,6 +640,50 @@ TEST_F(PrefsTest, ALockedFileIsWaitedForOnceThenChangesWaitInMemory) {
     EXPECT_TRUE(Prefs::Save());
     reopen();
     EXPECT_EQ(Prefs::GetInt("money"), 3);
+}
+
+// A file another program holds at the start: read past its lock without waiting, with one line,
+// and saved once it lets go; one whose lock keeps readers out too is no missing store: nothing
+// is written over it.
+TEST_F(PrefsTest, AFileHeldByAnotherProgramAtTheStartIsReadAtOnceAndNeverSavedOverUnread) {
+    const struct {
+        const char* what;
+        const char* lock;
+        bool readable;
+        const char* line;
+    } cases[] = {
+        {"a writer in a rollback journal", "BEGIN IMMEDIATE; UPDATE prefs SET value = 1 WHERE key = 'name';", true,
+         "progress is read from it, and saves wait until it is free"},
+        {"a lock that keeps readers out", "BEGIN EXCLUSIVE;", false, "cannot be read"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        errors.clear();
+        fs::remove(file());
+        runSql(file(), std::string("PRAGMA journal_mode=DELETE;") + kStoreOfToday);
+        sqlite3* other = nullptr;
+        ASSERT_EQ(sqlite3_open(file().c_str(), &other), SQLITE_OK);
+        ASSERT_EQ(sqlite3_exec(other, c.lock, nullptr, nullptr, nullptr), SQLITE_OK);
+
+        const auto start = std::chrono::steady_clock::now();
+        EXPECT_FALSE(Prefs::Open(dir));
+        EXPECT_EQ(Prefs::HasKey("money"), c.readable);
+        EXPECT_EQ(Prefs::GetInt("money", -1), c.readable ? 1250 : -1);
+        Prefs::SetInt("money", 1300);
+        EXPECT_FALSE(Prefs::Save());
+        EXPECT_FALSE(Prefs::Save());
+        EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::milliseconds(500))
+            << "the lock was waited for";
+        ASSERT_EQ(errors.size(), 1u);
+        EXPECT_NE(errors[0].find(c.line), std::string::npos) << errors[0];
+
+        sqlite3_exec(other, "ROLLBACK", nullptr, nullptr, nullptr);
+        sqlite3_close(other);
+        EXPECT_EQ(Prefs::Save(), c.readable);
+        Prefs::Close();
+        EXPECT_EQ(queryText(file(), "SELECT value FROM prefs WHERE key = 'money'"), c.readable ? "1300" : "1250");
+        EXPECT_EQ(queryText(file(), "SELECT value FROM prefs WHERE key = 'selectedLevelId'"), "-1");
+    }
 }
 
 }  // namespace
