@@ -61,22 +61,31 @@ void GUIAchievementEntry::SetAchievementState(const std::shared_ptr<Achievement>
     if (goldText) goldText->gameObject()->SetActive(waiting);
     if (!achievementButton) return;
     achievementButton->setInteractable(waiting);
+    shown_ = achievement;
+    list_ = menu;
+    // One handler for the row's life, reading what the row shows when pressed: the list updates
+    // its rows from inside this very handler, so it must not be replaced while it runs.
+    if (bound_) return;
+    bound_ = true;
     achievementButton->onClick.RemoveAllListeners();
-    const std::weak_ptr<Achievement> claimed = achievement;
-    const engine::Ref<GUIAchievementsMenu> list(menu);
-    achievementButton->onClick.AddListener([claimed, list] {
-        const std::shared_ptr<Achievement> a = claimed.lock();
-        // A second press before the rebuilt list shows must not pay again.
-        if (!a || !a->info.giveRewardToPlayer) return;
-        a->info.giveRewardToPlayer = false;
-        if (PlayerData* profile = PlayerData::instance.get()) {
-            // The cleared flag goes to disk in the same write as the money, so a program killed
-            // right after a claim can neither pay it twice nor lose it.
-            engine::Prefs::Batch batch;
-            profile->WriteAchievements();
-            profile->AddGold(a->rewardMoney);
-        }
-        if (list) list->SetupAchievementsContainer();
-        if (MenuController* hub = MenuController::instance.get()) hub->UpdateMoneyText();
+    const engine::Ref<GUIAchievementEntry> self(this);
+    achievementButton->onClick.AddListener([self] {
+        if (self) self->Claim();
     });
+}
+
+void GUIAchievementEntry::Claim() {
+    const std::shared_ptr<Achievement> a = shown_.lock();
+    // A second press before the updated list shows must not pay again.
+    if (!a || !a->info.giveRewardToPlayer) return;
+    a->info.giveRewardToPlayer = false;
+    if (PlayerData* profile = PlayerData::instance.get()) {
+        // The cleared flag goes to disk in the same write as the money, so a program killed
+        // right after a claim can neither pay it twice nor lose it.
+        engine::Prefs::Batch batch;
+        profile->WriteAchievements();
+        profile->AddGold(a->rewardMoney);
+    }
+    if (GUIAchievementsMenu* list = list_.get()) list->SetupAchievementsContainer();
+    if (MenuController* hub = MenuController::instance.get()) hub->UpdateMoneyText();
 }

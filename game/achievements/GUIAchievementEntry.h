@@ -41,6 +41,15 @@ public:
     std::string GoldText() const;
     void setGoldText(const std::string& s);
 
-    // Colours the row for the achievement's state and makes its button claim the reward (once).
+    // Colours the row for the achievement's state and makes its button claim that achievement's
+    // reward (once). A row shows another achievement when called again with it: the list reuses
+    // its rows.
     void SetAchievementState(const std::shared_ptr<Achievement>& achievement, GUIAchievementsMenu* menu);
+
+private:
+    void Claim();
+
+    std::weak_ptr<Achievement> shown_;
+    engine::Ref<GUIAchievementsMenu> list_;
+    bool bound_ = false;  // the button's one claim handler is in place
 };

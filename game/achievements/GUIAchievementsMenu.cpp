@@ -23,12 +23,11 @@ void GUIAchievementsMenu::Open() {
 }
 
 void GUIAchievementsMenu::Close() {
-    ClearAchievementsContainers();
+    // The rows stay, hidden with the panel: the next opening updates them instead of making them.
     if (achievementsMenu) achievementsMenu->SetActive(false);
 }
 
 void GUIAchievementsMenu::SetupAchievementsContainer() {
-    ClearAchievementsContainers();
     FillAchievementsContainer();
 }
 
@@ -43,8 +42,10 @@ void GUIAchievementsMenu::ClearAchievementsContainers() {
 }
 
 void GUIAchievementsMenu::FillAchievementsContainer() {
-    ClearAchievementsContainers();
-    if (!achievementsData || !achievementsContainer || !achievementEntryTemplate) return;
+    if (!achievementsData || !achievementsContainer || !achievementEntryTemplate) {
+        ClearAchievementsContainers();
+        return;
+    }
     std::vector<std::shared_ptr<Achievement>> order;
     for (const auto& a : achievementsData->achievements)
         if (a) order.push_back(a);
@@ -52,13 +53,25 @@ void GUIAchievementsMenu::FillAchievementsContainer() {
         if (x->info.giveRewardToPlayer != y->info.giveRewardToPlayer) return x->info.giveRewardToPlayer;
         return x->info.completed && !y->info.completed;
     });
-    for (std::size_t i = 0; i < order.size(); ++i) {
+    // The rows are made once, one a place in the list; after that (a claim, another opening) each
+    // row is told which achievement it now shows, so the cost follows the rows, not their square.
+    const bool reusable =
+        instanceatedObjects.size() == order.size() &&
+        std::all_of(instanceatedObjects.begin(), instanceatedObjects.end(), [](const auto& r) { return bool(r); });
+    if (!reusable) {
+        ClearAchievementsContainers();
+        for (std::size_t i = 0; i < order.size(); ++i) {
+            engine::GameObject* row = engine::Instantiate(achievementEntryTemplate, achievementsContainer->transform());
+            if (!row) continue;
+            // The container stacks its rows from the top, one every 80 units.
+            if (auto* rt = row->GetComponent<engine::RectTransform>())
+                rt->setAnchoredPosition({rt->anchoredPosition().x, -kRowHeight * static_cast<float>(i)});
+            instanceatedObjects.emplace_back(row);
+        }
+    }
+    for (std::size_t i = 0; i < order.size() && i < instanceatedObjects.size(); ++i) {
         const std::shared_ptr<Achievement>& a = order[i];
-        engine::GameObject* row = engine::Instantiate(achievementEntryTemplate, achievementsContainer->transform());
-        if (!row) continue;
-        // The container stacks its rows from the top, one every 80 units.
-        if (auto* rt = row->GetComponent<engine::RectTransform>())
-            rt->setAnchoredPosition({rt->anchoredPosition().x, -kRowHeight * static_cast<float>(i)});
+        engine::GameObject* row = instanceatedObjects[i].get();
         if (auto* entry = row->GetComponent<GUIAchievementEntry>()) {
             entry->setAchievementText(a->localizationKeyName);
             entry->setAchievementCountText(std::to_string(a->info.value) + "/" +
@@ -66,6 +79,5 @@ void GUIAchievementsMenu::FillAchievementsContainer() {
             entry->SetAchievementState(a, this);
             entry->setGoldText(std::to_string(a->rewardMoney));
         }
-        instanceatedObjects.emplace_back(row);
     }
 }

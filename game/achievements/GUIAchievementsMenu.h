@@ -1,6 +1,7 @@
-// GUIAchievementsMenu: the achievements list of the hall of fame. Rows are made from the template
-// each time the list opens and after every claim: rewards waiting first, then the claimed ones,
-// then the rest, each group in the set's order; the scroll content is 80 units tall a row.
+// GUIAchievementsMenu: the achievements list of the hall of fame: rewards waiting first, then the
+// claimed ones, then the rest, each group in the set's order; the scroll content is 80 units tall
+// a row. Rows are made from the template at the first opening, then updated in place at each
+// opening and after every claim (a claimed achievement moves to another row, no row is made).
 #pragma once
 
 #include <memory>

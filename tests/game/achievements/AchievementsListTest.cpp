@@ -91,7 +91,8 @@ TEST_F(AchievementsListTest, TheContainerIsEightyUnitsTallARow) {
     EXPECT_FLOAT_EQ(c->offsetMax().y - c->offsetMin().y, 960.f);
 }
 
-// Claiming pays once, refreshes the menu's money and moves the row to the claimed group.
+// Claiming pays once, refreshes the menu's money and moves the achievement to the claimed group;
+// the rows themselves are made once and reused, by the claim and by the next opening.
 TEST_F(AchievementsListTest, ClaimingPaysOnceAndRebuildsTheList) {
     Menu();
     engine::Text* money = engine::GameObject::Create("Money")->AddComponent<engine::Text>();
@@ -100,6 +101,7 @@ TEST_F(AchievementsListTest, ClaimingPaysOnceAndRebuildsTheList) {
     profile->setGold(100);
     At(2).info = {true, 4, true};
     list->Open();
+    const std::vector<GUIAchievementEntry*> made = Rows();
     engine::Button* claim = Rows()[0]->achievementButton.get();
     claim->onClick.Invoke();
     EXPECT_EQ(profile->gold(), 130);
@@ -118,6 +120,17 @@ TEST_F(AchievementsListTest, ClaimingPaysOnceAndRebuildsTheList) {
     // Written with the money, not left for the next full save: a program killed now pays it once.
     EXPECT_EQ(engine::Prefs::GetInt("achievementsData.achievements2GiveRewardToPlayer", -1), 0);
     EXPECT_EQ(engine::Prefs::GetInt("achievementsData.achievements2Completed", -1), 1);
+
+    EXPECT_EQ(rows, made);
+    list->Close();
+    At(0).info = {true, 4, true};
+    list->Open();
+    EXPECT_EQ(Rows(), made);
+    EXPECT_EQ(Rows()[0]->AchievementText(), "A0");
+    EXPECT_TRUE(Rows()[0]->achievementButton->interactable());
+    EXPECT_EQ(Rows()[1]->AchievementText(), "A2");
+    Rows()[0]->achievementButton->onClick.Invoke();
+    EXPECT_EQ(profile->gold(), 140);
 }
 
 }  // namespace
