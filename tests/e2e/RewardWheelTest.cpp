@@ -96,12 +96,12 @@ TEST_F(RewardWheel, ASpinPaidForWithAWatchedAdvertPaysThePrizeThePointerShows) {
     EXPECT_EQ(TopLabel(prizes), prize);
     EXPECT_EQ(TopWedge(prizes, SpinWheel::instance()->anglePerItem()), prize);
 
-    // One press of X closes the wheel, result and all; opened again, it shows no old result.
+    // The first close dismisses the result, the second the wheel.
+    Click(kClose);
+    EXPECT_FALSE(Shown(kWin) || Shown(kLose));
+    EXPECT_TRUE(Shown(kClose));
     Click(kClose);
     EXPECT_FALSE(Shown("Menu/RewardWheel"));
-    Click(kOpen);
-    EXPECT_TRUE(Shown(kClose));
-    EXPECT_FALSE(Shown(kWin) || Shown(kLose));
 }
 
 TEST_F(RewardWheel, AnAdvertClosedEarlySpinsNothingAndPaysNothing) {

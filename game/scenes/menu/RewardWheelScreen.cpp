@@ -170,16 +170,11 @@ void BuildRewardWheelScreen(MenuBuild& build) {
     RewardSpinScript::setInstance(script);
 
     build.menu->rewardSpinGO = screen;
-    // X leaves the wheel in one press, a result showing or not: a close that only took the result
-    // away is followed by the one that closes the panel.
+    // With a result showing, X first takes the result away and a second press leaves the wheel.
+    handler->closeButton->onClick.AddListener(handler, &RewardSpinUIHandler::OnCloseClick);
+    // A tap on a result takes only the result away, back to the wheel for another spin: the card
+    // says so, so a player meets the first close as the card's own and X then leaves at once.
     const Ref<RewardSpinUIHandler> handlerRef(handler);
-    const Ref<GameObject> screenRef(screen);
-    handler->closeButton->onClick.AddListener([handlerRef, screenRef] {
-        if (!handlerRef) return;
-        handlerRef->OnCloseClick();
-        if (screenRef && screenRef->activeSelf()) handlerRef->OnCloseClick();
-    });
-    // A tap on a result takes only the result away, back to the wheel for another spin.
     for (GameObject* result : {win, lose}) {
         Button* dismiss = result->AddComponent<Button>();
         dismiss->setColors(UiKit::Tints());
