@@ -77,7 +77,7 @@ RateUsDialog* RateUsDialog::Build(engine::GameObject* canvas) {
     // A strip along the top, above a result card's top edge, and no shade: the place, the reward,
     // the standings and the ways on stay in view and in reach while it asks.
     engine::GameObject* s =
-        UiKit::Rect("RateUsDialog", canvas, {0.5f, 1.f}, {0.f, -78.f}, {1500.f, 132.f})->gameObject();
+        UiKit::Rect("RateUsDialog", canvas, {0.5f, 1.f}, {0.f, -72.f}, {1500.f, 120.f})->gameObject();
     engine::Image* card = UiKit::Panel("Card", s, P::Fill(), UiPalette::kNavyOpaque, 36);
     engine::GameObject* c = card->gameObject();
     UiKit::OneLine(UiKit::Label(UiKit::Rect("Title", c, {0.f, 0.5f}, {350.f, 24.f}, {640.f, 56.f}),
