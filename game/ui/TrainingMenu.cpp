@@ -1,5 +1,6 @@
 #include "game/ui/TrainingMenu.h"
 
+#include <cctype>
 #include <cmath>
 
 #include "engine/core/Time.h"
@@ -98,7 +99,10 @@ void TrainingMenu::OnEndArrows() {
 
 void TrainingMenu::ShowResult(const std::string& title, const std::string& text) {
     lastResult_ = title + ": " + text;
-    if (resultTitle) resultTitle->setText(title);
+    // In capitals like every title bar; the bar's text modifier only acts when it is made.
+    std::string caps = title;
+    for (char& ch : caps) ch = static_cast<char>(std::toupper(static_cast<unsigned char>(ch)));
+    if (resultTitle) resultTitle->setText(caps);
     if (resultText) resultText->setText(text);
     Show(resultCardGO, true);
 }
