@@ -31,8 +31,8 @@ Celebration* Celebration::Build(engine::GameObject* card, engine::RectTransform*
 
     if (behindTitle) {
         // Thin gold blades round one centre, under the title (drawn just before it).
-        engine::RectTransform* rays = UiKit::Rect("Rays", card, {0.5f, 0.5f}, {0.f, 0.f}, {10.f, 10.f});
-        rays->SetParent(behindTitle->parent(), false);
+        engine::RectTransform* rays =
+            UiKit::Rect("Rays", behindTitle->parent()->gameObject(), {0.5f, 0.5f}, {0.f, 0.f}, {10.f, 10.f});
         rays->setAnchors(behindTitle->anchorMin(), behindTitle->anchorMax());
         rays->setAnchoredPosition(behindTitle->anchoredPosition());
         rays->SetSiblingIndex(behindTitle->GetSiblingIndex());
