@@ -326,20 +326,22 @@ void BuildMenus(GameObject* hud, GameMenuController* menu) {
     // row across the bottom, centred on whichever of them the outcome leaves. The built-in player
     // finds the texts and buttons as the card's children by these names.
     GameObject* end = UiKit::FullScreen("EndGameMenu", hud);
-    card = MenuCard(end, {1280.f, 800.f}, GameMenuController::kEndTitle, UiPalette::kWhite);
+    card = MenuCard(end, {1280.f, 840.f}, GameMenuController::kEndTitle, UiPalette::kWhite);
     menu->EndTitleText = card->transform()->Find("Title")->gameObject()->GetComponent<engine::Text>();
+    // Under the title, where the message window's news of a win comes to lie while the card is up.
+    menu->EndMessageSlot = UiKit::Rect("Message", card, {0.5f, 1.f}, {0.f, -155.f}, {1000.f, 104.f});
     constexpr float kLeft = -310.f;  // the result column's middle, from the card's
-    UiKit::OneLine(UiKit::Label(UiKit::Rect("PlaceLabel", card, {0.5f, 1.f}, {kLeft, -190.f}, {500.f, 50.f}),
+    UiKit::OneLine(UiKit::Label(UiKit::Rect("PlaceLabel", card, {0.5f, 1.f}, {kLeft, -225.f}, {500.f, 50.f}),
                                 "YOUR PLACE", 34, UiPalette::kMuted));
-    RectTransform* place = UiKit::Rect("PlaceText", card, {0.5f, 1.f}, {kLeft, -265.f}, {500.f, 110.f});
+    RectTransform* place = UiKit::Rect("PlaceText", card, {0.5f, 1.f}, {kLeft, -300.f}, {500.f, 110.f});
     menu->PlaceText = UiKit::OneLine(UiKit::Label(place, "", 100, UiPalette::kWhite));
     // The caption is the text's child, so that both hide together when nothing is paid.
-    RectTransform* reward = UiKit::Rect("RewardText", card, {0.5f, 1.f}, {kLeft, -420.f}, {500.f, 70.f});
+    RectTransform* reward = UiKit::Rect("RewardText", card, {0.5f, 1.f}, {kLeft, -455.f}, {500.f, 70.f});
     menu->RewardText = UiKit::OneLine(UiKit::Label(reward, "", 56, UiPalette::kGold));
     UiKit::OneLine(UiKit::Label(UiKit::Rect("Label", reward->gameObject(), {0.5f, 1.f}, {0.f, 30.f}, {500.f, 44.f}),
                                 "REWARD", 34, UiPalette::kMuted));
     menu->RewardRowGO = reward->gameObject();
-    RectTransform* noReward = UiKit::Rect("NoRewardText", card, {0.5f, 1.f}, {kLeft, -430.f}, {500.f, 90.f});
+    RectTransform* noReward = UiKit::Rect("NoRewardText", card, {0.5f, 1.f}, {kLeft, -465.f}, {500.f, 90.f});
     UiKit::Label(noReward, "NO PRIZE THIS TIME\nFirst place takes the reward", 32, UiPalette::kMuted);
     noReward->gameObject()->SetActive(false);
     menu->NoRewardRowGO = noReward->gameObject();
@@ -362,7 +364,7 @@ void BuildMenus(GameObject* hud, GameMenuController* menu) {
     });
     menu->EndButtons = {replay, next, toMenu};
     RectTransform* standings =
-        UiKit::Rect("Standings", card, {1.f, 1.f}, {-330.f, -150.f}, {540.f, 420.f}, {0.5f, 1.f});
+        UiKit::Rect("Standings", card, {1.f, 1.f}, {-330.f, -185.f}, {540.f, 420.f}, {0.5f, 1.f});
     UiKit::OneLine(UiKit::Label(UiKit::Rect("Title", standings->gameObject(), {0.5f, 1.f}, {0.f, -30.f}, {500.f, 50.f}),
                                 "FINAL STANDINGS", 34, UiPalette::kMuted));
     menu->StandingsSlot = UiKit::Rect("Table", standings->gameObject(), {0.5f, 1.f}, {0.f, -80.f}, {10.f, 10.f});

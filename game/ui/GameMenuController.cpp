@@ -17,6 +17,7 @@
 #include "game/fishing/TimeScaleController.h"
 #include "game/fishing/TouchController.h"
 #include "game/services/VelkAdsManager.h"
+#include "game/ui/PoppupController.h"
 #include "game/ui/UiPalette.h"
 
 namespace {
@@ -204,6 +205,16 @@ void GameMenuController::ShowEndGameMenu() {
             table->setAnchoredPosition({0.f, 0.f});
         }
         PlayerTableForCompetition->SetActive(true);
+    }
+    if (EndMessageSlot && gc && gc->poppupController && gc->poppupController->poppup) {
+        if (engine::GameObject* window = gc->poppupController->poppup->poppupGO.get())
+            if (auto* rt = window->GetComponent<engine::RectTransform>()) {
+                rt->SetParent(EndMessageSlot.get(), false);
+                rt->Stretch();
+                // The card is its panel now; the window's own would cut across the win's rays.
+                if (auto* panel = window->GetComponent<engine::Image>())
+                    panel->setColor(engine::Color(0.f, 0.f, 0.f, 0.f));
+            }
     }
     const bool won = endShowsWin();
     if (EndTitleText) {

@@ -56,6 +56,9 @@ public:
     engine::Ref<engine::RectTransform> StandingsSlot;
     engine::Ref<engine::Text> EndTitleText;
     engine::Ref<engine::GameObject> WinCelebrationGO;  // shown on the card after a win only
+    // Where the message window moves while the card is up: the victory message comes after the
+    // card opens, and would lie under it.
+    engine::Ref<engine::RectTransform> EndMessageSlot;
     // The card's ways on, left to right, in one row; those shown are centred on the card together.
     std::vector<engine::Ref<engine::RectTransform>> EndButtons;
     std::vector<engine::Ref<engine::GameObject>> DeactiveOnEndObjects;

@@ -75,6 +75,17 @@ TEST_F(EndOfGameMenu, AWinHasItsOwnTitleAndCelebrationAndTheWaysOnSitCentredOnTh
     }
 }
 
+TEST_F(EndOfGameMenu, AWonTournamentsMessageShowsOnTheCardNotUnderIt) {
+    GameController* gc = Open();
+    ASSERT_NE(gc, nullptr);
+    gc->EndGame();  // nobody has caught anything: a tie for first, a win
+    Frames(2);
+    const std::string window = Card("Message/PoppupWindow");
+    ASSERT_TRUE(engine::UI::FindRect(window).has_value()) << "the message window lies on the card";
+    EXPECT_EQ(engine::UI::Find(window + "/MessageText")->gameObject()->GetComponent<engine::Text>()->text(),
+              "Your Victory is truly deserved! Keep it up!");
+}
+
 TEST_F(EndOfGameMenu, TheSkipOfferAfterThreeLossesKeepsReplayWithinReach) {
     GameController* gc = Open();
     ASSERT_NE(gc, nullptr);
