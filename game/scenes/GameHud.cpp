@@ -326,7 +326,7 @@ void BuildMenus(GameObject* hud, GameMenuController* menu) {
     // row across the bottom, centred on whichever of them the outcome leaves. The built-in player
     // finds the texts and buttons as the card's children by these names.
     GameObject* end = UiKit::FullScreen("EndGameMenu", hud);
-    card = MenuCard(end, {1280.f, 840.f}, GameMenuController::kEndTitle, UiPalette::kWhite);
+    card = MenuCard(end, {1280.f, 800.f}, GameMenuController::kEndTitle, UiPalette::kWhite);
     menu->EndTitleText = card->transform()->Find("Title")->gameObject()->GetComponent<engine::Text>();
     // Under the title, where the message window's news of a win comes to lie while the card is up.
     menu->EndMessageSlot = UiKit::Rect("Message", card, {0.5f, 1.f}, {0.f, -155.f}, {1000.f, 104.f});
@@ -348,7 +348,7 @@ void BuildMenus(GameObject* hud, GameMenuController* menu) {
     // Each button and its shadow in one slot, so that a hidden button leaves nothing behind.
     auto slot = [card](const char* name, float width, float height, const Color& colour, const char* text, int size,
                        std::function<void()> onClick) {
-        RectTransform* rt = UiKit::Rect(name, card, {0.5f, 0.f}, {0.f, 100.f}, {width, height});
+        RectTransform* rt = UiKit::Rect(name, card, {0.5f, 0.f}, {0.f, 88.f}, {width, height});
         UiKit::PillButton("Button", rt->gameObject(), {0.5f, 0.5f}, {0.f, 0.f}, {width, height}, colour, text, size,
                           std::move(onClick));
         return rt;
