@@ -1,11 +1,17 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <string>
+#include <vector>
+
 #include "engine/input/Input.h"
 #include "engine/input/ScriptedInput.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/UI.h"
 #include "game/scenes/SceneFixture.h"
+#include "game/services/HouseAdsSdk.h"
+#include "game/services/VelkAdsManager.h"
 #include "game/ui/MenuController.h"
 #include "game/ui/MissionUIButton.h"
 #include "game/ui/PoppupController.h"
@@ -79,6 +85,33 @@ TEST_F(MenuKeysTest, ALockedMissionSaysWhatOpensIt) {
     third->lockHintButton->onClick.Invoke();
     Frames(2);
     EXPECT_EQ(menu->poppupController->poppup->messageText->text(), "Win TOURNAMENT 2 to open TOURNAMENT 3.");
+}
+
+// Esc over an advert in the menu is the advert's: once it may be left, Esc closes it, and the
+// screen under it stays open.
+TEST_F(MenuKeysTest, EscOverAnAdvertClosesOnlyTheAdvert) {
+    engine::UI::Find("Menu/Settings")->gameObject()->SetActive(true);
+    Frames(2);
+    // A network that serves an interstitial whatever the profile's age.
+    auto* house = engine::FindObjectOfType<HouseAdsSdk>();
+    ASSERT_TRUE(house && VelkAdsManager::Instance);
+    house->firstInterstitialAfterSeconds = 0.f;
+    ASSERT_TRUE(RunUntil([] { return VelkAdsManager::IsAvailableInterstitial(); }, 5 * 60));
+    VelkAdsManager::Instance->ShowInterstitial();
+    Frames(static_cast<int>((house->interstitialSeconds + 0.2f) * 60.f));
+    ASSERT_TRUE(VelkAdsManager::IsShowingAdvert());
+    const auto open = [] {
+        std::vector<std::string> names;
+        for (const auto& w : engine::UI::Find("Menu")->gameObject()->children())
+            // The message window goes on its own timer.
+            if (w->activeSelf() && w->name() != "PoppupWindow") names.push_back(w->name());
+        return names;
+    };
+    const std::vector<std::string> before = open();
+    ASSERT_NE(std::find(before.begin(), before.end(), "Settings"), before.end());
+    Esc();
+    EXPECT_FALSE(VelkAdsManager::IsShowingAdvert());
+    EXPECT_EQ(open(), before) << "every screen under the advert stays as it was";
 }
 
 }  // namespace
