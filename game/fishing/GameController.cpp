@@ -361,7 +361,8 @@ void GameController::GetFish() {
     const int id = player->GetRandomPosibleFishId();
     engine::Debug::Log("fishid " + std::to_string(id));
     if (id < 0) {
-        // No fish is possible where the bobber lies.
+        // No fish is possible where the bobber lies: the water is to blame, not the rod.
+        if (gameMenu) gameMenu->SetNoFishNote(GameMenuController::kNoFishHereNote);
         ShowPoppup(0);
         return;
     }
@@ -400,6 +401,7 @@ void GameController::GetFish() {
 bool GameController::CheckFishPossible(int id) {
     if (!player || player->maxFishLevel < id) {
         // The rod does not reach this fish.
+        if (gameMenu) gameMenu->SetNoFishNote(GameMenuController::kBeyondRodNote);
         ShowPoppup(0);
         return false;
     }
@@ -466,6 +468,7 @@ void GameController::CheckIsCanFish() {
     StopFishing(false);
     if (arrows) arrows->DeactiveSpawnArrow();
     engine::Debug::Log("Stop");
+    if (gameMenu) gameMenu->SetNoFishNote(GameMenuController::kNoFishHereNote);
     ShowPoppup(0);
 }
 

@@ -88,6 +88,12 @@ void BuildPopups(GameObject* hud, GameMenuController* menu) {
         UiKit::OneLine(UiKit::FillLabel(pill->gameObject(), "Text",
                                         GameMenuController::kPoppupTexts[static_cast<std::size_t>(i)], 60,
                                         darkText ? UiPalette::kNavy : UiPalette::kWhite));
+        if (i == 0) {
+            // Why nothing was landed, under the message, which names only the rod.
+            RectTransform* note = UiKit::Rect("Note", pill->gameObject(), {0.5f, 0.f}, {0.f, -44.f}, {1000.f, 64.f});
+            UiKit::Rounded(note, UiKit::kRadiusPill, UiPalette::kNavy)->setRaycastTarget(false);
+            menu->noFishNoteText = UiKit::OneLine(UiKit::FillLabel(note->gameObject(), "Text", "", 32));
+        }
         pill->gameObject()->SetActive(false);
         menu->poppupTextGOs.emplace_back(pill->gameObject());
     }

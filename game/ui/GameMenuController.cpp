@@ -98,6 +98,11 @@ void GameMenuController::ShowPoppupInfo(int idOfPoppup, float duration) {
     StartRoutine(DeactivePoppupInfoInfo(idOfPoppup, duration));
 }
 
+void GameMenuController::SetNoFishNote(const std::string& note) {
+    noFishNote_ = note;
+    if (noFishNoteText) noFishNoteText->setText(note);
+}
+
 void GameMenuController::HidePoppups(int except) {
     for (int i = 0; i < static_cast<int>(poppupTextGOs.size()); ++i)
         if (i != except && poppupTextGOs[static_cast<std::size_t>(i)])

@@ -41,6 +41,9 @@ public:
     static constexpr const char* kWinTitle = "VICTORY!";
     static constexpr float kLongPoppup = 2.5f;
     static constexpr float kShortPoppup = 1.f;
+    // The line under pop-up 0 that says why nothing was landed: the water, or the rod.
+    static constexpr const char* kNoFishHereNote = "No fish live where the float came down: cast on green";
+    static constexpr const char* kBeyondRodNote = "A fish too strong for your rod: a better one lands it";
 
     engine::Ref<engine::GameObject> PauseUI;
     engine::Ref<engine::GameObject> EndGameUI;
@@ -65,6 +68,7 @@ public:
     engine::Ref<engine::GameObject> PlayerTableForCompetition;
     engine::Ref<engine::GameObject> PlayerTableForFreeFishing;
     std::vector<engine::Ref<engine::GameObject>> poppupTextGOs;
+    engine::Ref<engine::Text> noFishNoteText;  // under pop-up 0, shown with it
     engine::Ref<engine::RectTransform> rotator;
     engine::Ref<engine::Slider> tensionSlider;
     engine::Ref<engine::GameObject> tensionSliderGO;  // taken from the gauge when created
@@ -86,6 +90,9 @@ public:
     void SetActiveFreeInterface(bool isActive);
     void ShowPoppupInfo(int idOfPoppup);
     void ShowPoppupInfo(int idOfPoppup, float duration);
+    // What pop-up 0's note line says the next time it shows.
+    void SetNoFishNote(const std::string& note);
+    const std::string& noFishNote() const { return noFishNote_; }
     // Hides every short pop-up text but `except`.
     void HidePoppups(int except = -1);
     // Takes down whatever an attempt left on screen: pop-up texts and swipe prompts.
@@ -121,6 +128,7 @@ public:
     void OnApplicationPause(bool paused) override;
 
 private:
+    std::string noFishNote_;
     bool isPause = false;
     engine::Ref<PlayerData> Data;
 

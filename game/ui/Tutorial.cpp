@@ -144,8 +144,9 @@ Tutorial* Tutorial::Build(engine::GameObject* canvas) {
     t->TutorialPanel = overlay->gameObject();
     for (std::size_t i = 0; i < kPages.size(); ++i) {
         // The page's picture on the left, its words on the right.
-        engine::Image* card = UiKit::Panel("Page" + std::to_string(i), overlay->gameObject(),
-                                           P::At({0.5f, 0.5f}, {0.f, 0.f}, {1560.f, 660.f}), UiPalette::kNavy, 40);
+        engine::Image* card =
+            UiKit::Panel("Page" + std::to_string(i), overlay->gameObject(),
+                         P::At({0.5f, 0.5f}, {0.f, 0.f}, {1560.f, 660.f}), UiPalette::kNavyOpaque, 40);
         engine::GameObject* c = card->gameObject();
         engine::GameObject* picture =
             UiKit::Rect("Picture", c, P::At({0.f, 0.5f}, {250.f, 20.f}, {400.f, 400.f}))->gameObject();

@@ -20,10 +20,13 @@ public:
         const char* title;
         const char* body;
     };
-    static constexpr std::array<PageText, 4> kPages{{
+    static constexpr std::array<PageText, 5> kPages{{
         {"AIM",
          "Turn to the water you want to fish: drag the joystick, or use the arrow keys.\n"
          "Press START to begin the throw."},
+        {"GREEN OR RED",
+         "The ring on the water is where your float will land.\n"
+         "Green: fish your rod can catch live there. Red: none do, so turn to other water."},
         {"THROW",
          "A needle runs along the bar. Press THROW while it is inside the target:\n"
          "a perfect throw brings a heavier fish."},

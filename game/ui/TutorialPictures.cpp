@@ -41,6 +41,24 @@ void Aim(GameObject* s) {
     }
 }
 
+void Colours(GameObject* s) {
+    // The ring in its two colours, each with the label it has while aiming.
+    using game::art::MarkerArt;
+    const struct {
+        MarkerArt::Look look;
+        float y;
+        const char* label;
+    } rings[] = {{MarkerArt::Look::FishInReach, 95.f, "fish here"}, {MarkerArt::Look::NoFishInReach, -85.f, "no fish"}};
+    for (const auto& r : rings) {
+        Shape("Edge", s, {-80.f, r.y}, {128.f, 128.f}, engine::Sprites::Ring(256, 34), Color::FromBytes(20, 32, 56));
+        Shape("Ring", s, {-80.f, r.y}, {116.f, 116.f}, engine::Sprites::Ring(256, 30), MarkerArt::RingColor(r.look));
+        // On the navy pill the label has in the game.
+        RectTransform* pill = UiKit::Rect("Label", s, {0.5f, 0.5f}, {85.f, r.y}, {180.f, 56.f});
+        UiKit::Rounded(pill, UiKit::kRadiusPill, UiPalette::kNavyOpaque)->setRaycastTarget(false);
+        UiKit::OneLine(UiKit::FillLabel(pill->gameObject(), "Text", r.label, 30, MarkerArt::RingColor(r.look)));
+    }
+}
+
 void Throw(GameObject* s) {
     UiKit::Rounded(UiKit::Rect("Track", s, {0.5f, 0.5f}, {0.f, 0.f}, {300.f, 46.f}), UiKit::kRadiusSmall,
                    UiPalette::kNavyLight)
@@ -85,12 +103,15 @@ void TutorialPictures::Draw(int page, GameObject* slot) {
             Aim(slot);
             break;
         case 1:
-            Throw(slot);
+            Colours(slot);
             break;
         case 2:
-            Tension(slot);
+            Throw(slot);
             break;
         case 3:
+            Tension(slot);
+            break;
+        case 4:
             Swipe(slot);
             break;
         default:

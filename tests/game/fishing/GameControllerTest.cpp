@@ -309,6 +309,10 @@ TEST_F(GameControllerTest, GearChecksPassADrawEqualToTheChance) {
         draws = {c.lineDraw, c.hookDraw};
         EXPECT_EQ(gc->CheckFishPossible(c.fish), c.holds);
         for (int i = 0; i < 9; ++i) EXPECT_EQ(PoppupShown(i), i == c.poppup) << "pop-up " << i;
+        // Beyond the rod's reach: its note says so.
+        if (c.poppup == 0) {
+            EXPECT_EQ(hud->noFishNote(), GameMenuController::kBeyondRodNote);
+        }
     }
 }
 
@@ -320,6 +324,8 @@ TEST_F(GameControllerTest, NoPossibleFishLandsNothing) {
     gc->StopFishing(true);
     EXPECT_EQ(caught, 0);
     EXPECT_TRUE(PoppupShown(0));
+    // The rod is not to blame: the note under the message says the water holds nothing.
+    EXPECT_EQ(hud->noFishNote(), GameMenuController::kNoFishHereNote);
     EXPECT_FALSE(PoppupShown(1));
     EXPECT_FALSE(rig->isFishing);  // the attempt still ends normally
     EXPECT_TRUE(rig->isReelingIn());

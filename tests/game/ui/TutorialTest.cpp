@@ -8,6 +8,7 @@
 #include "engine/platform/Modules.h"
 #include "engine/prefs/Prefs.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/Image.h"
 #include "game/core/PlayerData.h"
 #include "game/fishing/TimeScaleController.h"
 #include "game/ui/Tutorial.h"
@@ -51,6 +52,17 @@ protected:
     TimeScaleController* keeper = nullptr;
     Tutorial* tutorial = nullptr;
 };
+
+// The game behind the pages (trees, the boat) never shows through their cards.
+TEST_F(TutorialTest, EveryPageIsAnOpaqueCard) {
+    Build(false, 1.f);
+    for (const auto& page : tutorial->tutorials) {
+        SCOPED_TRACE(page->name());
+        const auto* card = page->GetComponent<engine::Image>();
+        ASSERT_NE(card, nullptr);
+        EXPECT_EQ(card->color().a, 1.f);
+    }
+}
 
 TEST_F(TutorialTest, AFirstStartPausesThroughThePagesAndResumesAtTheScaleBefore) {
     Build(false, 0.5f);  // started during a reel-in's slow motion
