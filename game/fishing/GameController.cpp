@@ -437,6 +437,7 @@ void GameController::AddWidth(int fishId, bool isGreatFish) {
     const Fish& f = fd->Fishes[static_cast<std::size_t>(fishId)];
     curFish = f;
     curFishId_ = fishId;
+    curFishRare_ = isGreatFish;
     const int tries = slides ? slides->tryCounts : 3;
     curDeltaFishWeight = (f.maxWeight - f.minWeight) / static_cast<float>(tries);
     const float spread = 0.1f * static_cast<float>(fishId + 1);
@@ -453,6 +454,7 @@ void GameController::SetFishInfo() {
     fishInfo->SetFishInfo(curFish->name, curFishWeight);
     fishInfo->SetFishPicture(curFishId_);
     fishInfo->SetExperience(lastExpGained_);
+    fishInfo->SetRare(curFishRare_);
     fishInfo->ShowInfo(4.f);
 }
 

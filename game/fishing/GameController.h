@@ -171,6 +171,7 @@ private:
 
     int lastExpGained_ = 0;  // of the last landed fish, for the catch card
     int curFishId_ = -1;
+    bool curFishRare_ = false;  // the last landed fish was a rare one
     void SetRod();
     void SetBobber();
     void SetRandomPlayersNames();

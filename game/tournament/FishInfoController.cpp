@@ -22,6 +22,14 @@ void FishInfoController::SetExperience(int exp) {
     expText->setText(exp > 0 ? "+" + std::to_string(exp) + " XP" : "");
 }
 
+void FishInfoController::SetRare(bool isRare) {
+    if (rareBadge) rareBadge->SetActive(isRare);
+    if (captionText) {
+        captionText->setText(isRare ? kRareCaption : kCaption);
+        captionText->setColor(isRare ? UiPalette::kGold : UiPalette::kMuted);
+    }
+}
+
 void FishInfoController::ShowInfo(float duration) {
     gameObject()->SetActive(true);
     // Each showing has its own routine; the first to end hides the card (and so stops the rest).
@@ -41,8 +49,10 @@ FishInfoController* FishInfoController::Build(engine::GameObject* parent) {
         UiKit::Panel("FishInfo", parent, P::At({1.f, 0.5f}, {-300.f, 90.f}, {480.f, 470.f}), UiPalette::kNavy, 36);
     card->setRaycastTarget(false);
     engine::GameObject* c = card->gameObject();
-    UiKit::Label("Caption", c, P::At({0.5f, 1.f}, {0.f, -40.f}, {440.f, 50.f}), "CATCH", 32, UiPalette::kMuted);
+    engine::Text* caption =
+        UiKit::Label("Caption", c, P::At({0.5f, 1.f}, {0.f, -40.f}, {440.f, 50.f}), kCaption, 32, UiPalette::kMuted);
     auto* info = c->AddComponent<FishInfoController>();
+    info->captionText = caption;
     engine::RectTransform* picture =
         UiKit::Rect("FishPicture", c, {0.5f, 1.f}, {0.f, -150.f},
                     {static_cast<float>(kPictureWidth), static_cast<float>(kPictureHeight)});
@@ -57,6 +67,12 @@ FishInfoController* FishInfoController::Build(engine::GameObject* parent) {
                  engine::TextAnchor::MiddleLeft);
     info->expText =
         UiKit::Label("ExpText", c, P::At({0.5f, 0.f}, {0.f, 46.f}, {440.f, 56.f}), "", 38, UiPalette::kGreen);
+    // A rare fish's gold badge over the card's corner.
+    engine::RectTransform* badge = UiKit::Rect("RareBadge", c, {1.f, 1.f}, {-20.f, -20.f}, {150.f, 64.f});
+    UiKit::Rounded(badge, UiKit::kRadiusPill, UiPalette::kGold)->setRaycastTarget(false);
+    UiKit::OneLine(UiKit::FillLabel(badge->gameObject(), "Text", "RARE", 32, UiPalette::kDark));
+    badge->gameObject()->SetActive(false);
+    info->rareBadge = badge->gameObject();
     c->SetActive(false);
     return info;
 }

@@ -27,6 +27,14 @@ public:
     // The picture of fish `fishId` and "+N XP" (nothing shown for 0).
     void SetFishPicture(int fishId);
     void SetExperience(int exp);
+    // Marks the catch as a rare fish (a gold badge and caption), or clears the mark.
+    void SetRare(bool isRare);
+    bool isRareShown() const { return rareBadge && rareBadge->activeSelf(); }
+
+    engine::Ref<engine::GameObject> rareBadge;
+    engine::Ref<engine::Text> captionText;
+    static constexpr const char* kCaption = "CATCH";
+    static constexpr const char* kRareCaption = "RARE CATCH!";
     // Shows the card and hides it `duration` seconds of game time later.
     void ShowInfo(float duration);
     engine::Routine WaitToClose(float dur);

@@ -33,10 +33,11 @@ engine::Routine Poppup::AutoHide() {
 
 Poppup* Poppup::Build(engine::GameObject* canvas) {
     using P = UiKit::Place;
-    // Left of the catch card's corner (the card stands at the right, below 270 from the top), so a
-    // rare fish's news never covers the catch it is about.
+    // Between the catch table at the top left (its right edge 496 from the left) and the catch
+    // card's corner at the right (1380 from the left, below 215 from the top), under the clock: an
+    // achievement's or a rare fish's news covers neither the score nor the catch it is about.
     engine::Image* window =
-        UiKit::Panel("PoppupWindow", canvas, P::At({0.5f, 1.f}, {-80.f, -250.f}, {960.f, 220.f}), UiPalette::kNavy, 32);
+        UiKit::Panel("PoppupWindow", canvas, P::At({0.5f, 1.f}, {-15.f, -250.f}, {830.f, 220.f}), UiPalette::kNavy, 32);
     window->setRaycastTarget(false);
     engine::Text* text = UiKit::Label("MessageText", window->gameObject(), P::Fill(30.f), "", 46);
     // Longer messages (an achievement's name and the sentence after it) shrink to fit the window.

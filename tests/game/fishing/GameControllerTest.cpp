@@ -347,10 +347,14 @@ TEST_F(GameControllerTest, ARareFishRaisesItsEventsInOrder) {
     gc->OnFishCatched.Add([&] { order.push_back("catch"); });
 
     CastUntilBite(true, {4});
+    GameObject* badge = GameObject::Create("RareBadge");
+    badge->SetActive(false);
+    gc->fishInfo->rareBadge = badge;
     draws = {0.f, 0.f, profile->greatFishChance, 0.f};
     gc->StopFishing(true);
 
     EXPECT_EQ(order, (std::vector<std::string>{"rare", "level", "catch"}));
+    EXPECT_TRUE(gc->fishInfo->isRareShown()) << "the catch card marks the rare fish";
     EXPECT_EQ(message->text(), "Unbelivable! You have catched this rare fish!");
     const std::string key = "locationInfos" + std::to_string(loc) + "countOfGreatFishs";
     EXPECT_EQ(Prefs::GetInt(key, -1), rareBefore + 1);
@@ -364,9 +368,13 @@ TEST_F(GameControllerTest, TournamentsHaveNoRareFish) {
     int rare = 0;
     gc->OnRareFishCatched.Add([&rare] { ++rare; });
     CastUntilBite(false, {0});
+    // Left up from an earlier catch, the mark goes with an ordinary one.
+    GameObject* badge = GameObject::Create("RareBadge");
+    gc->fishInfo->rareBadge = badge;
     draws = {0.f, 0.f, 0.f};  // line, hook, spread: no rare draw is taken
     gc->StopFishing(true);
     EXPECT_EQ(rare, 0);
+    EXPECT_FALSE(gc->fishInfo->isRareShown());
     EXPECT_TRUE(draws.empty());
     EXPECT_NEAR(gc->lastFishWeight(), 1.3f, 1e-6f);
 }

@@ -37,9 +37,12 @@
 #include "game/scenes/GameScene.h"
 #include "game/scenes/SceneFixture.h"
 #include "game/services/HouseAdsSdk.h"
+#include "game/tournament/FishInfoController.h"
 #include "game/tournament/Timer.h"
 #include "game/ui/GameMenuController.h"
 #include "game/ui/MenuController.h"
+#include "game/ui/Poppup.h"
+#include "game/ui/PoppupController.h"
 #include "game/ui/RateUsDialog.h"
 #include "game/ui/Switcher.h"
 #include "game/ui/Tutorial.h"
@@ -508,4 +511,40 @@ TEST_F(GameSceneTest, TheMarkerReadsFarAndNearAndItsLabelSaysWhatTheWaterHolds) 
     Frames(1);
     EXPECT_FALSE(aim->isLabelShown());
     engine::Input::RemoveSource(&input);
+}
+
+// The message window (an achievement's or a rare fish's news) covers neither the score at the top
+// left, the clock, nor the catch card it may come with.
+TEST_F(GameSceneTest, TheMessageWindowLiesClearOfTheScoreTheClockAndTheCatchCard) {
+    for (const char* mode : {"free", "tournament"}) {
+        SCOPED_TRACE(mode);
+        engine::ResetEngineForTests();
+        SetUp();
+        game::GameOptions o = Free(0);
+        o.mode = mode;
+        Start(o);
+        Frames(3);
+        GameController* gc = GameController::insctance.get();
+        ASSERT_NE(gc, nullptr);
+        gc->poppupController->poppup->poppupGO->SetActive(true);
+        gc->fishInfo->gameObject()->SetActive(true);
+        gc->fishInfo->SetRare(true);
+        Frames(1);
+        const auto rect = [](engine::GameObject* go) {
+            return go->GetComponent<engine::RectTransform>()->screenRect();
+        };
+        const engine::Rect window = rect(gc->poppupController->poppup->poppupGO.get());
+        const bool free = std::string(mode) == "free";
+        std::vector<std::pair<const char*, engine::Rect>> others = {
+            {"catch card", rect(gc->fishInfo->gameObject())},
+            {"rare badge", rect(gc->fishInfo->rareBadge.get())},
+            {"score", rect(free ? gc->gameMenu->PlayerTableForFreeFishing.get()
+                                : gc->gameMenu->PlayerTableForCompetition.get())}};
+        if (!free) others.push_back({"clock", rect(gc->timer->gameObject())});
+        for (const auto& [what, r] : others) {
+            const bool apart = window.xMax() <= r.xMin() || r.xMax() <= window.xMin() || window.yMax() <= r.yMin() ||
+                               r.yMax() <= window.yMin();
+            EXPECT_TRUE(apart) << what;
+        }
+    }
 }
