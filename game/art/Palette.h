@@ -28,6 +28,18 @@ struct Palette {
     engine::Color fogColor;  // far hills melt into it
     float fogStart = 60.f;
     float fogEnd = 320.f;
+    // The fishing line and the float's distance label, in colours that stand out from this water:
+    // light ones over dark water, dark ones over light water and ice.
+    engine::Color lineColor = kLightLine;
+    engine::Color labelColor = kLightLabel;
+
+    static constexpr engine::Color kLightLine = engine::Color::FromBytes(250, 250, 240, 230);
+    static constexpr engine::Color kLightLabel = engine::Color::FromBytes(255, 236, 120);
+    static constexpr engine::Color kDarkLine = engine::Color::FromBytes(34, 44, 66);
+    static constexpr engine::Color kDarkLabel = engine::Color::FromBytes(22, 40, 84);
+
+    // Relative luminance of a colour (0 black .. 1 white), as contrast ratios are reckoned.
+    static float Luminance(const engine::Color& c);
 
     // The look of an authored location: its scenery's colours and light, and its look's fog, sun
     // and waves.

@@ -173,7 +173,7 @@ void BuildFishZones(int location) {
 // One float of the shop: the body the rig throws, with its splash, its distance label and the
 // reaction to the water. Exactly one child ("Float"): a landed fish hangs from the bobber as its
 // second child, where the rig's camera looks for it.
-GameObject* BuildBobber(int index, GameObject* parent) {
+GameObject* BuildBobber(int index, GameObject* parent, const Color& labelColor) {
     GameObject* body = GameObject::Create("Bobber " + std::to_string(index), parent);
     body->setTag("Player");
     body->transform()->setLocalScale(kBobberScale);
@@ -211,7 +211,7 @@ GameObject* BuildBobber(int index, GameObject* parent) {
     auto* label = labelGo->AddComponent<engine::TextMesh>();
     // Read from a metre away during the fight.
     label->characterSize = 0.045f;
-    label->color = Color::FromBytes(255, 236, 120);
+    label->color = labelColor;
 
     auto* effects = body->AddComponent<BobbersController>();
     effects->particleTransform = splash->transform();
@@ -283,7 +283,7 @@ Rig BuildRig(engine::Transform* flow, int rodIndex) {
     return rig;
 }
 
-engine::LineRenderer* BuildLine() {
+engine::LineRenderer* BuildLine(const Color& color) {
     GameObject* go = GameObject::Create("FishingLine");
     auto* line = go->AddComponent<engine::LineRenderer>();
     line->setPositionCount(3);
@@ -291,7 +291,7 @@ engine::LineRenderer* BuildLine() {
     // width halfway between the two).
     line->startWidth = 0.006f;
     line->endWidth = 0.003f;
-    line->setColor(Color::FromBytes(250, 250, 240, 230));
+    line->setColor(color);
     return line;
 }
 
@@ -354,7 +354,7 @@ void GameScene::Build(engine::Scene&) {
     shaker->deltaRot = 1.2f;
 
     Rig rig = BuildRig(flow, rodId);
-    rig.player->FishingLine = BuildLine();
+    rig.player->FishingLine = BuildLine(PaletteOf(location).lineColor);
 
     // Started before the fishing controller, so the game it starts is counted.
     GameObject::Create("Achievements")->AddComponent<AchievementController>();
@@ -396,7 +396,7 @@ void GameScene::Build(engine::Scene&) {
     }
     // Every float of the shop, the chosen one shown; they float in the current.
     for (int i = 0; i < art::BobberArt::kBobberCount; ++i) {
-        GameObject* b = BuildBobber(i, water);
+        GameObject* b = BuildBobber(i, water, PaletteOf(location).labelColor);
         b->SetActive(i == bobberId);
         gc->bobbers.emplace_back(b);
         if (i == bobberId) rig.player->bobberController = b->GetComponent<BobbersController>();

@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 #include <stb/stb_image.h>
 
+#include <algorithm>
+#include <cmath>
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
@@ -10,6 +12,8 @@
 
 #include "NeedsSetup.h"
 #include "engine/math/Math.h"
+#include "game/art/Palette.h"
+#include "game/core/LocationsData.h"
 
 namespace {
 
@@ -246,3 +250,114 @@ TEST(GamePicture, TheShowroomShowsTheRodTenRowsOfChancesAndTheBuyButton) {
                         [](const engine::Color& c) { return c.g > 0.6f && c.r < 0.45f && c.b < 0.5f; }),
               3000);
 }
+
+namespace {
+
+float Luminance(const engine::Color& c) {
+    return game::art::Palette::Luminance(c);
+}
+float Contrast(float a, float b) {
+    return (std::max(a, b) + 0.05f) / (std::min(a, b) + 0.05f);
+}
+bool Near(const engine::Color& a, const engine::Color& b, float tolerance) {
+    return std::fabs(a.r - b.r) < tolerance && std::fabs(a.g - b.g) < tolerance && std::fabs(a.b - b.b) < tolerance;
+}
+
+struct ReadableCase {
+    const char* what;
+    int location;
+};
+
+void PrintTo(const ReadableCase& c, std::ostream* os) {
+    *os << c.what;
+}
+
+class ReadableOnTheWater : public ::testing::TestWithParam<ReadableCase> {};
+
+// Mid-fight on ice and on the Forest's water: the float's distance label and the line stand out
+// from the pixels round them by a contrast ratio of at least 3 (relative luminance, as for text).
+TEST_P(ReadableOnTheWater, TheLineAndTheDistanceLabelStandOutFromTheWaterRoundThem) {
+    const ReadableCase& c = GetParam();
+    std::string skip;
+    const std::string start = "--dev --autoplay --mode free --location " + std::to_string(c.location);
+    const Picture img = PlayAndShoot(std::string("readable-") + c.what, "--hold-fight", 20.f, skip, start);
+    if (!skip.empty()) GTEST_SKIP() << skip;
+    ASSERT_TRUE(img.data);
+    ASSERT_EQ(img.w, 1280);
+    ASSERT_EQ(img.h, 720);
+    std::string error;
+    ASSERT_TRUE(LocationsData::Load(TL_SOURCE_DIR "/data/locations.json", error)) << error;
+    const game::art::Palette palette =
+        game::art::Palette::Of(LocationsData::entries()[static_cast<std::size_t>(c.location)]);
+
+    // The label above the float: its letters in the label's colour, and round them the water.
+    int x0 = img.w, y0 = img.h, x1 = -1, y1 = -1;
+    float labelSum = 0.f;
+    int labelCount = 0;
+    for (int y = static_cast<int>(0.15f * img.h); y < static_cast<int>(0.5f * img.h); ++y)
+        for (int x = static_cast<int>(0.3f * img.w); x < static_cast<int>(0.7f * img.w); ++x)
+            if (Near(img.At(x, y), palette.labelColor, 0.12f)) {
+                x0 = std::min(x0, x), x1 = std::max(x1, x), y0 = std::min(y0, y), y1 = std::max(y1, y);
+                labelSum += Luminance(img.At(x, y));
+                ++labelCount;
+            }
+    ASSERT_GT(labelCount, 150) << "no distance label on show";
+    float aroundSum = 0.f;
+    int aroundCount = 0;
+    constexpr int kMargin = 14;
+    for (int y = std::max(0, y0 - kMargin); y <= std::min(img.h - 1, y1 + kMargin); ++y)
+        for (int x = std::max(0, x0 - kMargin); x <= std::min(img.w - 1, x1 + kMargin); ++x)
+            if (x < x0 - 4 || x > x1 + 4 || y < y0 - 4 || y > y1 + 4) {
+                aroundSum += Luminance(img.At(x, y));
+                ++aroundCount;
+            }
+    const float label = labelSum / static_cast<float>(labelCount), around = aroundSum / static_cast<float>(aroundCount);
+    EXPECT_GE(Contrast(label, around), 3.f) << "label " << label << " on " << around;
+
+    // The line from the bottom of the view up to the float: on each row its pixels against those
+    // a little to either side.
+    int rows = 0, clear = 0;
+    for (int y = static_cast<int>(0.72f * img.h); y < static_cast<int>(0.98f * img.h); y += 2) {
+        // The line's run of pixels on this row: the narrow one nearest the middle (a wide one is
+        // glare or the shore).
+        int first = -1, last = -1;
+        for (int x = 0, runStart = -1; x <= static_cast<int>(0.8f * img.w); ++x) {
+            const bool on = x < static_cast<int>(0.8f * img.w) && Near(img.At(x, y), palette.lineColor, 0.15f);
+            if (on && runStart < 0) runStart = x;
+            if (on || runStart < 0) continue;
+            const int end = x - 1;
+            const auto offMiddle = [&](int a, int b) { return std::abs((a + b) / 2 - img.w / 2); };
+            if (end - runStart <= 40 && (first < 0 || offMiddle(runStart, end) < offMiddle(first, last)))
+                first = runStart, last = end;
+            runStart = -1;
+        }
+        if (first < 0) continue;
+        ++rows;
+        float line = 0.f;
+        for (int x = first; x <= last; ++x) line += Luminance(img.At(x, y));
+        line /= static_cast<float>(last - first + 1);
+        const float side =
+            0.5f * (Luminance(img.At(std::max(0, first - 8), y)) + Luminance(img.At(std::min(img.w - 1, last + 8), y)));
+        if (Contrast(line, side) >= 3.f) ++clear;
+    }
+    ASSERT_GT(rows, 20) << "no line in the lower view";
+    EXPECT_GE(clear, rows * 9 / 10) << clear << " of " << rows << " rows";
+
+    // The tension gauge: its green fill against the dark track it rises in, down its middle.
+    float fillSum = 0.f, trackSum = 0.f;
+    int fillCount = 0, trackCount = 0;
+    for (int y = static_cast<int>(0.2f * img.h); y < static_cast<int>(0.6f * img.h); ++y) {
+        const engine::Color p = img.At(static_cast<int>(0.885f * img.w), y);
+        if (p.g > 0.7f && p.r < 0.35f && p.b < 0.35f) fillSum += Luminance(p), ++fillCount;
+        if (p.b > p.r && Luminance(p) < 0.1f) trackSum += Luminance(p), ++trackCount;
+    }
+    ASSERT_GT(fillCount, 10);
+    ASSERT_GT(trackCount, 10);
+    EXPECT_GE(Contrast(fillSum / static_cast<float>(fillCount), trackSum / static_cast<float>(trackCount)), 3.f);
+}
+
+INSTANTIATE_TEST_SUITE_P(IceAndForest, ReadableOnTheWater,
+                         ::testing::Values(ReadableCase{"Winter", 1}, ReadableCase{"Forest", 2}),
+                         [](const auto& param) { return std::string(param.param.what); });
+
+}  // namespace
