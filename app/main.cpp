@@ -11,6 +11,7 @@
 #include "engine/audio/AudioMixer.h"
 #include "engine/core/Engine.h"
 #include "engine/input/Input.h"
+#include "engine/notify/LocalNotifications.h"
 #include "engine/platform/DataDir.h"
 #include "engine/platform/Modules.h"
 #include "engine/platform/headless/HeadlessPlatform.h"
@@ -42,47 +43,77 @@ int main(int argc, char** argv) {
     engine::SdlOptions window;
     bool noVsync = false;
 
-    cli.add_flag("--headless", headless, "Run without a window, as fast as the CPU allows");
-    cli.add_option("--frames", frames, "Stop after this many frames (0: run until quit)")
-        ->check(FlagRules::WholeNumber(0, INT32_MAX));
-    auto* frameTimeOpt = cli.add_option("--frame-time", frameTime,
-                                        "Seconds per frame: headless runs (default 1/60); in a window, a fixed "
-                                        "step instead of the clock")
-                             ->check(FlagRules::Number(0.0001, 1.0));
-    auto* seedOpt = cli.add_option("--seed", seed, "Seed of the random generator (same seed, same game)");
-    cli.add_option("--data-dir", dataDir, "Folder of the saved progress (default: the user's data folder)");
-    cli.add_flag("--dev,!--no-dev", dev, "Development build: debug money, unlocked locations, debug panels");
-    cli.add_option("--scene", scene, "Scene to start in (also: floor, the baseline of frame timings)");
-    cli.add_flag("--verbose", verbose, "Print the debug log");
-    cli.add_option("--width", window.width, "Window width in points")->check(FlagRules::WholeNumber(160, 16384));
-    cli.add_option("--height", window.height, "Window height in points")->check(FlagRules::WholeNumber(120, 16384));
-    cli.add_flag("--fullscreen", window.fullscreen, "Fill the screen");
-    cli.add_flag("--no-vsync", noVsync, "Do not wait for the display between frames");
-    cli.add_option("--screenshot", window.screenshotPath, "Write a frame to this PNG file, then quit");
-    cli.add_option("--screenshot-after", window.screenshotAfter, "Seconds of game time before the screenshot")
-        ->check(FlagRules::Number(0, 1e6));
-    cli.add_option("--bench-frames", window.benchFrames,
-                   "Print the time to the first frame and the median, 90th percentile and worst of this many "
-                   "frames, then quit")
-        ->check(FlagRules::WholeNumber(1, 1000000));
-    cli.add_flag("--bench-passes", window.benchPasses,
-                 "With --bench-frames: also draw the frames with each pass (sky, landscape, water, props, "
-                 "particles, lines, labels, UI, overlay) off in turn and print each pass's share");
-    cli.add_option("--bench-after", window.benchAfter,
-                   "With --bench-frames: seconds of game time before the measured frames start")
-        ->check(FlagRules::Number(0, 1e6));
-    FlagRules::ReadOnlyWith(cli, cli.get_option("--screenshot"), {cli.get_option("--screenshot-after")});
-    FlagRules::ReadOnlyWith(cli, cli.get_option("--bench-frames"),
-                            {cli.get_option("--bench-passes"), cli.get_option("--bench-after")});
+    // Each flag under the group a reader of --help looks for it in; a new flag joins one of these.
+    cli.get_help_ptr()->group(FlagRules::kPlay);
+    cli.get_option("--version")->group(FlagRules::kPlay);
+    const auto play = [](CLI::Option* o) { return o->group(FlagRules::kPlay); };
+    const auto development = [](CLI::Option* o) { return o->group(FlagRules::kDevelopment); };
+    play(cli.add_option("--data-dir", dataDir, "Folder of the saved progress (default: see below)"))
+        ->option_text("DIR")
+        ->check(FlagRules::FolderToUse());
+    // The window's minimum: the game's screens no longer read below it.
+    play(cli.add_option("--width", window.width, "Window width in points"))
+        ->check(FlagRules::WholeNumber(window.minWidth, 16384));
+    play(cli.add_option("--height", window.height, "Window height in points"))
+        ->check(FlagRules::WholeNumber(window.minHeight, 16384));
+    play(cli.add_flag("--fullscreen", window.fullscreen, "Fill the screen"));
+    play(cli.add_flag("--no-vsync", noVsync, "Do not wait for the display between frames"));
 
     game::GameOptions options;
     game::AddFlags(cli, options);
 
+    development(cli.add_flag("--headless", headless, "Run without a window, as fast as the CPU allows"));
+    development(cli.add_option("--frames", frames, "Stop after this many frames (0: run until quit)"))
+        ->check(FlagRules::WholeNumber(0, INT32_MAX));
+    auto* frameTimeOpt =
+        development(cli.add_option("--frame-time", frameTime,
+                                   "Seconds per frame: headless runs (default 1/60); in a window, a fixed step "
+                                   "instead of the clock"))
+            ->check(FlagRules::Number(0.0001, 1.0));
+    auto* seedOpt = development(cli.add_option("--seed", seed, "Seed of the random generator (same seed, same game)"))
+                        ->check(FlagRules::Seed());
+    development(
+        cli.add_flag("--dev,!--no-dev", dev, "Development build: debug money, unlocked locations, debug panels"));
+    development(cli.add_option("--scene", scene, "Scene to start in (also: floor, the baseline of frame timings)"))
+        ->option_text("NAME");
+    development(cli.add_flag("--verbose", verbose, "Print the debug log"));
+    development(cli.add_option("--screenshot", window.screenshotPath, "Write a frame to this PNG file, then quit"))
+        ->option_text("FILE");
+    development(
+        cli.add_option("--screenshot-after", window.screenshotAfter, "Seconds of game time before the screenshot"))
+        ->check(FlagRules::Number(0, 1e6));
+    development(cli.add_option("--bench-frames", window.benchFrames,
+                               "Print the time to the first frame and the median, 90th percentile and worst of "
+                               "this many frames, then quit"))
+        ->check(FlagRules::WholeNumber(1, 1000000));
+    development(cli.add_flag("--bench-passes", window.benchPasses,
+                             "With --bench-frames: also draw the frames with each pass (sky, landscape, water, "
+                             "props, particles, lines, labels, UI, overlay) off in turn and print each pass's "
+                             "share"));
+    development(cli.add_option("--bench-after", window.benchAfter,
+                               "With --bench-frames: seconds of game time before the measured frames start"))
+        ->check(FlagRules::Number(0, 1e6));
+    FlagRules::ReadOnlyWith(cli, cli.get_option("--screenshot"), {cli.get_option("--screenshot-after")});
+    FlagRules::ReadOnlyWith(cli, cli.get_option("--bench-frames"),
+                            {cli.get_option("--bench-passes"), cli.get_option("--bench-after")});
+    FlagRules::FormatHelp(cli,
+                          "Environment:\n"
+                          "  TIGHTLINES_DATA_DIR     Folder of the game's data files (locations, fish, settings),\n"
+                          "                          instead of the installed ones\n"
+                          "\n"
+                          "Saved progress:\n"
+                          "  $XDG_DATA_HOME/TightLines/TightLines/prefs.sqlite3 (XDG_DATA_HOME unset:\n"
+                          "  ~/.local/share), or prefs.sqlite3 in the folder --data-dir names\n"
+                          "\n"
+                          "Exit codes:\n"
+                          "  0  the game was quit, or it played the frames or games asked for\n"
+                          "  1  the game could not run here: no save folder, a screenshot that could not be written\n"
+                          "  2  a bad flag or a bad data file; one line on standard error says which\n"
+                          "  3  the built-in player was asked for a location or mission that is locked");
+
     FlagRules::Harden(cli);
     try {
-        FlagRules::CheckValuesGiven(cli, argc, argv);
-        cli.parse(argc, argv);
-        FlagRules::CheckReaders(cli);
+        FlagRules::Parse(cli, argc, argv);
     } catch (const CLI::ParseError& e) {
         return FlagRules::Exit(cli, e);
     }
@@ -163,6 +194,8 @@ int main(int argc, char** argv) {
         engine::HeadlessPlatform platform(frameTime);
         engine::Application::Run(platform, frames);
     }
+    // Both stores share the save's file: with the last connection closed, only the file remains.
+    engine::LocalNotifications::Close();
     engine::Prefs::Close();
     return engine::Application::exitCode();
 }

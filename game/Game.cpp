@@ -57,8 +57,8 @@ void AddFlags(CLI::App& cli, GameOptions& o) {
                    "Mode to play: free or tournament (the built-in player picks it in the menu; without it the "
                    "game scene starts in it)")
         ->check(CLI::IsMember({"free", "tournament"}));
-    cli.add_option("--location", o.location, "Location to fish at, from 0 (the Lake)")
-        ->check(FlagRules::WholeNumber(0));
+    cli.add_option("--location", o.location, "Location to fish at: 0 is the Lake")
+        ->check(FlagRules::WholeNumber(0, INT32_MAX));
     cli.add_option("--level", o.level, "Tournament mission, from 1")
         ->check(FlagRules::WholeNumber(1, LocationsData::kLevelsPerLocation));
     cli.add_option("--attempts", o.attempts, "Fishing attempts the built-in player makes in free fishing")
@@ -72,7 +72,7 @@ void AddFlags(CLI::App& cli, GameOptions& o) {
            "Tournaments the built-in player plays to their end (after a win the next mission); with "
            "--balance, the games of each cell (default 40)")
         ->check(FlagRules::WholeNumber(1, 1000000));
-    cli.add_option("--skill", o.skill, "How well the built-in player stops the casting needle, 0 to 1")
+    cli.add_option("--skill", o.skill, "How well the built-in player stops the casting needle")
         ->check(FlagRules::Number(0, 1));
     cli.add_option("--report", o.report,
                    "What the built-in player prints at the end: text or json (the balance report: markdown or json)")
@@ -113,9 +113,15 @@ void AddFlags(CLI::App& cli, GameOptions& o) {
     FlagRules::ReadOnlyWith(
         cli, flag("--autoplay"),
         {flag("--direct"), flag("--location"), flag("--level"), flag("--attempts"), flag("--games"), flag("--skill"),
-         flag("--report"), flag("--spins"), flag("--hold-fight"), flag("--training")});
+         flag("--report"), flag("--spins"), flag("--shopping"), flag("--hold-fight"), flag("--training")});
     FlagRules::ReadOnlyWith(cli, flag("--mode"), {flag("--location"), flag("--level")});
     FlagRules::ReadOnlyWith(cli, flag("--balance"), {flag("--games"), flag("--report"), flag("--picture")});
+    for (const char* name : {"--autoplay", "--direct", "--mode", "--location", "--level", "--attempts", "--games",
+                             "--skill", "--report", "--spins", "--shopping", "--hold-fight", "--training"})
+        flag(name)->group(FlagRules::kBuiltInPlayer);
+    for (const char* name : {"--balance", "--picture", "--now"}) flag(name)->group(FlagRules::kDevelopment);
+    flag("--picture")->option_text("FILE");
+    flag("--now")->option_text("\"DATE TIME\"");
 }
 
 int RunBalance(const GameOptions& options) {

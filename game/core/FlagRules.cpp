@@ -4,6 +4,7 @@
 #include <charconv>
 #include <cmath>
 #include <cstdlib>
+#include <filesystem>
 #include <iostream>
 #include <map>
 #include <sstream>
@@ -40,7 +41,98 @@ std::string Named(const CLI::Option* o) {
     return o->get_name();
 }
 
+// Words of `text` put on lines of at most `width` characters, the lines parted by '\n' (the
+// formatter indents each following line to the description's column).
+std::string Wrapped(const std::string& text, std::size_t width) {
+    std::istringstream words(text);
+    std::string out, line, word;
+    while (words >> word) {
+        if (!line.empty() && line.size() + 1 + word.size() > width) {
+            out += line + "\n";
+            line.clear();
+        }
+        line += (line.empty() ? "" : " ") + word;
+    }
+    return out + line;
+}
+
+// The help's lines: a short placeholder for each value (N, X, a list of the choices), the range a
+// number keeps after its description, and the descriptions wrapped to the line's width.
+class HelpFormatter : public CLI::Formatter {
+public:
+    explicit HelpFormatter(std::size_t columns) : columns_(columns) { column_width(26); }
+
+    std::string make_option_opts(const CLI::Option* o) const override {
+        if (o->get_items_expected_max() == 0) return "";
+        if (!o->get_option_text().empty()) return " " + o->get_option_text();
+        const auto [kind, checks] = Split(o);
+        if (!checks.empty() && checks.front() == '{') return " " + checks;
+        if (kind == "INT" || kind == "UINT") return " N";
+        if (kind == "FLOAT") return " X";
+        return " " + kind;
+    }
+
+    // Every name of the flag, without the library's note of a negated flag's default.
+    std::string make_option_name(const CLI::Option* o, bool) const override {
+        std::string names = o->get_name(false, true);
+        if (const std::size_t brace = names.find('{'); brace != std::string::npos) names.erase(brace);
+        return names;
+    }
+
+    std::string make_option_desc(const CLI::Option* o) const override {
+        std::string text = o->get_description();
+        const std::string checks = Split(o).second;
+        // The number checks here describe themselves as "a number ..." or "a whole number ...".
+        if (o->get_items_expected_max() > 0 && checks.rfind("a ", 0) == 0) text += " (" + checks + ")";
+        return Wrapped(text, columns_ - get_column_width());
+    }
+
+private:
+    // The type's name ("INT") and what its checks describe, as the library joins them.
+    static std::pair<std::string, std::string> Split(const CLI::Option* o) {
+        const std::string type = o->get_type_name();
+        const std::size_t colon = type.find(':');
+        if (colon == std::string::npos) return {type, ""};
+        return {type.substr(0, colon), type.substr(colon + 1)};
+    }
+
+    std::size_t columns_;
+};
+
 }  // namespace
+
+CLI::Validator Seed() {
+    const std::string range = "a whole number from 0 to " + std::to_string(kMaxSeed);
+    return CLI::Validator(
+        [=](std::string& text) {
+            unsigned long long v = 0;
+            const char* first = text.data();
+            const char* last = first + text.size();
+            if (first != last && *first == '+') ++first;
+            const auto [ptr, ec] = std::from_chars(first, last, v);
+            if (ec != std::errc() || ptr != last || first == last) return "must be " + range + Got(text);
+            return std::string();
+        },
+        range);
+}
+
+CLI::Validator FolderToUse() {
+    return CLI::Validator(
+        [](std::string& text) {
+            namespace fs = std::filesystem;
+            fs::path p(text);
+            // "a/b/" names the folder b, as "a/b" does.
+            while (p.has_relative_path() && p.filename().empty()) p = p.parent_path();
+            std::error_code ec;
+            if (fs::exists(p, ec))
+                return fs::is_directory(p, ec) ? std::string() : "is a file, not a folder" + Got(text);
+            const fs::path parent = p.has_parent_path() ? p.parent_path() : fs::path(".");
+            if (fs::is_directory(parent, ec)) return std::string();
+            return "the folder " + parent.string() + " does not exist; make it first or choose another place" +
+                   Got(text);
+        },
+        "");
+}
 
 CLI::Validator Number(double lo, double hi) {
     const std::string range = "a number from " + Shown(lo) + " to " + Shown(hi);
@@ -102,6 +194,25 @@ void Harden(CLI::App& cli) {
             },
             ""));
     }
+}
+
+void FormatHelp(CLI::App& cli, const std::string& footer, std::size_t columns) {
+    cli.formatter(std::make_shared<HelpFormatter>(columns));
+    cli.footer(footer);
+}
+
+void Parse(CLI::App& cli, int argc, const char* const* argv) {
+    CheckValuesGiven(cli, argc, argv);
+    try {
+        cli.parse(argc, argv);
+    } catch (const CLI::ExtrasError&) {
+        std::string words;
+        for (const std::string& w : cli.remaining()) words += (words.empty() ? "" : " ") + w;
+        const bool flag = !words.empty() && words.front() == '-';
+        throw CLI::ValidationError((flag ? "no such flag: " : "not a flag: ") + words +
+                                   "; tightlines --help lists the flags");
+    }
+    CheckReaders(cli);
 }
 
 void CheckValuesGiven(const CLI::App& cli, int argc, const char* const* argv) {

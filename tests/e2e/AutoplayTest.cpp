@@ -11,6 +11,7 @@
 #include <set>
 #include <sstream>
 #include <string>
+#include <vector>
 
 #include "engine/prefs/Prefs.h"
 #include "engine/ui/Button.h"
@@ -374,10 +375,16 @@ TEST(AutoplayProgram, AWrongFlagStopsWithOneLineAndExitTwo) {
         {"--screenshot ''", "--screenshot: needs a value, not an empty text"},
         {"--autoplay --report --mode free", "--report needs a value; it is followed by the flag --mode"},
         {"--autoplay --attempts", "--attempts needs a value"},
-        {"--seed -1", "--seed: must be a whole number, at least 0 (got '-1')"},
+        {"--seed -1", "--seed: must be a whole number from 0 to 18446744073709551615 (got '-1')"},
+        {"--seed 18446744073709551616", "--seed: must be a whole number from 0 to 18446744073709551615"},
+        {"--width 200", "--width: must be a whole number from 640 to 16384 (got '200')"},
+        {"--height 100", "--height: must be a whole number from 360 to 16384 (got '100')"},
+        {"--shopping best", "--shopping is read only with --autoplay"},
+        {"--frobnicate", "no such flag: --frobnicate; tightlines --help lists the flags"},
+        {"--data-dir /no-such-parent-folder/x", "--data-dir: the folder /no-such-parent-folder does not exist"},
         {"--frames 99999999999999999999", "--frames: must be a whole number from 0 to 2147483647"},
         {"--autoplay --level 0", "--level: must be a whole number from 1 to 20 (got '0')"},
-        {"--autoplay --location abc", "--location: must be a whole number, at least 0 (got 'abc')"},
+        {"--autoplay --location abc", "--location: must be a whole number from 0 to 2147483647 (got 'abc')"},
         {"--report json", "--report is read only with --autoplay or --balance; add one or leave --report out"},
         {"--attempts 3", "--attempts is read only with --autoplay"},
         {"--hold-fight", "--hold-fight is read only with --autoplay"},
@@ -399,6 +406,36 @@ TEST(AutoplayProgram, AWrongFlagStopsWithOneLineAndExitTwo) {
         EXPECT_LT(text.size(), 200u) << text;
         EXPECT_FALSE(StoredInt(store, "money").has_value());
     }
+    std::filesystem::remove_all(store);
+}
+
+// --help answers what a new player asks: the flags grouped, where the save is, what the exit
+// codes mean, in lines a terminal shows whole.
+TEST(AutoplayProgram, HelpIsGroupedAndFitsATerminal) {
+    ASSERT_TRUE(std::filesystem::exists(TL_BUILD_DIR "/tightlines")) << "build the program first";
+    const ProgramRun r = Program("--help");
+    EXPECT_EQ(r.exitCode, 0);
+    std::istringstream lines(r.out);
+    for (std::string line; std::getline(lines, line);) EXPECT_LE(line.size(), 100u) << line;
+    const auto at = [&](const char* text) { return r.out.find(text); };
+    EXPECT_LT(at("Play:"), at("--data-dir DIR"));
+    EXPECT_LT(at("--width N"), at("Built-in player:"));
+    EXPECT_LT(at("Built-in player:"), at("--autoplay"));
+    EXPECT_LT(at("--shopping"), at("Development:"));
+    EXPECT_LT(at("Development:"), at("--headless"));
+    for (const char* text : {"TIGHTLINES_DATA_DIR", "prefs.sqlite3", "Exit codes:", "  3  "})
+        EXPECT_NE(at(text), std::string::npos) << text;
+}
+
+// A run leaves only the save's file in its folder: both stores that share it are closed at exit.
+TEST(AutoplayProgram, ARunLeavesOnlyTheSaveFile) {
+    ASSERT_TRUE(std::filesystem::exists(TL_BUILD_DIR "/tightlines")) << "build the program first";
+    const std::string store = TempDir("only-the-save");
+    const ProgramRun r = Program("--headless --frames 30 --data-dir '" + store + "'");
+    EXPECT_EQ(r.exitCode, 0);
+    std::vector<std::string> files;
+    for (const auto& e : std::filesystem::directory_iterator(store)) files.push_back(e.path().filename().string());
+    EXPECT_EQ(files, std::vector<std::string>{"prefs.sqlite3"});
     std::filesystem::remove_all(store);
 }
 

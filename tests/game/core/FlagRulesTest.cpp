@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <cctype>
 #include <cstdint>
+#include <sstream>
 #include <string>
 #include <vector>
 
@@ -21,7 +23,8 @@ struct Line {
     Line() {
         cli.add_option("--ratio", ratio)->check(CLI::Range(0.f, 1.f));
         cli.add_option("--balance", balance)->check(CLI::NonNegativeNumber);
-        cli.add_option("--seed", seed);
+        cli.add_option("--seed", seed)->check(FlagRules::Seed());
+        cli.add_option("--dir", name)->check(FlagRules::FolderToUse());
         cli.add_option("--count", count)->check(FlagRules::WholeNumber(1, 10));
         cli.add_option("--name", name);
         auto* m = cli.add_flag("--mode", mode);
@@ -37,9 +40,7 @@ struct Line {
         std::vector<const char*> argv;
         for (const auto& a : args) argv.push_back(a.c_str());
         try {
-            FlagRules::CheckValuesGiven(cli, static_cast<int>(argv.size()), argv.data());
-            cli.parse(static_cast<int>(argv.size()), argv.data());
-            FlagRules::CheckReaders(cli);
+            FlagRules::Parse(cli, static_cast<int>(argv.size()), argv.data());
         } catch (const CLI::ParseError& e) {
             return e.what();
         }
@@ -56,7 +57,16 @@ TEST(FlagRules, EveryFlagRefusesWhatNoFlagShouldTake) {
         {{"--ratio", "nan"}, "--ratio: must be a finite number (got 'nan')"},
         {{"--balance", "inf"}, "--balance: "},
         {{"--balance", "NaN"}, "--balance: must be a finite number (got 'NaN')"},
-        {{"--seed", "-1"}, "--seed: must be a whole number, at least 0 (got '-1')"},
+        {{"--seed", "-1"}, "--seed: must be a whole number from 0 to 18446744073709551615 (got '-1')"},
+        {{"--seed", "18446744073709551615"}, ""},
+        {{"--seed", "18446744073709551616"}, "--seed: must be a whole number from 0 to 18446744073709551615"},
+        {{"--frobnicate"}, "no such flag: --frobnicate; tightlines --help lists the flags"},
+        {{"--ratio", "1", "stray"}, "not a flag: stray; tightlines --help lists the flags"},
+        {{"--dir", "/tmp"}, ""},
+        {{"--dir", "/tmp/a-folder-made-on-first-use/"}, ""},
+        {{"--dir", "/no-such-parent-folder/x"}, "--dir: the folder /no-such-parent-folder does not exist"},
+        {{"--dir", "/no-such-parent-folder/x/y"}, "--dir: the folder /no-such-parent-folder/x does not exist"},
+        {{"--dir", "/etc/hostname"}, "--dir: is a file, not a folder"},
         {{"--name", ""}, "--name: needs a value, not an empty text"},
         {{"--name=", "--ratio", "1"}, "--name: needs a value, not an empty text"},
         {{"--name", "--ratio", "1"}, "--name needs a value; it is followed by the flag --ratio"},
@@ -75,6 +85,36 @@ TEST(FlagRules, EveryFlagRefusesWhatNoFlagShouldTake) {
         else
             EXPECT_EQ(error.rfind(c.error, 0), 0u) << c.args[0] << " gave: " << error;
     }
+}
+
+// The help is read in a terminal: each flag under its group, groups in the order they were first
+// used, every line within the width, and a number's range beside its description.
+TEST(FlagRules, HelpGroupsTheFlagsWithinTheWidth) {
+    CLI::App cli{"test"};
+    int count = 1;
+    bool fast = false, loud = false;
+    cli.add_flag("--fast", fast, "Go fast")->group("First");
+    cli.add_option("--count", count,
+                   "How many times the thing is done, a description long enough to need two lines at the width")
+        ->check(FlagRules::WholeNumber(1, 10))
+        ->group("Second");
+    cli.add_flag("--loud,!--quiet", loud, "Make noise")->group("First");
+    FlagRules::Harden(cli);
+    FlagRules::FormatHelp(cli, "Exit codes: 0", 60);
+    const std::string help = cli.help();
+    std::istringstream lines(help);
+    for (std::string line; std::getline(lines, line);) EXPECT_LE(line.size(), 60u) << line;
+    const auto at = [&](const std::string& text) { return help.find(text); };
+    EXPECT_LT(at("First:"), at("--fast"));
+    EXPECT_LT(at("--loud,--quiet  "), at("Second:"));
+    EXPECT_LT(at("Second:"), at("--count N"));
+    std::string flat;  // the help with its line breaks and indents as single spaces
+    for (char c : help)
+        if (!std::isspace(static_cast<unsigned char>(c)) || (!flat.empty() && flat.back() != ' '))
+            flat += std::isspace(static_cast<unsigned char>(c)) ? ' ' : c;
+    EXPECT_NE(flat.find("lines at the width (a whole number from 1 to 10)"), std::string::npos) << help;
+    EXPECT_EQ(at("{false}"), std::string::npos) << help;
+    EXPECT_NE(at("Exit codes: 0"), std::string::npos);
 }
 
 TEST(FlagRules, NumbersAreReadAsAPersonWritesThem) {
