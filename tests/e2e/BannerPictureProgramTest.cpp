@@ -34,7 +34,7 @@ std::string Slurp(const std::string& path) {
 std::string CutPng() {
     // 8 x 8 RGBA, made once by hand: signature, IHDR, one IDAT (cut), no IEND.
     std::string png("\x89PNG\r\n\x1a\n", 8);
-    png += std::string("\0\0\0\x0dIHDR\0\0\0\x08\0\0\0\x08\x08\x06\0\0\0", 25);
+    png += std::string("\0\0\0\x0dIHDR\0\0\0\x08\0\0\0\x08\x08\x06\0\0\0", 21);
     png += std::string("\xc4\x0f\xbe\x8b", 4);
     png += std::string("\0\0\x01\0IDAT\x78\x9c", 10) + std::string(60, '\x11');
     return png;
