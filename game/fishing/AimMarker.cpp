@@ -6,6 +6,7 @@
 #include "engine/core/Time.h"
 #include "engine/render/Camera.h"
 #include "game/art/MarkerArt.h"
+#include "game/fishing/FirstPersonLook.h"
 #include "game/fishing/PlayerController.h"
 #include "game/ui/UiKit.h"
 #include "game/ui/UiPalette.h"
@@ -53,8 +54,11 @@ void AimMarker::LateUpdate() {
     ring->setRotation(turn);
     ring->setLocalScale(Vector3(size * k));
 
-    // Only while the game runs: the pause menu, the end of a game and the tutorial hold it.
-    if (!label || !labelArea || engine::Time::timeScale() <= 0.f) {
+    // Only while the player can aim: not while the game is held (the pause menu, the end of a game,
+    // the tutorial) nor while the look is (a practice series).
+    const bool canAim =
+        engine::Time::timeScale() > 0.f && (!rig->fpsController || rig->fpsController->isActiveControl());
+    if (!label || !labelArea || !canAim) {
         ShowLabel(false);
         return;
     }

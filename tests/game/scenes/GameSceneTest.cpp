@@ -28,6 +28,7 @@
 #include "game/fishing/AudioController.h"
 #include "game/fishing/BobberInteraction.h"
 #include "game/fishing/BobbersController.h"
+#include "game/fishing/FirstPersonLook.h"
 #include "game/fishing/FishZone.h"
 #include "game/fishing/FishZonesData.h"
 #include "game/fishing/GameController.h"
@@ -507,6 +508,13 @@ TEST_F(GameSceneTest, TheMarkerReadsFarAndNearAndItsLabelSaysWhatTheWaterHolds) 
         EXPECT_EQ(aim->labelText->text(), spot.label);
         EXPECT_EQ(rig->markerShowsFishInReach(), spot.label == AimMarker::kFishHere);
     }
+    // Nor while the look is held (a practice series), nor while the game is paused.
+    rig->fpsController->SetActiveControl(false);
+    Frames(1);
+    EXPECT_FALSE(aim->isLabelShown());
+    rig->fpsController->SetActiveControl(true);
+    Frames(1);
+    EXPECT_TRUE(aim->isLabelShown());
     gc->gameMenu->OnPauseButtonClick();
     Frames(1);
     EXPECT_FALSE(aim->isLabelShown());
