@@ -41,10 +41,11 @@ engine::Button* Pill(const std::string& name, GameObject* parent, Vector2 anchor
     return b;
 }
 
-// A navy card over the whole of `holder`, its shadow inside the holder so both hide with it.
+// An opaque navy card over the whole of `holder` (the aim ring and the scenery must not show through
+// the practice), its shadow inside the holder so both hide with it.
 void Card(RectTransform* holder) {
     RectTransform* panel = UiKit::Fill("Panel", holder->gameObject());
-    UiKit::Rounded(panel, UiKit::kRadiusPanel, UiPalette::kNavy);
+    UiKit::Rounded(panel, UiKit::kRadiusPanel, UiPalette::kNavyOpaque);
     UiKit::DropShadow(panel, UiKit::kRadiusPanel, 12.f);
 }
 
@@ -200,7 +201,7 @@ void BuildChooser(GameObject* hud, TrainingMenu* menu) {
     RectTransform* dim = UiKit::Fill("TrainingChooser", hud);
     dim->gameObject()->AddComponent<engine::Image>()->setColor(Color::FromBytes(6, 12, 24, 150));
     RectTransform* card = UiKit::Rect("Card", dim->gameObject(), {0.5f, 0.5f}, {0.f, 0.f}, {760.f, 780.f});
-    UiKit::Rounded(card, UiKit::kRadiusPanel, UiPalette::kNavy);
+    UiKit::Rounded(card, UiKit::kRadiusPanel, UiPalette::kNavyOpaque);
     UiKit::DropShadow(card, UiKit::kRadiusPanel, 12.f);
     TitleBar(card->gameObject(), {700.f, 96.f}, "Training", nullptr);
     // Each practice with a line on what it trains: neither changes a catch, and a player should
