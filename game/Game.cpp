@@ -36,12 +36,13 @@ namespace game {
 
 namespace {
 
-// A file of what `cmake --install` puts under share/tightlines, beside the installed program
-// (prefix/bin/tightlines); empty when the program does not run from an install.
+// A file of what `cmake --install` puts in the installed data folder, found from the program's
+// own folder (prefix/bin/tightlines: ../share/tightlines); empty when the program does not run
+// from an install.
 std::string Installed(const std::string& path) {
     const std::string program = engine::ProgramDir();
     if (program.empty()) return {};
-    const std::filesystem::path p = std::filesystem::path(program) / ".." / "share" / "tightlines" / path;
+    const std::filesystem::path p = std::filesystem::path(program) / TL_DATA_FROM_PROGRAM / path;
     std::error_code ec;
     return std::filesystem::exists(p, ec) ? std::filesystem::weakly_canonical(p, ec).string() : std::string();
 }

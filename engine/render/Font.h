@@ -29,7 +29,7 @@ class Font {
 public:
     // The game's font (DejaVu Sans Bold), baked once at 64 pixels and shared.
     static std::shared_ptr<Font> Default();
-    static constexpr const char* kDefaultPath = "/usr/share/fonts/truetype/dejavu/DejaVuSans-Bold.ttf";
+    static constexpr const char* kDefaultPath = TL_FONT_FILE;  // chosen when the build is configured
     // Where Default() reads the font from instead of kDefaultPath (an installed copy); only before
     // the first Default().
     static void SetDefaultPath(std::string path) { defaultPath_ = std::move(path); }

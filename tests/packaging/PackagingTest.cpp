@@ -47,11 +47,19 @@ TEST(Packaging, TheDesktopEntryAndMetainfoCarryTheProgramsIdAndValidate) {
     EXPECT_NE(meta.find("<binary>tightlines</binary>"), std::string::npos);
     EXPECT_NE(entry.find("\nIcon=" + kId + "\n"), std::string::npos) << entry;
     EXPECT_NE(entry.find("\nExec=tightlines\n"), std::string::npos) << entry;
+    // The window's class is the desktop id, so a dock ties the running window to this entry.
+    EXPECT_NE(entry.find("\nStartupWMClass=" + kId + "\n"), std::string::npos) << entry;
+    // What a store shows: the licence, the controls, the adverts and the wheel, a described release.
+    for (const char* part :
+         {"<project_license>MIT</project_license>", "<control>gamepad</control>", "<control>touch</control>",
+          "money-advertising", "money-gambling", "<developer id=", "<release version=\"" TL_VERSION "\""})
+        EXPECT_NE(meta.find(part), std::string::npos) << part;
+    EXPECT_NE(meta.find("<description>", meta.find("<release ")), std::string::npos) << meta;
 
     TL_NEEDS_SETUP(Have("appstreamcli"), "appstreamcli (appstream) is not installed");
     TL_NEEDS_SETUP(Have("desktop-file-validate"), "desktop-file-validate (desktop-file-utils) is not installed");
-    EXPECT_EQ(Shell("appstreamcli validate --no-net '" + metainfo.string() + "' >/dev/null"), 0)
-        << "appstreamcli validate --no-net " << metainfo;
+    EXPECT_EQ(Shell("appstreamcli validate --pedantic --no-net '" + metainfo.string() + "' >/dev/null"), 0)
+        << "appstreamcli validate --pedantic --no-net " << metainfo;
     EXPECT_EQ(Shell("desktop-file-validate '" + desktop.string() + "'"), 0) << desktop;
 }
 
@@ -85,22 +93,29 @@ TEST_F(InstallTest, PutsTheProgramDataFontDesktopFilesAndADrawnIconUnderThePrefi
     const fs::path share = prefix / "share";
     for (const fs::path& p :
          {prefix / "bin/tightlines", share / "tightlines/data/locations.json", share / "tightlines/data/settings.json",
-          share / "tightlines/fonts/DejaVuSans-Bold.ttf", share / "applications" / (kId + ".desktop"),
+          share / "tightlines/fonts/DejaVuSans-Bold.ttf", share / "tightlines/fonts/LICENSE",
+          share / "doc/TightLines/LICENSE", share / "applications" / (kId + ".desktop"),
           share / "metainfo" / (kId + ".metainfo.xml")})
         EXPECT_TRUE(fs::exists(p)) << p;
+    EXPECT_NE(Read(share / "tightlines/fonts/LICENSE").find("Bitstream"), std::string::npos);
 
-    // The icon: a square picture, see-through at its rounded corners, solid in the middle.
-    const fs::path icon = share / "icons/hicolor/256x256/apps" / (kId + ".png");
-    int w = 0, h = 0;
-    std::unique_ptr<unsigned char, void (*)(void*)> px(stbi_load(icon.c_str(), &w, &h, nullptr, 4), stbi_image_free);
-    ASSERT_NE(px, nullptr) << icon;
-    ASSERT_EQ(w, 256);
-    ASSERT_EQ(h, 256);
-    const auto alpha = [&](int x, int y) { return px.get()[(static_cast<std::size_t>(y) * w + x) * 4 + 3]; };
-    EXPECT_EQ(alpha(1, 1), 0);
-    EXPECT_EQ(alpha(254, 254), 0);
-    EXPECT_EQ(alpha(128, 128), 255);
-    EXPECT_EQ(alpha(128, 12), 255);
+    // The icon at each size a store asks for: square, see-through at its rounded corners, solid in
+    // the middle.
+    for (const int size : {64, 128, 256, 512}) {
+        const std::string dim = std::to_string(size) + "x" + std::to_string(size);
+        const fs::path icon = share / "icons/hicolor" / dim / "apps" / (kId + ".png");
+        int w = 0, h = 0;
+        std::unique_ptr<unsigned char, void (*)(void*)> px(stbi_load(icon.c_str(), &w, &h, nullptr, 4),
+                                                           stbi_image_free);
+        ASSERT_NE(px, nullptr) << icon;
+        ASSERT_EQ(w, size);
+        ASSERT_EQ(h, size);
+        const auto alpha = [&](int x, int y) { return px.get()[(static_cast<std::size_t>(y) * w + x) * 4 + 3]; };
+        EXPECT_EQ(alpha(1, 1), 0) << dim;
+        EXPECT_EQ(alpha(size - 2, size - 2), 0) << dim;
+        EXPECT_EQ(alpha(size / 2, size / 2), 255) << dim;
+        EXPECT_EQ(alpha(size / 2, size / 20), 255) << dim;
+    }
 }
 
 TEST_F(InstallTest, TheInstalledProgramPlaysFromItsOwnDataAndTheVariableStillOverrides) {
