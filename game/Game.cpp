@@ -1,6 +1,7 @@
 #include "Game.h"
 
 #include <CLI/CLI.hpp>
+#include <algorithm>
 #include <cstdlib>
 #include <filesystem>
 #include <iostream>
@@ -17,6 +18,7 @@
 #include "game/achievements/AchievementsData.h"
 #include "game/art/GameSounds.h"
 #include "game/art/LandscapeArt.h"
+#include "game/art/MenuArt.h"
 #include "game/balance/BalanceReport.h"
 #include "game/core/DateTime.h"
 #include "game/core/FlagRules.h"
@@ -230,6 +232,17 @@ void PrewarmArt(const GameOptions& options, const std::string& first) {
         game::art::GameSounds::PrepareAll();
         if (!options.mode.empty()) game::art::LandscapeArt::PrepareTiles(options.location);
     }
+}
+
+std::vector<unsigned char> WindowIcon(int size) {
+    const auto tex = game::art::MenuArt::Icon(size);
+    // The texture's rows run bottom first.
+    const std::size_t row = static_cast<std::size_t>(size) * 4;
+    std::vector<unsigned char> rgba(tex->pixels().size());
+    for (int y = 0; y < size; ++y)
+        std::copy_n(tex->pixels().data() + static_cast<std::size_t>(size - 1 - y) * row, row,
+                    rgba.data() + static_cast<std::size_t>(y) * row);
+    return rgba;
 }
 
 std::string DataDir() {
