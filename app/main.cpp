@@ -166,6 +166,9 @@ int main(int argc, char** argv) {
     engine::SdlPlatform sdl;
     bool windowed = false;
     if (!headless) {
+        window.appId = TL_APP_ID;
+        window.iconSize = 64;
+        window.iconRgba = game::WindowIcon(window.iconSize);
         // Opening the window is a tenth of a second of mostly loading the graphics driver, on this
         // thread: meanwhile the first scene's slowest art is made on another, and the scene finds
         // it ready. Nothing else touches the art until the join.

@@ -4,6 +4,7 @@
 
 #include <cstdint>
 #include <string>
+#include <vector>
 
 namespace CLI {
 class App;
@@ -72,6 +73,9 @@ void PrewarmArt(const GameOptions& options, const std::string& first);
 // The folder of the authored data files: TIGHTLINES_DATA_DIR when set, else the data installed
 // beside the program (prefix/share/tightlines/data), else the sources' data/ for a build tree.
 std::string DataDir();
+
+// The game's icon as a window shows it: square RGBA rows top first, size x size x 4 bytes.
+std::vector<unsigned char> WindowIcon(int size);
 
 // Loads and checks the authored data files. Call before RegisterScenes; on a bad or missing file
 // returns false with one line naming the file, the field and the reason in `error`.

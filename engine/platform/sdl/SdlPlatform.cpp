@@ -65,6 +65,12 @@ bool SdlPlatform::Open(const SdlOptions& options, std::string* why) {
         if (why) *why = "no display to open a window on (set DISPLAY or WAYLAND_DISPLAY)";
         return false;
     }
+    // SDL reads these from the environment (not as hints) when the video driver starts; one the
+    // user set is left as it is.
+    if (!options.appId.empty()) {
+        setenv("SDL_VIDEO_X11_WMCLASS", options.appId.c_str(), 0);
+        setenv("SDL_VIDEO_WAYLAND_WMCLASS", options.appId.c_str(), 0);
+    }
     if (SDL_Init(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) {
         if (why) *why = std::string("no display to open a window on (") + SDL_GetError() + ")";
         return false;
@@ -97,6 +103,16 @@ bool SdlPlatform::Open(const SdlOptions& options, std::string* why) {
         return false;
     }
     SDL_SetWindowMinimumSize(window_, options.minWidth, options.minHeight);
+    const auto iconBytes = static_cast<std::size_t>(options.iconSize) * options.iconSize * 4;
+    if (options.iconSize > 0 && options.iconRgba.size() == iconBytes) {
+        // SDL copies the pixels; the surface only borrows them for the call.
+        if (SDL_Surface* icon = SDL_CreateRGBSurfaceWithFormatFrom(const_cast<unsigned char*>(options.iconRgba.data()),
+                                                                   options.iconSize, options.iconSize, 32,
+                                                                   options.iconSize * 4, SDL_PIXELFORMAT_RGBA32)) {
+            SDL_SetWindowIcon(window_, icon);
+            SDL_FreeSurface(icon);
+        }
+    }
     context_ = SDL_GL_CreateContext(window_);
     if (!context_) {
         if (why) *why = std::string("OpenGL ES 3.0 is not available (") + SDL_GetError() + ")";

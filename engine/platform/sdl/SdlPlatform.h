@@ -33,6 +33,12 @@ struct SdlOptions {
     bool fullscreen = false;
     bool vsync = true;
     std::string title = "Tight Lines";
+    // The window's class (X11) and application id (Wayland): the desktop entry's id, so a dock or
+    // task bar ties the window to the entry's name and icon. Empty: SDL's own (the program's name).
+    std::string appId;
+    // The window's own icon, square RGBA rows top first (size x size x 4 bytes); none when empty.
+    std::vector<unsigned char> iconRgba;
+    int iconSize = 0;
     // Draw only the comparison floor (clear, one textured quad) instead of the scene.
     bool floor = false;
     // Write the frame to this PNG once `screenshotAfter` seconds of game time have passed, then quit.
