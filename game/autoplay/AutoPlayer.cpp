@@ -16,6 +16,7 @@
 #include "game/core/FlagRules.h"
 #include "game/core/LocationsData.h"
 #include "game/core/PlayerData.h"
+#include "game/fishing/FishZone.h"
 #include "game/fishing/FishZonesData.h"
 #include "game/fishing/GameController.h"
 #include "game/fishing/PlayerController.h"
@@ -135,8 +136,9 @@ void AutoPlayer::Update() {
             lastFinished_ = log_.finished();
             lastProgress_ = now;
         }
-        // A fight held on purpose is progress enough.
-        if (holdFight && gc->isFishPeck) lastProgress_ = now;
+        // A fight under way is progress: a slow hand's fish, sent back prompt after prompt, can
+        // stay on the line for more than a minute and a half.
+        if (gc->isFishPeck) lastProgress_ = now;
     }
     if (now - lastProgress_ > patience) {
         Finish(true);
@@ -204,12 +206,36 @@ void AutoPlayer::Update() {
     }
 }
 
+float AutoPlayer::SpotWorth(const FishZonesData::Zone& zone, int rod, int line, int hook) {
+    const FishData* fd = FishData::instance.get();
+    const std::vector<int> ids = FishZone::GetFish(zone.fish);
+    if (!fd || ids.empty() || rod < 0 || rod >= fd->chanceToFish.rows()) return 0.f;
+    int reach = -1;
+    for (int i = 0; i < fd->chanceToFish.columns(); ++i)
+        if (fd->chanceToFish(rod, i) > 0.f) reach = i;
+    float worth = 0.f;
+    for (int id : ids)
+        if (id >= 0 && id <= reach && id < static_cast<int>(fd->Fishes.size()))
+            worth += fd->chanceToFishLines(line, id) * fd->chanceToFishHooks(hook, id) * fd->Fishes[id].minWeight;
+    return worth / static_cast<float>(ids.size());
+}
+
 void AutoPlayer::PickSpot() {
-    // Spots the player knows hold fish: the zones of this water that offer any.
+    // The spots a player who knows the water fishes: those that pay best for the gear in hand (what
+    // its rod reaches, its line and hook hold, as the shop's statistics tell), taken in turn; any
+    // spot that holds fish when the gear lands none of them.
     const auto& zones = FishZonesData::ZonesOf(location);
+    const PlayerData* pd = PlayerData::instance.get();
+    std::vector<float> worth;
+    float best = 0.f;
+    for (const auto& z : zones) {
+        worth.push_back(pd ? SpotWorth(z, pd->selectedRodId, pd->selectedLineId, pd->selectedHookId) : 0.f);
+        best = std::max(best, worth.back());
+    }
     std::vector<const FishZonesData::Zone*> good;
-    for (const auto& z : zones)
-        if (z.fish != FishData::FishFlag::Ersh) good.push_back(&z);
+    for (std::size_t i = 0; i < zones.size(); ++i)
+        if (best > 0.f ? worth[i] >= 0.95f * best : zones[i].fish != FishData::FishFlag::Ersh)
+            good.push_back(&zones[i]);
     if (good.empty()) {
         spot_ = Vector3(0.f, 0.f, 15.f);
     } else {

@@ -27,6 +27,7 @@
 #include "game/autoplay/ShopVisit.h"
 #include "game/autoplay/TrainingPlayer.h"
 #include "game/autoplay/WheelVisit.h"
+#include "game/fishing/FishZonesData.h"
 
 class AutoPlayer : public engine::Component {
 public:
@@ -60,6 +61,9 @@ public:
     // The hand's own generator: its state for a game's seed, and a uniform draw in [lo, hi).
     static std::uint64_t HandState(std::uint64_t seed);
     static float HandDraw(std::uint64_t& state, float lo, float hi);
+    // What a cast into `zone` brings on average with this gear: each of its fish as likely, in
+    // pounds when the rod reaches it and the line and hook hold it, else nothing.
+    static float SpotWorth(const FishZonesData::Zone& zone, int rod, int line, int hook);
     bool done() const { return done_; }
     const AttemptLog& log() const { return log_; }
     // The report as it stands.

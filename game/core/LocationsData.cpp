@@ -87,7 +87,7 @@ bool ParseLocations(JsonCheck& c, const json& doc, std::vector<LocationsData::En
         if (!loc.is_object()) return c.Fail(path, "must be an object");
         if (!c.OnlyFields(loc, path,
                           {"name", "requiredLevel", "rareFishToOpenNext", "openForTournaments", "openForFreeFishing",
-                           "prizes", "scenery"}))
+                           "prizes", "scenery", "rivalsCatchByShare"}))
             return false;
         LocationsData::Entry e;
         if (!c.Text(loc, path, "name", e.name)) return false;
@@ -97,7 +97,8 @@ bool ParseLocations(JsonCheck& c, const json& doc, std::vector<LocationsData::En
         if (!c.Int(loc, path, "requiredLevel", 1, LocationsData::kTopPlayerLevel, l.neededPlayerLevel) ||
             !c.Int(loc, path, "rareFishToOpenNext", 0, JsonCheck::kNoLimit, l.neededCountOfGreatToOpen) ||
             !c.Bool(loc, path, "openForTournaments", l.isOpened) ||
-            !c.Bool(loc, path, "openForFreeFishing", l.isFreeOpened))
+            !c.Bool(loc, path, "openForFreeFishing", l.isFreeOpened) ||
+            !c.Bool(loc, path, "rivalsCatchByShare", e.rivalsCatchByShare, JsonCheck::Optional))
             return false;
         // Nothing else ever opens the first location.
         if (i == 0 && !l.isOpened) return c.Fail(path + ".openForTournaments", "the first location must be open");

@@ -25,6 +25,11 @@ public:
         Location location;     // authored values; the profile's store overrides the progress
         LocationInfo scenery;  // the landscape object is left to the scene that builds it
         Look look;
+        // The rivals draw each catch by the fish's share of their chance row. A row whose chances
+        // add up to more than 1 otherwise gives only its first fish (the walk never gets past
+        // them), so rivals on the top rows, where the lighter fish come first, would weaken as
+        // the missions rise.
+        bool rivalsCatchByShare = false;
     };
 
     // The file name the errors start with, inside the data folder.

@@ -368,6 +368,12 @@ void GameScene::Build(engine::Scene&) {
     gc->touchs = systems->AddComponent<TouchController>();
     gc->bots = systems->AddComponent<BotController>();
     gc->playerNames = {"YOU", "", "", "", ""};
+    // The fight of this scene: a gauge quick enough that a slow hand overshoots to the line's ends
+    // now and then, while the fish comes in as fast as with the default pace (the distance scale
+    // shrinks as the gauge's pace grows).
+    gc->tensionModifPlayer = 0.45f;
+    gc->tensionModifFish = -0.3f;
+    gc->changeDistanceModif = 6.67f;
 
     // Every rod of the shop, the chosen one shown; the controller mounts it on the rod place. The
     // rod cannot change during a game, so only the chosen one gets its model; the others keep their

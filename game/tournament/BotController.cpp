@@ -6,6 +6,7 @@
 #include "engine/core/Random.h"
 #include "engine/core/Time.h"
 #include "game/core/FishData.h"
+#include "game/core/LocationsData.h"
 
 int BotController::Difficult(int curLocation, int countLocations, int curLevel, int countLevels) {
     if (countLocations <= 0 || countLevels <= 0) return 0;
@@ -43,6 +44,14 @@ void BotController::StartBots() {
             fishChances[static_cast<std::size_t>(i)] = fd->chanceToFish(difficult, i);
     else
         engine::Debug::LogError("BotController: no fish catalogue; the bots catch nothing");
+    const auto& locations = LocationsData::entries();
+    if (curLocation >= 0 && curLocation < static_cast<int>(locations.size()) &&
+        locations[static_cast<std::size_t>(curLocation)].rivalsCatchByShare) {
+        float sum = 0.f;
+        for (float c : fishChances) sum += c;
+        if (sum > 1.f)
+            for (float& c : fishChances) c /= sum;
+    }
     StartRoutine(BotSteps());
 }
 

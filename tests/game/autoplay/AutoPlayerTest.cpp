@@ -49,6 +49,33 @@ TEST_P(AutoPlayerSkill, DecidesHowOftenTheThrowIsPerfect) {
 INSTANTIATE_TEST_SUITE_P(SteadyAndShaky, AutoPlayerSkill,
                          ::testing::Values(SkillCase{1.f, 8, 8}, SkillCase{0.f, 0, 5}));
 
+// A spot is worth what a cast there brings with the gear in hand: each of its fish as likely, in
+// pounds, when the rod reaches it and the line and hook hold it.
+TEST_F(AutoPlayerTest, WeighsASpotByWhatItsGearLands) {
+    using F = FishData::FishFlag;
+    engine::GameObject::Create("FishData")->AddComponent<FishData>();
+    ASSERT_TRUE(FishData::instance);
+    const struct {
+        F fish;
+        int rod, line, hook;
+        float worth;
+    } cases[] = {
+        {F::Schuka, 0, 0, 0, 3.2f},              // bream, in the first rod's reach
+        {F::Schuka | F::Ugor, 0, 0, 0, 1.6f},    // the pike is beyond it: half the casts bring nothing
+        {F::Schuka | F::Ugor, 1, 0, 0, 3.6f},    // the next rod reaches both
+        {F::Ersh, 11, 3, 3, 0.f},                // empty water
+        {F::Triggerfish, 9, 0, 3, 0.f},          // a ling on the first line always snaps it
+        {F::Triggerfish, 9, 3, 3, 11.7f},        // the best line and hook hold it
+        {F::Forel, 4, 0, 0, 6.f * 0.6f * 0.8f},  // a catfish on the first line and hook
+    };
+    for (const auto& c : cases) {
+        FishZonesData::Zone z;
+        z.fish = c.fish;
+        EXPECT_NEAR(AutoPlayer::SpotWorth(z, c.rod, c.line, c.hook), c.worth, 1e-4f)
+            << "flags " << static_cast<int>(c.fish) << ", rod " << c.rod << ", line " << c.line << ", hook " << c.hook;
+    }
+}
+
 // The practice run: from the free-fishing HUD's Training button, one series judged in full.
 TEST_F(AutoPlayerTest, PlaysOnePracticeSeriesAndReportsItsJudgedResults) {
     const struct {

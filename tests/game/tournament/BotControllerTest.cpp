@@ -1,6 +1,7 @@
 #include <functional>
 
 #include "TournamentFixture.h"
+#include "game/core/LocationsData.h"
 #include "game/tournament/BotController.h"
 
 namespace {
@@ -31,6 +32,35 @@ TEST_F(BotTest, StartTakesTheChanceRowOfTheDifficulty) {
     EXPECT_FLOAT_EQ(bots->chances()[0], 0.25f);
     EXPECT_FLOAT_EQ(bots->chances()[1], 0.75f);
     EXPECT_FLOAT_EQ(bots->chances()[2], 0.f);
+}
+
+// Where the location's data asks for it, a row whose chances add up to more than 1 is drawn by
+// each fish's share: the walk through it would otherwise give only its first fish.
+TEST_F(BotTest, ALocationsRivalsMayCatchByShareOfTheRow) {
+    std::string error;
+    ASSERT_TRUE(LocationsData::Load(TL_SOURCE_DIR "/data/locations.json", error)) << error;
+    const auto& entries = LocationsData::entries();
+    ASSERT_EQ(entries.size(), 4u);
+    ASSERT_FALSE(entries[1].rivalsCatchByShare);
+    ASSERT_TRUE(entries[3].rivalsCatchByShare);
+    const struct {
+        int location, row;
+        std::vector<float> chances, drawn;
+    } cases[] = {
+        {3, 8, {0.5f, 0.5f, 1.f}, {0.25f, 0.25f, 0.5f}},  // by share
+        {3, 8, {0.5f, 0.3f}, {0.5f, 0.3f}},               // at most 1: as it stands
+        {1, 2, {0.5f, 0.5f, 1.f}, {0.5f, 0.5f, 1.f}},     // a location that keeps the walk
+    };
+    for (const auto& c : cases) {
+        Catalogue(c.row, c.chances, {});
+        auto* bots = engine::GameObject::Create("Bots")->AddComponent<BotController>();
+        bots->curLocation = c.location;
+        bots->StartBots();
+        ASSERT_EQ(bots->difficulty(), c.row);
+        for (std::size_t i = 0; i < c.drawn.size(); ++i)
+            EXPECT_FLOAT_EQ(bots->chances()[i], c.drawn[i]) << "location " << c.location << ", fish " << i;
+    }
+    LocationsData::Clear();
 }
 
 // One bot over a row [0.5, 0.5]: fish 0 weighs 1..2 lb, fish 1 2..6 lb, error chance 0.1. The
