@@ -537,13 +537,16 @@ void AutoPlayer::Hold(double t, bool down) {
 
 void AutoPlayer::Fight(const HudView& v, double now) {
     promptSeen_ = -1;
-    // Hold to pull the line tight, let go before it snaps; the hand follows the eye a little late.
+    // Hold to pull the line tight, let go before it snaps; the hand follows the eye a little late,
+    // and not always equally late.
     if (!holding_ && v.tension < gripLow_) {
-        Hold(now + gripReaction, true);
-        busyUntil_ = now + gripReaction;
+        const float late = gripReaction * Uniform(0.7f, 1.3f);
+        Hold(now + late, true);
+        busyUntil_ = now + late;
     } else if (holding_ && v.tension > gripHigh_) {
-        Hold(now + gripReaction, false);
-        busyUntil_ = now + gripReaction;
+        const float late = gripReaction * Uniform(0.7f, 1.3f);
+        Hold(now + late, false);
+        busyUntil_ = now + late;
     }
 }
 

@@ -371,9 +371,9 @@ void GameScene::Build(engine::Scene&) {
     // The fight of this scene: a gauge quick enough that a slow hand overshoots to the line's ends
     // now and then, while the fish comes in as fast as with the default pace (the distance scale
     // shrinks as the gauge's pace grows).
-    gc->tensionModifPlayer = 0.45f;
-    gc->tensionModifFish = -0.3f;
-    gc->changeDistanceModif = 6.67f;
+    gc->tensionModifPlayer = 0.42f;
+    gc->tensionModifFish = -0.28f;
+    gc->changeDistanceModif = 7.14f;
 
     // Every rod of the shop, the chosen one shown; the controller mounts it on the rod place. The
     // rod cannot change during a game, so only the chosen one gets its model; the others keep their
