@@ -186,14 +186,14 @@ TEST(GamePicture, ReelInFramesTheLandedFish) {
     ASSERT_TRUE(img.data);
     ASSERT_EQ(img.w, 1280);
 
-    // The middle of the view is fish, not water: the ruffe's olive and grey body fills much of it,
-    // with dark shaded facets and light lit ones.
+    // The middle of the view is fish, not water: the bream's olive and grey body (what the first
+    // cast at the lily pads brings) fills much of it, with dark shaded facets and lighter lit ones.
     const int box = static_cast<int>(0.24f * img.w) * static_cast<int>(0.3f * img.h);
     const auto isFish = [](const engine::Color& c) { return !IsWater(c) && c.b < c.g + 0.12f; };
     EXPECT_GT(img.Count(0.38f, 0.3f, 0.62f, 0.6f, isFish), box / 5);
     EXPECT_GT(img.Count(0.38f, 0.3f, 0.62f, 0.6f, [](const engine::Color& c) { return c.g < 0.3f && c.b < 0.3f; }),
               box / 50);
-    EXPECT_GT(img.Count(0.38f, 0.3f, 0.62f, 0.6f, [&](const engine::Color& c) { return isFish(c) && c.g > 0.5f; }),
+    EXPECT_GT(img.Count(0.38f, 0.3f, 0.62f, 0.6f, [&](const engine::Color& c) { return isFish(c) && c.g > 0.4f; }),
               box / 100);
     // Water around it.
     EXPECT_GT(img.Count(0.3f, 0.15f, 0.7f, 0.62f, IsWater), box / 4);

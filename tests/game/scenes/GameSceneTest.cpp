@@ -433,18 +433,19 @@ TEST_P(StartAim, TheFirstCastFromTheStartingAimCollectsFishTheRodLands) {
     ASSERT_TRUE(RunUntil([gc] { return gc->isFishPeck; }, 6 * 60));
     const std::vector<int>& fish = rig->posibleFish();
     ASSERT_FALSE(fish.empty()) << "the bobber came down outside every zone";
-    EXPECT_NE(std::find(fish.begin(), fish.end(), c.expectFish), fish.end());
+    EXPECT_NE(std::find(fish.begin(), fish.end(), c.expectFish), fish.end())
+        << "the cast collected " << ::testing::PrintToString(fish);
 }
 
 INSTANTIATE_TEST_SUITE_P(
     ShippedAndRetunedZones, StartAim,
     ::testing::Values(
-        // The Lake's open water ahead holds the starter rod's bream and pike.
-        StartAimCase{"LakeStarterRod", 0, 0, 0, "", 1},
-        // Winter's shallow bay, off to the left, is the only water with a pike for it.
-        StartAimCase{"WinterStarterRod", 1, 0, 0, "", 2}, StartAimCase{"SeaBestGear", 3, 11, 3, "", 13},
-        // Nothing in the Forest is within the starter rod's reach.
-        StartAimCase{"ForestStarterRod", 2, 0, 0, "", -1},
+        // The Lake's lily pads, off to the right, hold the starter rod's bream.
+        StartAimCase{"LakeStarterRod", 0, 0, 0, "", 2},
+        // The reef edge holds the sharks the best gear lands.
+        StartAimCase{"SeaBestGear", 3, 11, 3, "", 15},
+        // Nothing in Winter or the Forest is within the starter rod's reach.
+        StartAimCase{"WinterStarterRod", 1, 0, 0, "", -1}, StartAimCase{"ForestStarterRod", 2, 0, 0, "", -1},
         // Retuned: straight ahead only ruffe; the fish are off to the right, near the boat.
         StartAimCase{"RetunedLake", 0, 0, 0,
                      R"([{"name": "Ahead", "center": [0, -1, 16], "size": [14, 2.5, 8], "fish": ["Ersh"]},
@@ -492,7 +493,13 @@ TEST_F(GameSceneTest, TheMarkerReadsFarAndNearAndItsLabelSaysWhatTheWaterHolds) 
         engine::KeyCode key;  // held 4 s to get there
         const char* label;
     };
-    for (const Spot spot : {Spot{"far out", engine::KeyCode::UpArrow, AimMarker::kFishHere},
+    // The aim starts on water the rod lands fish in (the Lake's lily pads); far beyond them, and by
+    // the bow, there are none.
+    Frames(2);
+    ASSERT_TRUE(aim->isLabelShown());
+    EXPECT_EQ(aim->labelText->text(), AimMarker::kFishHere);
+    EXPECT_TRUE(rig->markerShowsFishInReach());
+    for (const Spot spot : {Spot{"far out", engine::KeyCode::UpArrow, AimMarker::kNoFish},
                             Spot{"by the bow", engine::KeyCode::DownArrow, AimMarker::kNoFish}}) {
         SCOPED_TRACE(spot.what);
         input.KeyPress(engine::Time::unscaledTime(), spot.key, 4.0);
