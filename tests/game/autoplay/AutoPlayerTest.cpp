@@ -30,24 +30,26 @@ protected:
 
 struct SkillCase {
     float skill;
-    int fewestPerfect, mostPerfect;  // of 8 throws
+    int fewestPerfect, mostPerfect;  // of 16 throws
 };
 class AutoPlayerSkill : public AutoPlayerTest, public ::testing::WithParamInterface<SkillCase> {};
 
-// A steady hand stops the needle in the target every time; a shaky one often misses it.
+// A steady hand stops the needle in the target every time; a shaky one misses it more often than
+// not (about six hits in sixteen throws: enough throws that a lucky run does not pass for a steady
+// hand).
 TEST_P(AutoPlayerSkill, DecidesHowOftenTheThrowIsPerfect) {
     game::GameOptions o = Free(0);
-    o.attempts = 8;
+    o.attempts = 16;
     o.skill = GetParam().skill;
     const json r = Play(o, 3);
-    ASSERT_EQ(r["attempts"].size(), 8u);
+    ASSERT_EQ(r["attempts"].size(), 16u);
     int perfect = 0;
     for (const auto& a : r["attempts"]) perfect += a["perfectThrow"].get<bool>() ? 1 : 0;
     EXPECT_GE(perfect, GetParam().fewestPerfect);
     EXPECT_LE(perfect, GetParam().mostPerfect);
 }
 INSTANTIATE_TEST_SUITE_P(SteadyAndShaky, AutoPlayerSkill,
-                         ::testing::Values(SkillCase{1.f, 8, 8}, SkillCase{0.f, 0, 5}));
+                         ::testing::Values(SkillCase{1.f, 16, 16}, SkillCase{0.f, 0, 10}));
 
 // A spot is worth what a cast there brings with the gear in hand: each of its fish as likely, in
 // pounds, when the rod reaches it and the line and hook hold it.
