@@ -42,6 +42,7 @@ int main(int argc, char** argv) {
     bool verbose = false;
     engine::SdlOptions window;
     bool noVsync = false;
+    bool drawHidden = false;
 
     // Each flag under the group a reader of --help looks for it in; a new flag joins one of these.
     cli.get_help_ptr()->group(FlagRules::kPlay);
@@ -93,6 +94,8 @@ int main(int argc, char** argv) {
     development(cli.add_option("--bench-after", window.benchAfter,
                                "With --bench-frames: seconds of game time before the measured frames start"))
         ->check(FlagRules::Number(0, 1e6));
+    // For picture tests: the frame as it looks with everything the water hides drawn too.
+    cli.add_flag("--draw-hidden", drawHidden, "Draw what the water hides as well")->group("");
     FlagRules::ReadOnlyWith(cli, cli.get_option("--screenshot"), {cli.get_option("--screenshot-after")});
     FlagRules::ReadOnlyWith(cli, cli.get_option("--bench-frames"),
                             {cli.get_option("--bench-passes"), cli.get_option("--bench-after")});
@@ -125,6 +128,7 @@ int main(int argc, char** argv) {
     }
     if (seedOpt->count() == 0) seed = static_cast<std::uint64_t>(std::time(nullptr));
     window.vsync = !noVsync;
+    engine::Renderer::setCutsHidden(!drawHidden);
     if (frameTimeOpt->count() > 0) window.fixedFrameTime = frameTime;
     window.processStart = processStart;
     window.floor = scene == "floor";

@@ -38,11 +38,18 @@ public:
     static void SetPassEnabled(RenderPass p, bool on);
     static bool passEnabled(RenderPass p) { return (passesOff_ & (1u << static_cast<unsigned>(p))) == 0; }
 
+    // Whether what the water hides is left out: the lake bed under open water, the sun's glint on
+    // water that cannot reflect the sun. On unless switched off, to compare pictures with and
+    // without the cuts; art built while it is off keeps what it hides.
+    static bool cutsHidden() { return cutsHidden_; }
+    static void setCutsHidden(bool on) { cutsHidden_ = on; }
+
 private:
     static inline unsigned passesOff_ = 0;
     static inline Color overlayColor_ = Color::clear();
     static inline float vignette_ = 0.f;
     static inline bool showStats_ = true;
+    static inline bool cutsHidden_ = true;
 };
 
 }  // namespace engine

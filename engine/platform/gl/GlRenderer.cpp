@@ -3,6 +3,7 @@
 #include <stb/stb_easy_font.h>
 
 #include <algorithm>
+#include <cmath>
 #include <cstring>
 #include <glm/gtc/matrix_transform.hpp>
 #include <glm/gtc/type_ptr.hpp>
@@ -192,6 +193,7 @@ bool GlRenderer::Init(std::string* error) {
     if (!build(mesh_, kMeshVertex, kColorFragment, nullptr, error) ||
         !build(meshFlat_, kMeshVertex, kFlatFragment, "#define FLAT 1\n", error) ||
         !build(water_, kWaterVertex, kWaterFragment, nullptr, error) ||
+        !build(waterGlint_, kWaterVertex, kWaterFragment, "#define GLINT 1\n", error) ||
         !build(sky_, kSkyVertex, kSkyFragment, nullptr, error) ||
         !build(skySun_, kSkyVertex, kSkyFragment, "#define SUN 1\n", error) ||
         !build(world_, kImmediateVertex, kImmediateFragment, "#define FOG 1\n", error) ||
@@ -279,7 +281,7 @@ void GlRenderer::Shutdown() {
         glDeleteBuffers(1, &m.ibo);
     }
     meshes_.clear();
-    for (Program* p : {&mesh_, &meshFlat_, &water_, &sky_, &skySun_, &world_, &ui_, &overlay_, &quad_})
+    for (Program* p : {&mesh_, &meshFlat_, &water_, &waterGlint_, &sky_, &skySun_, &world_, &ui_, &overlay_, &quad_})
         if (p->id) glDeleteProgram(p->id);
     for (GLuint* vao : {&emptyVao_, &immVao_, &uiVao_}) glDeleteVertexArrays(1, vao);
     for (GLuint* b : {&immVbo_, &uiVbo_}) glDeleteBuffers(1, b);
@@ -537,6 +539,41 @@ void GlRenderer::setSkyUniforms(Program& p) {
     glUniform3f(p["uSunColor"], sun.r, sun.g, sun.b);
 }
 
+bool GlRenderer::glintInReach(const MeshRenderer& water, const Vector3& camPos, const Vector3& camForward) const {
+    if (!Renderer::cutsHidden()) return true;
+    const Light* light = Light::main();
+    const Color lc = light ? light->color * light->intensity : Color::black();
+    const float brightest = std::max({lc.r, lc.g, lc.b});
+    if (brightest <= 0.f) return false;
+    // The glint is nh^90 times 0.9 of the light; where that stays under a quarter of a colour
+    // step it changes no pixel, which holds while the half vector is this far from the normal.
+    const float reach = std::acos(std::pow(0.25f / 255.f / (0.9f * std::max(brightest, 1.f)), 1.f / 90.f));
+    // The waves tilt the normal by at most their steepest slope.
+    const Material& m = *water.material;
+    const float k = 2.f * Mathf::PI / std::max(m.waveLength, 0.01f);
+    const float tilt = std::atan(m.waveAmplitude * k * 1.34f);
+    // Tilting a mirror by an angle turns what it reflects by twice that: only where the eye looks
+    // within twice (reach + tilt) of the sun's mirror image below the horizon can the sun glint.
+    const float cone = 2.f * (reach + tilt);
+    const Vector3 toSun = light ? -light->direction() : Vec3::up;
+    const Vector3 mirror = glm::normalize(Vector3{toSun.x, -toSun.y, toSun.z});
+    auto angleTo = [&mirror](const Vector3& d) { return std::acos(Mathf::Clamp(glm::dot(d, mirror), -1.f, 1.f)); };
+    // Out of the view altogether: from the screen's centre to its corner.
+    const Camera* cam = Camera::main();
+    const Matrix4 proj = cam ? cam->projectionMatrix() : Matrix4(1.f);
+    if (proj[3][3] != 0.f) return true;
+    const float tx = 1.f / proj[0][0], ty = 1.f / proj[1][1];
+    if (angleTo(camForward) > std::atan(std::sqrt(tx * tx + ty * ty)) + cone) return false;
+    // Out of this piece of water: every direction to it lies within its bounding sphere's
+    // angular radius of the direction to its centre.
+    const Bounds b = water.bounds();
+    const float radius = glm::length(b.extents) + m.waveAmplitude * 2.f;
+    const Vector3 toCentre = b.center - camPos;
+    const float dist = glm::length(toCentre);
+    if (dist <= radius) return true;
+    return angleTo(toCentre / dist) <= std::asin(radius / dist) + cone;
+}
+
 void GlRenderer::drawMeshes(const Matrix4& viewProj, const Vector3& camPos, const Vector3& camForward) {
     opaque_.clear();
     blended_.clear();
@@ -586,7 +623,7 @@ void GlRenderer::drawMeshes(const Matrix4& viewProj, const Vector3& camPos, cons
     const Color& fog = RenderSettings::fogColor;
     const float time = static_cast<float>(std::fmod(Time::time(), 3600.0));
     // Frame-wide uniforms go to a program once, the first time it is used this frame.
-    bool meshReady = false, flatReady = false, waterReady = false;
+    bool meshReady = false, flatReady = false, waterReady = false, glintReady = false;
     Program* current = nullptr;
     auto use = [&](Program& p, bool& ready) {
         if (current != &p) {
@@ -602,7 +639,7 @@ void GlRenderer::drawMeshes(const Matrix4& viewProj, const Vector3& camPos, cons
         glUniform3f(p["uAmbient"], amb.r, amb.g, amb.b);
         glUniform3f(p["uFogColor"], fog.r, fog.g, fog.b);
         if (&p == &meshFlat_) glUniform3f(p["uFogColorF"], fog.r, fog.g, fog.b);
-        if (&p == &water_) {
+        if (&p == &water_ || &p == &waterGlint_) {
             glUniform1f(p["uTime"], time);
             glUniform3f(p["uLightColorF"], lc.r, lc.g, lc.b);
             glUniform3f(p["uLightDirF"], ld.x, ld.y, ld.z);
@@ -615,8 +652,9 @@ void GlRenderer::drawMeshes(const Matrix4& viewProj, const Vector3& camPos, cons
         const bool water = m.kind == MaterialKind::Water;
         const bool unlit = m.kind == MaterialKind::Unlit;
         GpuMesh& g = upload(*r->mesh, litByFaces(m));
-        Program& p = water ? water_ : (g.flat ? meshFlat_ : mesh_);
-        use(p, water ? waterReady : (g.flat ? flatReady : meshReady));
+        const bool glint = water && glintInReach(*r, camPos, camForward);
+        Program& p = glint ? waterGlint_ : water ? water_ : (g.flat ? meshFlat_ : mesh_);
+        use(p, glint ? glintReady : water ? waterReady : (g.flat ? flatReady : meshReady));
         const Matrix4 model = r->transform()->localToWorldMatrix();
         glUniformMatrix4fv(p["uModel"], 1, GL_FALSE, glm::value_ptr(model));
         glUniform4f(p["uColor"], m.color.r, m.color.g, m.color.b, m.color.a);

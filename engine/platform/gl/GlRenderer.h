@@ -100,6 +100,8 @@ private:
     // The sky's gradient and sun glow into `p` (the sky, and the water that paints the sky behind it).
     void setSkyUniforms(Program& p);
     void drawMeshes(const Matrix4& viewProj, const Vector3& camPos, const Vector3& camForward);
+    // Whether the sun's reflection can reach any of `water` as the camera sees it.
+    bool glintInReach(const MeshRenderer& water, const Vector3& camPos, const Vector3& camForward) const;
     void drawLinesParticlesAndLabels(const Matrix4& viewProj, const Vector3& camPos, const Vector3& camRight,
                                      const Vector3& camUp, const Vector3& camForward);
     void drawLabels(const Matrix4& viewProj, const Vector3& camPos, const Vector3& camRight, const Vector3& camUp);
@@ -117,7 +119,7 @@ private:
     void uploadImmediate(const std::vector<Vertex>& verts);
     void setFogUniform(Program& p, bool enabled);
 
-    Program mesh_, meshFlat_, water_, sky_, skySun_, world_, ui_, overlay_, quad_;
+    Program mesh_, meshFlat_, water_, waterGlint_, sky_, skySun_, world_, ui_, overlay_, quad_;
     GLuint emptyVao_ = 0;
     GLuint immVao_ = 0, immVbo_ = 0;
     std::size_t immCapacity_ = 0;

@@ -171,6 +171,8 @@ void main() {
 }
 )";
 
+// GLINT is defined where the sun's reflection may be in reach; elsewhere only the soft sheen
+// is worked out, which is all the glint's sharp power would have left there.
 inline constexpr const char* kWaterFragment = R"(#version 300 es
 precision highp float;
 in vec4 vWater;
@@ -187,12 +189,18 @@ void main() {
     vec3 h = normalize(normalize(vToCam) - uLightDirF);
     // Slopes turned away from the eye catch no light from it.
     float nh = dot(vNormal, vToCam) > 0.0 ? max(dot(normalize(vNormal), h), 0.0) : 0.0;
+    float n2 = nh * nh, n4 = n2 * n2;
+#ifdef GLINT
     // nh^90 by squaring: a sharp sun glint for a handful of multiplies.
-    float n2 = nh * nh, n4 = n2 * n2, n8 = n4 * n4, n16 = n8 * n8, n32 = n16 * n16, n64 = n32 * n32;
+    float n8 = n4 * n4, n16 = n8 * n8, n32 = n16 * n16, n64 = n32 * n32;
     float spec = n64 * n16 * n8 * n2;
     // Crests catch a soft sheen, the sun a sharp glint.
     vec3 c = vWater.rgb + uLightColorF * (vClear * (spec * 0.9 + n4 * 0.05));
     float a = min(vWater.a + spec, 1.0);
+#else
+    vec3 c = vWater.rgb + uLightColorF * (vClear * (n4 * 0.05));
+    float a = vWater.a;
+#endif
     // Blended over the clear colour, this gives the water over the sky.
     c += vBehind * ((1.0 - a) / max(a, 0.05));
     outColor = vec4(c, a);
