@@ -43,6 +43,7 @@ int main(int argc, char** argv) {
     engine::SdlOptions window;
     bool noVsync = false;
     bool drawHidden = false;
+    bool noFrameCap = false;
 
     // Each flag under the group a reader of --help looks for it in; a new flag joins one of these.
     cli.get_help_ptr()->group(FlagRules::kPlay);
@@ -59,6 +60,8 @@ int main(int argc, char** argv) {
         ->check(FlagRules::WholeNumber(window.minHeight, 16384));
     play(cli.add_flag("--fullscreen", window.fullscreen, "Fill the screen"));
     play(cli.add_flag("--no-vsync", noVsync, "Do not wait for the display between frames"));
+    play(cli.add_flag("--no-frame-cap", noFrameCap,
+                      "Draw frames as fast as the machine can, not at most at the display's rate"));
 
     game::GameOptions options;
     game::AddFlags(cli, options);
@@ -128,6 +131,7 @@ int main(int argc, char** argv) {
     }
     if (seedOpt->count() == 0) seed = static_cast<std::uint64_t>(std::time(nullptr));
     window.vsync = !noVsync;
+    window.frameCap = !noFrameCap;
     engine::Renderer::setCutsHidden(!drawHidden);
     if (frameTimeOpt->count() > 0) window.fixedFrameTime = frameTime;
     window.processStart = processStart;

@@ -48,7 +48,7 @@ PY
 run() {
     profile=$(mktemp -d -p "$work")
     TIGHTLINES_DATA_DIR="$work/data-$1" xvfb-run -a -s "-screen 0 1280x720x24" "$bin" --no-dev --data-dir "$profile" \
-        --width 1280 --height 720 --bench-frames "$frames" --no-vsync 2>/dev/null | grep -E '^frames:' | tr '\n' ' '
+        --width 1280 --height 720 --bench-frames "$frames" --no-vsync --no-frame-cap 2>/dev/null | grep -E '^frames:' | tr '\n' ' '
 }
 i=1
 while [ "$i" -le "$rounds" ]; do

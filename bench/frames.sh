@@ -19,7 +19,7 @@ data=$(mktemp -d)
 trap 'rm -rf "$data"' EXIT
 run() {
     xvfb-run -a -s "-screen 0 1280x720x24" "$bin" --no-dev --data-dir "$data" --width 1280 --height 720 \
-        --scene "$1" --bench-frames "$frames" --no-vsync ${2:-} 2>/dev/null | grep -E '^(first frame|frames):' | tr '\n' ' '
+        --scene "$1" --bench-frames "$frames" --no-vsync --no-frame-cap ${2:-} 2>/dev/null | grep -E '^(first frame|frames):' | tr '\n' ' '
 }
 first() { echo "$1" | sed -n 's/.*first frame: \([0-9.]*\) ms.*/\1/p'; }
 median() { echo "$1" | sed -n 's/.* median \([0-9.]*\) ms.*/\1/p'; }

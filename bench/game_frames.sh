@@ -31,7 +31,7 @@ display() {
 }
 run() {
     # shellcheck disable=SC2046
-    display "$bin" --no-dev --data-dir "$data" --width 1280 --height 720 --no-vsync --seed 5 \
+    display "$bin" --no-dev --data-dir "$data" --width 1280 --height 720 --no-vsync --no-frame-cap --seed 5 \
         --bench-frames "$frames" $(args "$1") 2>/dev/null | grep -E '^(first frame|frames):' | tr '\n' ' '
 }
 first() { echo "$1" | sed -n 's/.*first frame: \([0-9.]*\) ms.*/\1/p'; }
@@ -77,7 +77,7 @@ done
 if [ -x /usr/bin/time ]; then
     for c in 0 1 2 3 menu; do
         # shellcheck disable=SC2046
-        peak=$( { display /usr/bin/time -v "$bin" --no-dev --data-dir "$data" --width 1280 --height 720 --no-vsync \
+        peak=$( { display /usr/bin/time -v "$bin" --no-dev --data-dir "$data" --width 1280 --height 720 --no-vsync --no-frame-cap \
             --seed 5 --bench-frames "$frames" $(args "$c") >/dev/null; } 2>&1 |
             sed -n 's/.*Maximum resident set size (kbytes): \([0-9]*\).*/\1/p')
         awk -v c="$c" -v kb="$peak" 'BEGIN {

@@ -26,5 +26,5 @@ for w in $what; do
     fi
     echo "== ${w}  (load average $(cut -d' ' -f1-3 /proc/loadavg))"
     xvfb-run -a -s "-screen 0 1280x720x24" "$bin" --no-dev --data-dir "$data" --width 1280 --height 720 \
-        --no-vsync --seed 5 --bench-frames "$frames" --bench-passes "$@" 2>/dev/null | grep -E '^pass'
+        --no-vsync --no-frame-cap --seed 5 --bench-frames "$frames" --bench-passes "$@" 2>/dev/null | grep -E '^pass'
 done

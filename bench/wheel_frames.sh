@@ -22,7 +22,7 @@ sed -i 's/"spinDurationMin": *[0-9]*/"spinDurationMin": 3/; s/"spinDurationMax":
 run() {
     rm -rf "$tmp/store"
     TIGHTLINES_DATA_DIR="$tmp/data" xvfb-run -a -s "-screen 0 1280x720x24" "$bin" --no-dev --data-dir "$tmp/store" \
-        --width 1280 --height 720 --no-vsync --seed 5 --bench-frames "$frames" "$@" 2>/dev/null |
+        --width 1280 --height 720 --no-vsync --no-frame-cap --seed 5 --bench-frames "$frames" "$@" 2>/dev/null |
         grep -E '^frames:' | sed -n 's/.* median \([0-9.]*\) ms.*/\1/p'
 }
 floor="" wheel=""

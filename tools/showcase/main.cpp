@@ -26,6 +26,9 @@ int main(int argc, char** argv) {
     cli.add_option("--width", window.width, "Window width in points")->check(CLI::Range(160, 16384));
     cli.add_option("--height", window.height, "Window height in points")->check(CLI::Range(120, 16384));
     cli.add_flag("--no-vsync", noVsync, "Do not wait for the display between frames");
+    bool noFrameCap = false;
+    cli.add_flag("--no-frame-cap", noFrameCap,
+                 "Draw frames as fast as the machine can, not at most at the display's rate");
     cli.add_option("--screenshot", window.screenshotPath, "Write a frame to this PNG file, then quit");
     cli.add_option("--screenshot-after", window.screenshotAfter, "Seconds of game time before the screenshot")
         ->check(CLI::NonNegativeNumber);
@@ -35,6 +38,7 @@ int main(int argc, char** argv) {
         ->check(CLI::PositiveNumber);
     CLI11_PARSE(cli, argc, argv);
     window.vsync = !noVsync;
+    window.frameCap = !noFrameCap;
     window.floor = scene == "floor";
     window.benchLabel = "scene " + scene;
     window.title = "Tight Lines showcase";

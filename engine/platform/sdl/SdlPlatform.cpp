@@ -7,6 +7,7 @@
 #include <algorithm>
 #include <cstdio>
 #include <cstdlib>
+#include <thread>
 
 #include "engine/audio/AudioMixer.h"
 #include "engine/core/Debug.h"
@@ -144,6 +145,7 @@ bool SdlPlatform::Open(const SdlOptions& options, std::string* why) {
     openAudio();
     gamepads_->Init();
     fixedFrameTime_ = options.fixedFrameTime;
+    framePeriod_ = capPeriod();
     windowedW_ = options.width;
     windowedH_ = options.height;
     lastFrame_ = Clock::now();
@@ -228,6 +230,30 @@ void SdlPlatform::updateSize() {
     SDL_GL_GetDrawableSize(window_, &pixelW_, &pixelH_);
     translator_->SetWindowSize(ww, wh, pixelW_, pixelH_);
     if (pixelW_ != Screen::width() || pixelH_ != Screen::height()) Screen::SetSize(pixelW_, pixelH_);
+}
+
+std::chrono::steady_clock::duration SdlPlatform::capPeriod() const {
+    if (!options_.frameCap || options_.benchFrames > 0 || options_.fixedFrameTime > 0.f) return {};
+    int hz = 0;
+    SDL_DisplayMode mode;
+    if (const int display = SDL_GetWindowDisplayIndex(window_);
+        display >= 0 && SDL_GetCurrentDisplayMode(display, &mode) == 0)
+        hz = mode.refresh_rate;
+    if (hz <= 0) hz = 60;
+    return std::chrono::duration_cast<Clock::duration>(std::chrono::duration<double>(1.0 / hz));
+}
+
+void SdlPlatform::waitForFrameSlot() {
+    if (framePeriod_ == Clock::duration::zero()) return;
+    const auto now = Clock::now();
+    // Slots a period apart; a frame that ran late starts the count again rather than letting the
+    // next ones hurry to catch up.
+    if (now < nextFrameAt_) {
+        std::this_thread::sleep_until(nextFrameAt_);
+        nextFrameAt_ += framePeriod_;
+    } else {
+        nextFrameAt_ = now + framePeriod_;
+    }
 }
 
 float SdlPlatform::NextFrameTime() {
@@ -361,6 +387,7 @@ void SdlPlatform::Present() {
     // Once the first frame is up, bake the glyphs later screens will want: one short hitch now
     // instead of one on each screen that shows a new letter.
     if (presented_ == 1 && !options_.floor) renderer_->PrepareCommonGlyphs();
+    waitForFrameSlot();
 }
 
 bool SdlPlatform::drewSomething() const {

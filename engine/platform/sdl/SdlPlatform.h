@@ -32,6 +32,10 @@ struct SdlOptions {
     int minHeight = 360;
     bool fullscreen = false;
     bool vsync = true;
+    // At most as many frames a second as the display shows (60 where its rate cannot be read),
+    // sleeping between them: a faster frame is never seen, only paid for. Measurements and runs
+    // in fixed steps, which do not follow the clock, go as fast as they can all the same.
+    bool frameCap = true;
     std::string title = "Tight Lines";
     // The window's class (X11) and application id (Wayland): the desktop entry's id, so a dock or
     // task bar ties the window to the entry's name and icon. Empty: SDL's own (the program's name).
@@ -79,6 +83,9 @@ public:
 
 private:
     void updateSize();
+    // The shortest time between two frames under the cap (zero without one).
+    std::chrono::steady_clock::duration capPeriod() const;
+    void waitForFrameSlot();
     void finishBench();
     void finishPassBench();
     void openAudio();
@@ -104,6 +111,8 @@ private:
     float fixedFrameTime_ = 0.f;
     int windowedW_ = 0, windowedH_ = 0;  // the window's size before it went full screen
     Clock::time_point lastPresent_{};
+    Clock::duration framePeriod_{};  // zero: no cap
+    Clock::time_point nextFrameAt_{};
     long presented_ = 0;
     bool shownFirst_ = false;
     std::vector<double> frameMs_;
