@@ -6,6 +6,7 @@
 #include <set>
 #include <string>
 
+#include "TempFolder.h"
 #include "engine/prefs/Prefs.h"
 #include "game/Game.h"
 #include "game/autoplay/AutoPlayer.h"
@@ -137,9 +138,8 @@ TEST_F(Balance, NeighbouringSeedsDoNotReplayEachOther) {
 // first mission to the last location's last, and the game is played to its end.
 TEST_F(Balance, ACellsGameIsPlayedFromItsOwnProfile) {
     for (const BalanceCell& c : {Cell(0, 1, Gear::Start, 0.3f), Cell(3, 20, Gear::Ladder, 0.9f)}) {
-        const std::string dir = ::testing::TempDir() + "tl-balance-" + std::to_string(c.location);
-        std::filesystem::remove_all(dir);
-        std::filesystem::create_directories(dir);
+        const std::string dir = testsetup::TempFolder("tl-balance-" + std::to_string(c.location));
+        ASSERT_FALSE(dir.empty());
         std::string problem;
         const BalanceCell::Game g = BalanceReport::PlayOne(TL_BUILD_DIR "/tightlines", c, 7, dir, problem);
         EXPECT_GE(g.place, 1) << "location " << c.location << " mission " << c.mission << ": " << problem;
@@ -153,7 +153,9 @@ TEST_F(Balance, ACellsGameIsPlayedFromItsOwnProfile) {
 // Two cells of the same profile and gear, played from different games' seeds, are samples of one
 // player: their win rates agree within their intervals.
 TEST_F(Balance, TwoCellsOfOneProfileAgreeWithinTheirIntervals) {
-    const std::string dir = ::testing::TempDir() + "tl-balance-same";
+    // A folder of this run's own: another run of the suite beside this one must not empty it.
+    const std::string dir = testsetup::TempFolder("tl-balance-same");
+    ASSERT_FALSE(dir.empty());
     BalanceCell cells[2] = {Cell(0, 1, Gear::Ladder, 0.6f), Cell(0, 1, Gear::Ladder, 0.6f)};
     std::uint64_t index = 0;
     for (BalanceCell& c : cells)
