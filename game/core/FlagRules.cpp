@@ -72,6 +72,13 @@ public:
         return " " + kind;
     }
 
+    // One blank line between the parts: the library's own puts two between groups.
+    std::string make_help(const CLI::App* app, std::string name, CLI::AppFormatMode mode) const override {
+        std::string help = CLI::Formatter::make_help(app, std::move(name), mode);
+        for (std::size_t at; (at = help.find("\n\n\n")) != std::string::npos;) help.erase(at, 1);
+        return help;
+    }
+
     // Every name of the flag, without the library's note of a negated flag's default.
     std::string make_option_name(const CLI::Option* o, bool) const override {
         std::string names = o->get_name(false, true);

@@ -114,6 +114,7 @@ TEST(FlagRules, HelpGroupsTheFlagsWithinTheWidth) {
             flat += std::isspace(static_cast<unsigned char>(c)) ? ' ' : c;
     EXPECT_NE(flat.find("lines at the width (a whole number from 1 to 10)"), std::string::npos) << help;
     EXPECT_EQ(at("{false}"), std::string::npos) << help;
+    EXPECT_EQ(at("\n\n\n"), std::string::npos) << help;
     EXPECT_NE(at("Exit codes: 0"), std::string::npos);
 }
 
