@@ -65,8 +65,7 @@ const Island kIslands[] = {
     {-10.f, 300.f, 70.f, 30.f, 17u},
 };
 constexpr float kSeaFloor = -10.f;
-// The lake bed kept under open water: a disc round the boat and the rings from this one outwards.
-constexpr float kBoatPatchRadius = 20.f;
+// The inner rings of the lake bed left out where nothing shows it.
 constexpr long kBedRingsCut = 2;
 
 float islandHeight(const Island& is, float x, float z) {
@@ -335,15 +334,10 @@ Mesh LandscapeArt::BuildShoreMesh(int location) {
         // Rings follow the shoreline so the water's edge always gets the finest detail.
         std::vector<float> f{0.f,   0.35f, 0.65f, 0.82f, 0.92f, 0.97f, 1.f,   1.03f, 1.07f, 1.12f, 1.19f,
                              1.28f, 1.4f,  1.56f, 1.78f, 2.05f, 2.4f,  2.85f, 3.4f,  4.1f,  5.f,   6.2f};
-        // The Forest's darker water lets its bed show faintly even from the fight's camera: it keeps it.
-        if (engine::Renderer::cutsHidden() && l != kForest) {
-            // The bed under open water: seen from the fight's camera the water is opaque long before
-            // it, yet it filled most of the lower screen. Only a patch round the boat, which the
-            // aiming camera looks down on, and the shelf the shore's margin shows through stay.
-            f.erase(f.begin(), f.begin() + kBedRingsCut);
-            addPolarGround(
-                grid, 0.f, 0.f, [](float) { return kBoatPatchRadius; }, {0.f, 0.5f, 1.f}, 24, height);
-        }
+        // Under Winter's ice, which is opaque, the bed never shows: only the shelf by the shore,
+        // where the ground comes up through it, is kept. (Under open water the fight's camera rides
+        // out with the float and looks down through water that lets the bed show.)
+        if (engine::Renderer::cutsHidden() && l == kWinter) f.erase(f.begin(), f.begin() + kBedRingsCut);
         addPolarGround(
             grid, 0.f, 0.f, [l](float theta) { return shoreRadius(l, theta); }, f, 96, height);
     } else {

@@ -148,6 +148,8 @@ int main(int argc, char** argv) {
     AppConfig config;
     Application::Init(config);
     Renderer::Install();
+    // The preview's camera goes anywhere, where the water hides less than from the boat.
+    Renderer::setCutsHidden(false);
     SdlPlatform sdl;
     SdlOptions o;
     o.screenshotPath = file;

@@ -216,6 +216,8 @@ bool SdlPlatform::SetFullscreen(bool on) {
     // Without a window manager nothing gives the window its old size back.
     if (!on && windowedW_ > 0 && windowedH_ > 0) SDL_SetWindowSize(window_, windowedW_, windowedH_);
     updateSize();
+    // Full screen may be on another display, at another rate.
+    framePeriod_ = capPeriod();
     return true;
 }
 
