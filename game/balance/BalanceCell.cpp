@@ -74,18 +74,20 @@ const char* BalanceCell::GearName(Gear g) {
     return "?";
 }
 
+BalanceCell BalanceCell::Make(int atLocation, int atMission, Gear withGear, float withSkill) {
+    BalanceCell c;
+    c.location = atLocation;
+    c.mission = atMission;
+    c.gear = withGear;
+    c.skill = withSkill;
+    c.Prepare();
+    return c;
+}
+
 std::vector<BalanceCell> BalanceCell::All(int locations) {
     std::vector<BalanceCell> out;
-    auto add = [&out](int l, int mission, Gear g) {
-        for (float skill : {0.3f, 0.6f, 0.9f}) {
-            BalanceCell c;
-            c.location = l;
-            c.mission = mission;
-            c.gear = g;
-            c.skill = skill;
-            c.Prepare();
-            out.push_back(c);
-        }
+    auto add = [&out](int l, int m, Gear g) {
+        for (float s : {0.3f, 0.6f, 0.9f}) out.push_back(Make(l, m, g, s));
     };
     for (int l = 0; l < locations; ++l)
         for (int mission : {1, 5, 10, 15, 20}) {

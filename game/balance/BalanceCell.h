@@ -44,6 +44,8 @@ public:
     // mission 1 of every location after the first with the starting gear; the three skills of a
     // row next to each other.
     static std::vector<BalanceCell> All(int locations);
+    // One cell, prepared.
+    static BalanceCell Make(int atLocation, int atMission, Gear withGear, float withSkill);
 
     // Works out the profile from the authored ladder (data already loaded).
     void Prepare();

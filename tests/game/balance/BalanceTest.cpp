@@ -29,13 +29,7 @@ protected:
     void TearDown() override { engine::Prefs::UseMemoryOnly(); }
 
     static BalanceCell Cell(int location, int mission, Gear gear, float skill = 0.9f) {
-        BalanceCell c;
-        c.location = location;
-        c.mission = mission;
-        c.gear = gear;
-        c.skill = skill;
-        c.Prepare();
-        return c;
+        return BalanceCell::Make(location, mission, gear, skill);
     }
 };
 
