@@ -8,6 +8,8 @@
 #include <vector>
 
 #include "game/achievements/AllLocationsOpenedAchievement.h"
+#include "game/achievements/AllSpeciesAchievement.h"
+#include "game/achievements/AllSpeciesAtLocationAchievement.h"
 #include "game/achievements/BabyNowAdultAchievement.h"
 #include "game/achievements/CountOfCatchedFishesAchievement.h"
 #include "game/achievements/CountOfCatchedRareFishesAtLocationAchievement.h"
@@ -30,7 +32,8 @@ constexpr const char* kCommonFields[] = {"kind", "text", "reward", "target", "me
 // The one field a kind has beyond the common ones ("" for none).
 const char* OwnField(const std::string& kind) {
     if (kind == "BabyNowAdultAchievement") return "rodId";
-    if (kind == "CountOfCatchedRareFishesAtLocationAchievement" || kind == "FishingCountAtLocationAchievement")
+    if (kind == "CountOfCatchedRareFishesAtLocationAchievement" || kind == "FishingCountAtLocationAchievement" ||
+        kind == "AllSpeciesAtLocationAchievement")
         return "location";
     if (kind == "CountOfEarnedMoneyAchievement" || kind == "CountOfSpendedMoneyAchievement") return "moneyCount";
     if (kind == "PlayerLevelAchievement") return "targetLevel";
@@ -45,7 +48,8 @@ bool ParseOne(JsonCheck& c, const json& a, const std::string& path, const std::v
                  {"AllLocationsOpenedAchievement", "BabyNowAdultAchievement", "CountOfCatchedFishesAchievement",
                   "CountOfCatchedRareFishesAtLocationAchievement", "CountOfEarnedMoneyAchievement",
                   "CountOfSpendedMoneyAchievement", "FishingCountAchievement", "FishingCountAtLocationAchievement",
-                  "PlayerLevelAchievement", "WinCountAchievement"},
+                  "PlayerLevelAchievement", "WinCountAchievement", "AllSpeciesAtLocationAchievement",
+                  "AllSpeciesAchievement"},
                  kind))
         return false;
     d.kind = AchievementsData::kKinds[kind];
@@ -116,6 +120,7 @@ game::art::MedalArt::Emblem EmblemOf(const std::string& kind) {
         {"CountOfEarnedMoneyAchievement", E::Coins},  {"CountOfSpendedMoneyAchievement", E::Bag},
         {"FishingCountAchievement", E::Boat},         {"FishingCountAtLocationAchievement", E::Pin},
         {"PlayerLevelAchievement", E::Star},          {"WinCountAchievement", E::Cup},
+        {"AllSpeciesAtLocationAchievement", E::Fish}, {"AllSpeciesAchievement", E::Fish},
     };
     const auto it = emblems.find(kind);
     return it != emblems.end() ? it->second : E::Fish;
@@ -200,6 +205,12 @@ std::shared_ptr<Achievement> AchievementsData::Make(const Definition& d) {
         a = k;
     } else if (d.kind == "WinCountAchievement") {
         a = std::make_shared<WinCountAchievement>();
+    } else if (d.kind == "AllSpeciesAtLocationAchievement") {
+        auto k = std::make_shared<AllSpeciesAtLocationAchievement>();
+        k->locationId = d.locationId;
+        a = k;
+    } else if (d.kind == "AllSpeciesAchievement") {
+        a = std::make_shared<AllSpeciesAchievement>();
     } else {
         return nullptr;
     }

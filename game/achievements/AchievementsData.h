@@ -40,7 +40,8 @@ public:
         "CountOfCatchedFishesAchievement", "CountOfCatchedRareFishesAtLocationAchievement",
         "CountOfEarnedMoneyAchievement",   "CountOfSpendedMoneyAchievement",
         "FishingCountAchievement",         "FishingCountAtLocationAchievement",
-        "PlayerLevelAchievement",          "WinCountAchievement"};
+        "PlayerLevelAchievement",          "WinCountAchievement",
+        "AllSpeciesAtLocationAchievement", "AllSpeciesAchievement"};
     static constexpr const char* kMedals[] = {"bronze", "silver", "gold"};
     // The shop's rods, by index; the starting rod is 0.
     static constexpr int kRodCount = 12;

@@ -124,6 +124,7 @@ void PlayerData::LoadData() {
                 ReadBool(Key(kAchievements, i, "GiveRewardToPlayer"), info.GiveRewardToPlayer()));
         }
     }
+    journal.Load(static_cast<int>(locationInfos.size()));
     KeepInRange();
 }
 
@@ -171,6 +172,7 @@ void PlayerData::LoadDefault() {
     selectLocationId = 0;
     if (engine::Application::isDevelopmentBuild()) setGold(100000000);
     tutorialShow = false;
+    journal.Clear();
     Initialize();
 }
 
@@ -196,6 +198,7 @@ void PlayerData::SaveData() {
     Prefs::SetInt("earnedGoldForAchievement", earnedGoldForAchievement);
     Prefs::SetInt("spendedGoldForAchievement", spendedGoldForAchievement);
     WriteAchievements();
+    journal.Write();
     Prefs::Save();
 }
 
@@ -218,6 +221,7 @@ void PlayerData::SetTutorialShownAndSave() {
 
 void PlayerData::ClearData() {
     Prefs::DeleteAll();
+    journal.Clear();
     Initialize();
 }
 

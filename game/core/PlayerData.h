@@ -1,6 +1,6 @@
 // PlayerData: the one persistent player profile (money, experience and level, gear owned and
-// chosen, the chosen location and level, each location's progress, the tutorial flag and the
-// achievements' progress) and its stored format in the key-value store. The first instance
+// chosen, the chosen location and level, each location's progress, the tutorial flag, the
+// achievements' progress and the fish journal) and its stored format in the key-value store. The first instance
 // loads the store and survives every scene load; later copies remove their object.
 #pragma once
 
@@ -14,6 +14,7 @@
 #include "game/achievements/AchievementsData.h"
 #include "game/core/Bait.h"
 #include "game/core/Bobber.h"
+#include "game/core/FishJournal.h"
 #include "game/core/FishingLine.h"
 #include "game/core/Hook.h"
 #include "game/core/Location.h"
@@ -55,6 +56,8 @@ public:
     float greatFishChance = 0.25f;
     // The authored set once data/achievements.json is loaded (else empty); stored and loaded by index.
     std::shared_ptr<AchievementsData> achievementsData;
+    // Every species landed and the heaviest catches; loaded and saved with the profile.
+    FishJournal journal;
 
     int playerStartLevelExpCount = 300;
     int playerStepLevelExpCount = 150;

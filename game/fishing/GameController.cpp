@@ -6,6 +6,7 @@
 #include "engine/core/Random.h"
 #include "engine/core/Time.h"
 #include "engine/prefs/Prefs.h"
+#include "game/core/DateTime.h"
 #include "game/core/FishData.h"
 #include "game/core/PlayerData.h"
 #include "game/fishing/ArrowController.h"
@@ -368,6 +369,10 @@ void GameController::GetFish() {
     }
     if (!CheckFishPossible(id)) return;
 
+    // Everything this landing changes reaches the disk in one transaction at its end: the
+    // rare-fish count, the experience, the journal and what the catch events count. A crash
+    // right after the catch loses none of it, and never keeps half.
+    engine::Prefs::Batch batch;
     bool isGreatFish = false;
     // Rare fish exist only in free fishing.
     if (isFreeFishing && Data) {
@@ -381,7 +386,7 @@ void GameController::GetFish() {
             else
                 engine::Debug::LogError("GameController: the selected location " + std::to_string(loc) +
                                         " does not exist; the rare fish is not counted");
-            // The rare-fish count is kept at once; the experience waits for the next save.
+            // The rare-fish count is kept at once (with the rest of the landing, below).
             Data->SaveData();
             if (poppupController && poppupController->poppup) poppupController->poppup->Show(kRareFishMessage);
             isGreatFish = true;
@@ -396,6 +401,8 @@ void GameController::GetFish() {
     player->SetFish(id, isGreatFish);
     player->SetActiveLongerLine(true);
     OnFishCatched.Invoke();
+    if (Data) Data->SaveData();
+    batch.Commit();
 }
 
 bool GameController::CheckFishPossible(int id) {
@@ -444,9 +451,17 @@ void GameController::AddWidth(int fishId, bool isGreatFish) {
     float w = f.minWeight + curDeltaFishWeight * (isNiceCasting ? 1.f : 0.f) + Draw(-spread, spread);
     if (isGreatFish) w *= 1.25f;
     curFishWeight = w;
+    RecordInJournal();
     SetFishInfo();
     const engine::Ref<PlayerTableController>& table = isFreeFishing ? playerTableFree : playerTableCompetition;
     if (table) table->AddPlayerWeight(0, curFishWeight);
+}
+
+void GameController::RecordInJournal() {
+    if (!Data) return;
+    // The day as the player's clock shows it ("yyyy-MM-dd").
+    const std::string day = Velk::Utils::DateTime::Now().ToString().substr(0, 10);
+    lastLanding_ = Data->journal.Record(curFishId_, curFishWeight, Data->selectLocationId, curFishRare_, day);
 }
 
 void GameController::SetFishInfo() {
@@ -455,6 +470,7 @@ void GameController::SetFishInfo() {
     fishInfo->SetFishPicture(curFishId_);
     fishInfo->SetExperience(lastExpGained_);
     fishInfo->SetRare(curFishRare_);
+    fishInfo->SetJournalNews(lastLanding_.newSpecies, lastLanding_.newRecord);
     fishInfo->ShowInfo(4.f);
 }
 

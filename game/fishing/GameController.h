@@ -17,6 +17,7 @@
 #include "engine/core/Transform.h"
 #include "engine/math/Math.h"
 #include "game/core/Fish.h"
+#include "game/core/FishJournal.h"
 
 class PlayerController;
 class ArrowController;
@@ -135,6 +136,9 @@ public:
     float lastFishWeight() const { return curFishWeight; }
     float lastFishWeightStep() const { return curDeltaFishWeight; }
     const std::optional<Fish>& lastFish() const { return curFish; }
+    // What the last landed fish changed in the profile's journal (a new species, a record, a
+    // trophy); empty before the first landing of the game.
+    const FishJournal::Landing& lastLanding() const { return lastLanding_; }
 
     // Whether the gear holds fish `id`: the rod's reach, then a line draw and a hook draw
     // against the chance tables (a draw equal to the table value passes). Shows pop-up 0, 3 or
@@ -172,6 +176,8 @@ private:
     int lastExpGained_ = 0;  // of the last landed fish, for the catch card
     int curFishId_ = -1;
     bool curFishRare_ = false;  // the last landed fish was a rare one
+    FishJournal::Landing lastLanding_;
+    void RecordInJournal();
     void SetRod();
     void SetBobber();
     void SetRandomPlayersNames();

@@ -30,6 +30,20 @@ void FishInfoController::SetRare(bool isRare) {
     }
 }
 
+void FishInfoController::SetJournalNews(bool newSpecies, bool newRecord) {
+    const bool any = newSpecies || newRecord;
+    if (newsText && any) newsText->setText(newSpecies ? kNewSpecies : kNewRecord);
+    if (newsTag) newsTag->SetActive(any);
+}
+
+void FishInfoController::SetJournalTap(bool enabled) {
+    if (journalButton) {
+        journalButton->setInteractable(enabled);
+        if (auto* back = journalButton->gameObject()->GetComponent<engine::Image>()) back->setRaycastTarget(enabled);
+    }
+    if (journalHint) journalHint->SetActive(enabled);
+}
+
 void FishInfoController::ShowInfo(float duration) {
     gameObject()->SetActive(true);
     // Each showing has its own routine; the first to end hides the card (and so stops the rest).
@@ -73,6 +87,20 @@ FishInfoController* FishInfoController::Build(engine::GameObject* parent) {
     UiKit::OneLine(UiKit::FillLabel(badge->gameObject(), "Text", "RARE", 32, UiPalette::kDark));
     badge->gameObject()->SetActive(false);
     info->rareBadge = badge->gameObject();
+    // The journal's news over the other corner, in the same pill.
+    engine::RectTransform* news = UiKit::Rect("NewsTag", c, {0.f, 1.f}, {60.f, -20.f}, {260.f, 64.f});
+    UiKit::Rounded(news, UiKit::kRadiusPill, UiPalette::kTeal)->setRaycastTarget(false);
+    info->newsText = UiKit::OneLine(UiKit::FillLabel(news->gameObject(), "Text", "", 32, UiPalette::kWhite));
+    news->gameObject()->SetActive(false);
+    info->newsTag = news->gameObject();
+    // The whole card is the way into the journal; it takes the pointer only while that is open.
+    info->journalButton = c->AddComponent<engine::Button>();
+    info->journalButton->setTargetGraphic(card);
+    info->journalButton->setInteractable(false);
+    info->journalHint = UiKit::Label("JournalHint", c, P::At({0.5f, 0.f}, {0.f, -34.f}, {480.f, 44.f}), kJournalHint,
+                                     26, UiPalette::kWhite)
+                            ->gameObject();
+    info->journalHint->SetActive(false);
     c->SetActive(false);
     return info;
 }

@@ -8,6 +8,7 @@
 #include "engine/core/Component.h"
 #include "engine/core/Ref.h"
 #include "engine/core/Routine.h"
+#include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 
@@ -30,6 +31,23 @@ public:
     // Marks the catch as a rare fish (a gold badge and caption), or clears the mark.
     void SetRare(bool isRare);
     bool isRareShown() const { return rareBadge && rareBadge->activeSelf(); }
+
+    // The journal's news of this catch, in a tag over the card's top left corner: the species'
+    // first catch, or a catch heavier than any of its species before (never both).
+    static constexpr const char* kNewSpecies = "new species!";
+    static constexpr const char* kNewRecord = "New record!";
+    void SetJournalNews(bool newSpecies, bool newRecord);
+    bool isNewsShown() const { return newsTag && newsTag->activeSelf(); }
+    std::string newsShown() const { return isNewsShown() && newsText ? newsText->text() : std::string(); }
+    engine::Ref<engine::GameObject> newsTag;
+    engine::Ref<engine::Text> newsText;
+    // Where the card leads when tapped (free fishing only: a tournament's clock is running), and
+    // the line at its foot that says so; empty: the card is not a button.
+    engine::Ref<engine::Button> journalButton;
+    engine::Ref<engine::GameObject> journalHint;
+    static constexpr const char* kJournalHint = "TAP FOR YOUR FISH JOURNAL";
+    // Makes the card a way into the journal, or not.
+    void SetJournalTap(bool enabled);
 
     engine::Ref<engine::GameObject> rareBadge;
     engine::Ref<engine::Text> captionText;

@@ -7,6 +7,7 @@
 
 #include "AchievementFixture.h"
 #include "game/achievements/AchievementsData.h"
+#include "game/fishing/FishZonesData.h"
 
 namespace {
 
@@ -108,7 +109,36 @@ TEST_F(AchievementKindsTest, EachKindCountsItsEventWhenItsConditionHolds) {
              g.OnFishCatched.Invoke();
          },
          true},
+        {"every species of location 2 landed", at(Kind("AllSpeciesAtLocationAchievement"), 2),
+         [](T& t, GameController& g, LocationMenu&) {
+             for (int id : FishJournal::SpeciesAt(2)) t.profile->journal.Record(id, 1.f, 0, false, "");
+             g.OnFishCatched.Invoke();
+         },
+         true},
+        {"all but one of location 2", at(Kind("AllSpeciesAtLocationAchievement"), 2),
+         [](T& t, GameController& g, LocationMenu&) {
+             const std::vector<int> species = FishJournal::SpeciesAt(2);
+             for (std::size_t i = 1; i < species.size(); ++i) t.profile->journal.Record(species[i], 1.f, 2, false, "");
+             g.OnFishCatched.Invoke();
+         },
+         false},
+        {"all twenty landed", Kind("AllSpeciesAchievement"),
+         [](T& t, GameController& g, LocationMenu&) {
+             for (int id = 0; id < FishJournal::kSpeciesCount; ++id) t.profile->journal.Record(id, 1.f, 0, false, "");
+             g.OnFishCatched.Invoke();
+         },
+         true},
+        {"nineteen landed", Kind("AllSpeciesAchievement"),
+         [](T& t, GameController& g, LocationMenu&) {
+             for (int id = 1; id < FishJournal::kSpeciesCount; ++id) t.profile->journal.Record(id, 1.f, 0, false, "");
+             g.OnFishCatched.Invoke();
+         },
+         false},
     };
+    // Where each species lives is read from the shipped zones, as the game reads it.
+    std::string error;
+    ASSERT_TRUE(FishZonesData::Load(TL_SOURCE_DIR "/data/zones.json", {}, error)) << error;
+    ASSERT_FALSE(FishJournal::SpeciesAt(2).empty());
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         GameController* game = Game();
@@ -130,6 +160,7 @@ TEST_F(AchievementKindsTest, EachKindCountsItsEventWhenItsConditionHolds) {
         TearDown();
         SetUp();
     }
+    FishZonesData::Clear();
 }
 
 // The profile updates its totals before it raises the money event, so a threshold reached while

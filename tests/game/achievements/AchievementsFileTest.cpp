@@ -50,7 +50,9 @@ TEST(AchievementsFile, ABadEntryIsRefusedWithItsFieldAndReason) {
          "a.json: achievements[0].kind: must be one of AllLocationsOpenedAchievement, BabyNowAdultAchievement, "
          "CountOfCatchedFishesAchievement, CountOfCatchedRareFishesAtLocationAchievement, "
          "CountOfEarnedMoneyAchievement, CountOfSpendedMoneyAchievement, FishingCountAchievement, "
-         "FishingCountAtLocationAchievement, PlayerLevelAchievement, WinCountAchievement"},
+         "FishingCountAtLocationAchievement, PlayerLevelAchievement, WinCountAchievement, "
+         "AllSpeciesAtLocationAchievement, "
+         "AllSpeciesAchievement"},
         {[](json& j) { j["achievements"][0].erase("reward"); }, "a.json: achievements[0].reward: missing"},
         {[](json& j) { j["achievements"][0]["target"] = -3; },
          "a.json: achievements[0].target: must be a whole number ≥ 1"},

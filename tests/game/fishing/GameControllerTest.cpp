@@ -332,7 +332,7 @@ TEST_F(GameControllerTest, NoPossibleFishLandsNothing) {
 }
 
 // A rare fish raises its event, then the level-up of its experience, then the catch; its count
-// is stored at once, the experience only with the next save.
+// and the experience are stored with the landing.
 TEST_F(GameControllerTest, ARareFishRaisesItsEventsInOrder) {
     Build();
     profile->AddExp(profile->GetExpToNextLevel() - 5);  // 10 more is a level-up
@@ -358,8 +358,9 @@ TEST_F(GameControllerTest, ARareFishRaisesItsEventsInOrder) {
     EXPECT_EQ(message->text(), "Unbelivable! You have catched this rare fish!");
     const std::string key = "locationInfos" + std::to_string(loc) + "countOfGreatFishs";
     EXPECT_EQ(Prefs::GetInt(key, -1), rareBefore + 1);
-    EXPECT_EQ(Prefs::GetInt("playerExp", -1), expBefore);
-    EXPECT_EQ(profile->GetPlayerLevel(), 2);
+    EXPECT_NE(expBefore, profile->GetExp());
+    EXPECT_EQ(Prefs::GetInt("playerExp", -1), profile->GetExp());
+    EXPECT_EQ(Prefs::GetInt("playerLevel", -1), 2);
 }
 
 TEST_F(GameControllerTest, TournamentsHaveNoRareFish) {
@@ -395,6 +396,37 @@ TEST_F(GameControllerTest, GameStartMountsTheChosenGearAndDrawsDistinctNames) {
     for (std::size_t i = 1; i < 5; ++i) {
         EXPECT_FALSE(gc->playerNames[i].empty());
         for (std::size_t j = 1; j < i; ++j) EXPECT_NE(gc->playerNames[i], gc->playerNames[j]);
+    }
+}
+
+// Each landing goes into the profile's journal before the card shows, and the card tells what
+// was new: the species' first catch, then only a catch heavier than any of its kind before.
+TEST_F(GameControllerTest, TheCatchCardTellsANewSpeciesAndANewRecord) {
+    Build({.levelId = 0});  // a tournament: no rare draw
+    GameObject* tag = GameObject::Create("NewsTag");
+    tag->SetActive(false);
+    gc->fishInfo->newsTag = tag;
+    gc->fishInfo->newsText = GameObject::Create("NewsText", tag)->AddComponent<Text>();
+    const struct {
+        bool nice;
+        float spread;
+        std::string news;
+        int count;
+    } landings[] = {
+        {false, 0.f, "new species!", 1},
+        {false, -0.1f, "", 2},  // lighter
+        {false, 0.f, "", 3},    // as heavy
+        {true, 0.f, "New record!", 4},
+    };
+    for (const auto& l : landings) {
+        SCOPED_TRACE(l.count);
+        ASSERT_LT(FramesUntil([this] { return !gc->isCast && rig->isBobberInRod; }), 3600);
+        CastUntilBite(l.nice, {0});
+        draws = {0.f, 0.f, l.spread};
+        gc->StopFishing(true);
+        EXPECT_EQ(gc->fishInfo->newsShown(), l.news);
+        EXPECT_EQ(profile->journal.entries[0].count, l.count);
+        EXPECT_FLOAT_EQ(profile->journal.entries[0].heaviest, l.nice ? gc->lastFishWeight() : 1.3f);
     }
 }
 
