@@ -92,6 +92,8 @@ void GameController::Start() {
 
     SetRandomPlayersNames();
     if (gameMenu) gameMenu->SetActiveFreeInterface(isFreeFishing);
+    // A tap on the catch card opens the journal in free fishing only: a tournament's clock runs on.
+    if (fishInfo) fishInfo->SetJournalTap(isFreeFishing);
 
     if (isFreeFishing) {
         if (timer) timer->DeactivateTimer();

@@ -20,6 +20,7 @@
 #include "game/tournament/PlayerTableController.h"
 #include "game/tournament/Timer.h"
 #include "game/ui/Celebration.h"
+#include "game/ui/FishJournalMenu.h"
 #include "game/ui/GameMenuController.h"
 #include "game/ui/HoldCue.h"
 #include "game/ui/PoppupController.h"
@@ -377,6 +378,11 @@ void BuildMenus(GameObject* hud, GameMenuController* menu) {
     // A win's rays and confetti, over the card and under nothing that takes the pointer.
     menu->WinCelebrationGO =
         Celebration::Build(card, static_cast<RectTransform*>(card->transform()->Find("Title")))->gameObject();
+    // Under the result, the way to the journal (the tournament is over: nothing is left running).
+    UiKit::PillButton("Journal", card, {0.5f, 1.f}, {kLeft, -585.f}, {380.f, 84.f}, UiPalette::kNavyLight,
+                      "FISH JOURNAL", 34, [m] {
+                          if (m) m->ShowJournal(true);
+                      });
     end->SetActive(false);
     menu->EndGameUI = end;
     menu->NextLevelButtonGO = next->gameObject();
@@ -402,10 +408,16 @@ void BuildMenus(GameObject* hud, GameMenuController* menu) {
     lose->SetActive(false);
     menu->LoseContinueMenuGO = lose;
 
+    FishJournalMenu* journal = FishJournalMenu::Build(hud);
+    journal->closeButton->onClick.AddListener([m] {
+        if (m) m->ShowJournal(false);
+    });
+    menu->JournalUI = journal->gameObject();
+
     // A pad or the keyboard works these windows as it works the menu's screens, only while one is
     // open: during fishing the same keys cast, hold and swipe.
     auto* keys = hud->AddComponent<engine::FocusNavigator>();
-    keys->scopes = {pause, end, lose};
+    keys->scopes = {pause, end, lose, journal->gameObject()};
     // And the windows that cover the game for a while: an advert, the rate-us request, the tutorial.
     keys->scopePaths = {"HouseAdCanvas", "AdCanvas", "RateUsDialog", "HUD/TutorialPanel"};
 }
@@ -441,6 +453,11 @@ GameHud::Parts GameHud::Build(GameController* game, const std::string& locationN
 
     parts.timer = Timer::Build(hud);
     parts.fishInfo = FishInfoController::Build(hud);
+    // In free fishing the catch card opens the journal (the fishing controller says which game
+    // this is when it starts).
+    parts.fishInfo->journalButton->onClick.AddListener([m = engine::Ref<GameMenuController>(menu)] {
+        if (m) m->ShowJournal(true);
+    });
     // The message window, for the rare-fish news.
     parts.poppupController = hud->AddComponent<PoppupController>();
     parts.poppupController->poppup = Poppup::Build(hud);
@@ -477,6 +494,6 @@ GameHud::Parts GameHud::Build(GameController* game, const std::string& locationN
 
 void GameHud::RaiseWindows(GameObject* hud) {
     for (const char* window :
-         {"PauseMenu", "Settings", "EndGameMenu", "LoseContinueMenu", "TutorialPanel", "RateUsDialog"})
+         {"PauseMenu", "Settings", "EndGameMenu", "LoseContinueMenu", "FishJournal", "TutorialPanel", "RateUsDialog"})
         if (engine::Transform* t = hud->transform()->Find(window)) t->SetAsLastSibling();
 }

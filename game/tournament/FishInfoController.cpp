@@ -60,7 +60,7 @@ FishInfoController* FishInfoController::Build(engine::GameObject* parent) {
     // Right of the message window, clear of the fishing button below, in the gauge's place (the
     // gauge is gone once a fish is landed).
     engine::Image* card =
-        UiKit::Panel("FishInfo", parent, P::At({1.f, 0.5f}, {-300.f, 90.f}, {480.f, 470.f}), UiPalette::kNavy, 36);
+        UiKit::Panel("FishInfo", parent, P::At({1.f, 0.5f}, {-300.f, 115.f}, {480.f, 520.f}), UiPalette::kNavy, 36);
     card->setRaycastTarget(false);
     engine::GameObject* c = card->gameObject();
     engine::Text* caption =
@@ -73,22 +73,22 @@ FishInfoController* FishInfoController::Build(engine::GameObject* parent) {
     info->fishImage = picture->gameObject()->AddComponent<engine::Image>();
     info->fishImage->setRaycastTarget(false);
     picture->gameObject()->SetActive(false);
-    info->fishNameText = UiKit::Label("FishNameText", c, P::At({0.5f, 0.5f}, {0.f, -40.f}, {440.f, 64.f}), "", 48);
+    info->fishNameText = UiKit::Label("FishNameText", c, P::At({0.5f, 0.5f}, {0.f, -15.f}, {440.f, 64.f}), "", 48);
     // The number ends where the unit begins, a space apart.
-    info->fishWeightText = UiKit::Label("FishWeightText", c, P::At({0.5f, 0.f}, {-40.f, 120.f}, {260.f, 90.f}), "", 72,
+    info->fishWeightText = UiKit::Label("FishWeightText", c, P::At({0.5f, 0.f}, {-40.f, 170.f}, {260.f, 90.f}), "", 72,
                                         UiPalette::kOrange, engine::TextAnchor::MiddleRight);
-    UiKit::Label("Unit", c, P::At({0.5f, 0.f}, {164.f, 112.f}, {120.f, 60.f}), "lbs", 40, UiPalette::kMuted,
+    UiKit::Label("Unit", c, P::At({0.5f, 0.f}, {164.f, 162.f}, {120.f, 60.f}), "lbs", 40, UiPalette::kMuted,
                  engine::TextAnchor::MiddleLeft);
     info->expText =
-        UiKit::Label("ExpText", c, P::At({0.5f, 0.f}, {0.f, 46.f}, {440.f, 56.f}), "", 38, UiPalette::kGreen);
+        UiKit::Label("ExpText", c, P::At({0.5f, 0.f}, {0.f, 96.f}, {440.f, 56.f}), "", 38, UiPalette::kGreen);
     // A rare fish's gold badge over the card's corner.
     engine::RectTransform* badge = UiKit::Rect("RareBadge", c, {1.f, 1.f}, {-20.f, -20.f}, {150.f, 64.f});
     UiKit::Rounded(badge, UiKit::kRadiusPill, UiPalette::kGold)->setRaycastTarget(false);
     UiKit::OneLine(UiKit::FillLabel(badge->gameObject(), "Text", "RARE", 32, UiPalette::kDark));
     badge->gameObject()->SetActive(false);
     info->rareBadge = badge->gameObject();
-    // The journal's news over the other corner, in the same pill.
-    engine::RectTransform* news = UiKit::Rect("NewsTag", c, {0.f, 1.f}, {60.f, -20.f}, {260.f, 64.f});
+    // The journal's news on the card's top edge, in the same pill.
+    engine::RectTransform* news = UiKit::Rect("NewsTag", c, {0.5f, 1.f}, {0.f, 30.f}, {280.f, 60.f});
     UiKit::Rounded(news, UiKit::kRadiusPill, UiPalette::kTeal)->setRaycastTarget(false);
     info->newsText = UiKit::OneLine(UiKit::FillLabel(news->gameObject(), "Text", "", 32, UiPalette::kWhite));
     news->gameObject()->SetActive(false);
@@ -97,8 +97,8 @@ FishInfoController* FishInfoController::Build(engine::GameObject* parent) {
     info->journalButton = c->AddComponent<engine::Button>();
     info->journalButton->setTargetGraphic(card);
     info->journalButton->setInteractable(false);
-    info->journalHint = UiKit::Label("JournalHint", c, P::At({0.5f, 0.f}, {0.f, -34.f}, {480.f, 44.f}), kJournalHint,
-                                     26, UiPalette::kWhite)
+    info->journalHint = UiKit::Label("JournalHint", c, P::At({0.5f, 0.f}, {0.f, 38.f}, {440.f, 40.f}), kJournalHint, 24,
+                                     UiPalette::kMuted)
                             ->gameObject();
     info->journalHint->SetActive(false);
     c->SetActive(false);

@@ -186,6 +186,20 @@ void GameMenuController::OnPauseButtonClick() {
     if (TimeScaleController* tsc = TimeScaleController::instance) tsc->SetPause(isPause);
 }
 
+void GameMenuController::ShowJournal(bool show) {
+    if (!JournalUI || journalOpen() == show) return;
+    TimeScaleController* tsc = TimeScaleController::instance;
+    if (show && engine::Time::timeScale() > 0.f && tsc) {
+        tsc->SetPause(true);
+        journalHolds_ = true;
+    }
+    JournalUI->SetActive(show);
+    if (!show && journalHolds_) {
+        journalHolds_ = false;
+        if (tsc) tsc->SetPause(false);
+    }
+}
+
 void GameMenuController::OnApplicationPause(bool paused) {
     // A scale of 0 is someone's pause (an advert stops the game before it takes the focus); the
     // player resumes from the pause menu, at the running scale, slow motion included.
@@ -321,6 +335,11 @@ void GameMenuController::HandleKeys() {
     // Esc is the pause button; the end-of-game menus stay paused until the player leaves, and a
     // game frozen by someone else (the tutorial) is not this key's to resume.
     const bool frozenElsewhere = !isPause && engine::Time::timeScale() <= 0.f;
+    // Over everything else, the journal is what Esc closes; the rod waits while it is open.
+    if (journalOpen()) {
+        if (Input::GetKeyDown(KeyCode::Escape)) ShowJournal(false);
+        return;
+    }
     if (Input::GetKeyDown(KeyCode::Escape) && !endMenuUp && !frozenElsewhere) OnPauseButtonClick();
 
     GameController* gc = GameController::insctance;

@@ -76,6 +76,9 @@ public:
     engine::Ref<Swipes> swipes;
     engine::Ref<engine::Image> tensionFillZoneImage;
     engine::Ref<engine::GameObject> LoseContinueMenuGO;
+    // The fish journal's window, opened from the catch card in free fishing and from the
+    // end-of-game menu.
+    engine::Ref<engine::GameObject> JournalUI;
     // Side of the current side prompt: -1 left, +1 right; kept during an up prompt.
     int swipeTurn = 0;
 
@@ -107,6 +110,11 @@ public:
     // The answer to the prompt on show; nothing when none is on show.
     void StopShowSwipe(bool isRightSwipe);
 
+    // Opens or closes the journal. Over a running game (free fishing) it holds the game while it
+    // is open; over the end-of-game menu the game is held already.
+    void ShowJournal(bool show);
+    bool journalOpen() const { return JournalUI && JournalUI->activeSelf(); }
+
     void ShowEndGameMenu();
     void SetActiveNextLevelButton(bool value);
     void LoseContinueMenuShow();
@@ -130,6 +138,7 @@ public:
 private:
     std::string noFishNote_;
     bool isPause = false;
+    bool journalHolds_ = false;  // the journal stopped the game and restarts it on closing
     engine::Ref<PlayerData> Data;
 
     engine::Vector3 rotatorAngles{0.f};

@@ -8,13 +8,17 @@
 #include "engine/ui/Slider.h"
 #include "engine/ui/Text.h"
 #include "game/achievements/GUIAchievementsMenu.h"
+#include "game/art/MedalArt.h"
 #include "game/scenes/menu/AchievementsList.h"
 #include "game/scenes/menu/HallOfFamePages.h"
 #include "game/scenes/menu/MenuBuild.h"
+#include "game/ui/ChangeVision.h"
+#include "game/ui/FishJournalMenu.h"
 #include "game/ui/HallOfFameMenu.h"
 #include "game/ui/LocationProgress.h"
 #include "game/ui/MenuController.h"
 #include "game/ui/TextModif.h"
+#include "game/ui/TrophyRoom.h"
 #include "game/ui/UiKit.h"
 
 using namespace engine;
@@ -52,6 +56,59 @@ void BuildLocationRecords(GameObject* card, MenuBuild& build) {
     }
 }
 
+// Where the achievements list stands, and the column of big buttons left of it.
+constexpr float kListX = 190.f;
+constexpr float kTileX = -600.f;
+
+// A big button of the hall's left column: a medal over a title and a line.
+Button* HallTile(GameObject* card, const std::string& name, float y, game::art::MedalArt::Emblem emblem,
+                 const std::string& title, const std::string& line) {
+    Button* tile =
+        UiKit::CardButton(name, card, Vector2(0.5f), {kTileX, y}, {360.f, 250.f}, UiPalette::kNavySolid, "", 0);
+    GameObject* go = tile->gameObject();
+    Image* medal =
+        UiKit::Rect("Medal", go, {0.5f, 1.f}, {0.f, -70.f}, {100.f, 100.f})->gameObject()->AddComponent<Image>();
+    medal->setSprite(game::art::MedalArt::Medal(emblem, 2));
+    medal->setRaycastTarget(false);
+    UiKit::OneLine(UiKit::Label(UiKit::Rect("Title", go, {0.5f, 0.f}, {0.f, 82.f}, {330.f, 50.f}), title, 36));
+    UiKit::Label(UiKit::Rect("Line", go, {0.5f, 0.f}, {0.f, 36.f}, {330.f, 40.f}), line, 24, UiPalette::kMuted);
+    return tile;
+}
+
+// The fish journal and the trophy room, each a screen of its own opened from a tile of the hall's
+// achievements page; closing one comes back to the hall.
+void BuildJournalAndTrophies(GameObject* hall, GameObject* hallCard, ChangeVision* pages, MenuBuild& build) {
+    Button* journalTile = HallTile(hallCard, "JournalTile", 100.f, game::art::MedalArt::Emblem::Fish, "FISH JOURNAL",
+                                   "Every species landed");
+    Button* trophyTile =
+        HallTile(hallCard, "TrophyTile", -210.f, game::art::MedalArt::Emblem::Cup, "TROPHY ROOM", "The five heaviest");
+    // The list makes room for them.
+    if (Transform* list = hallCard->transform()->Find("Achievements"))
+        if (auto* rt = list->gameObject()->GetComponent<RectTransform>())
+            rt->setAnchoredPosition({kListX, rt->anchoredPosition().y});
+    // With the achievements, whose page leaves the left of the card free.
+    pages->OldObjs.emplace_back(journalTile->gameObject());
+    pages->OldObjs.emplace_back(trophyTile->gameObject());
+
+    FishJournalMenu* journal = FishJournalMenu::Build(build.canvas);
+    MenuBuild::ShowOnClick(journalTile, journal->gameObject(), true);
+    MenuBuild::ShowOnClick(journal->closeButton.get(), journal->gameObject(), false);
+
+    // The room stands over the lake: the hall and the main screen go while it is open.
+    TrophyRoom* trophies = TrophyRoom::Build(build.canvas, MenuBuild::MenuCamera());
+    const Ref<GameObject> hallRef(hall), mainRef(build.main), roomRef(trophies->gameObject());
+    trophyTile->onClick.AddListener([hallRef, mainRef, roomRef] {
+        if (hallRef) hallRef->SetActive(false);
+        if (mainRef) mainRef->SetActive(false);
+        if (roomRef) roomRef->SetActive(true);
+    });
+    trophies->backButton->onClick.AddListener([hallRef, mainRef, roomRef] {
+        if (roomRef) roomRef->SetActive(false);
+        if (mainRef) mainRef->SetActive(true);
+        if (hallRef) hallRef->SetActive(true);
+    });
+}
+
 }  // namespace
 
 void BuildHallOfFameScreen(MenuBuild& build) {
@@ -82,7 +139,8 @@ void BuildHallOfFameScreen(MenuBuild& build) {
         UiKit::Rect("Achievements", hallCard, Vector2(0.5f), {230.f, -60.f}, {1060.f, 680.f})->gameObject());
     Button* hallClose = UiKit::CardButton("Close", hallCard, {1.f, 1.f}, {-70.f, -70.f}, {100.f, 100.f},
                                           UiPalette::kRed, "X", 48, false);
-    AddHallOfFamePages(hallCard);
+    ChangeVision* pages = AddHallOfFamePages(hallCard);
+    BuildJournalAndTrophies(hall, hallCard, pages, build);
     hall->SetActive(false);
     build.menu->moneyTexts.emplace_back(hallMoneyText);
     MenuBuild::ShowOnClick(build.hallOfFameButton, hall, true);

@@ -8,6 +8,9 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Ref.h"
+#include "engine/core/Scene.h"
+#include "engine/core/SceneManager.h"
+#include "engine/render/Camera.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Text.h"
 #include "game/core/LocationsData.h"
@@ -42,6 +45,16 @@ struct MenuBuild {
     engine::GameObject* settings = nullptr;
     // Left by the daily reward: the window's main action, where the keys start while it is open.
     engine::Button* collectButton = nullptr;
+
+    // The camera of the menu being built. The loading screen that leads back from a game is still
+    // up while the menu builds, its camera among the live ones: what rides on that one would go
+    // with it.
+    static engine::Camera* MenuCamera() {
+        if (engine::Scene* menu = engine::SceneManager::targetScene())
+            for (const auto& root : menu->roots())
+                if (engine::Camera* cam = root->GetComponentInChildren<engine::Camera>(true)) return cam;
+        return nullptr;
+    }
 
     // Binds `button` to show (or hide) `screen`.
     static void ShowOnClick(engine::Button* button, engine::GameObject* screen, bool show) {

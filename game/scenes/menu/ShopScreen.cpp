@@ -52,20 +52,11 @@ Image* Coin(GameObject* parent, Vector2 anchor, Vector2 pos, float size) {
     return image;
 }
 
-// The camera of the menu being built. The loading screen that leads back from a game is still up
-// while the menu builds, its camera among the live ones: a showroom on that one would go with it.
-Camera* MenuCamera() {
-    if (Scene* menu = SceneManager::targetScene())
-        for (const auto& root : menu->roots())
-            if (Camera* cam = root->GetComponentInChildren<Camera>(true)) return cam;
-    return nullptr;
-}
-
 // The plinth with its turning top, and one holder per item of each page standing on the top;
 // every holder hidden. Built once per menu; the meshes are built once per program.
 GameObject* BuildShowroom(MenuController* menu) {
     GameObject* room = GameObject::Create("Showroom");
-    if (Camera* cam = MenuCamera()) room->transform()->SetParent(cam->transform(), false);
+    if (Camera* cam = MenuBuild::MenuCamera()) room->transform()->SetParent(cam->transform(), false);
     room->transform()->setLocalPosition(kShowroomAt);
     room->transform()->setLocalRotation(Quat::AngleAxis(-kCameraPitch, Vec3::right));
     ArtKit::MeshObject("Plinth", game::art::PlinthArt::BaseMesh(), ArtKit::VertexColorMaterial(), room);

@@ -357,8 +357,8 @@ TEST_F(GameSceneTest, ReelingInEmptyKeepsTheViewOverTheWater) {
 TEST_F(GameSceneTest, TheHudsWindowsLieOverItsOtherParts) {
     ASSERT_NE(StartAt(0), nullptr);
     engine::Transform* hud = GameController::insctance->gameMenu->transform();
-    const std::vector<std::string> windows = {"PauseMenu",        "Settings",      "EndGameMenu",
-                                              "LoseContinueMenu", "TutorialPanel", "RateUsDialog"};
+    const std::vector<std::string> windows = {"PauseMenu",   "Settings",      "EndGameMenu", "LoseContinueMenu",
+                                              "FishJournal", "TutorialPanel", "RateUsDialog"};
     std::vector<std::string> order;
     for (int i = 0; i < hud->childCount(); ++i) order.push_back(hud->GetChild(i)->gameObject()->name());
     const auto isWindow = [&](const std::string& n) {

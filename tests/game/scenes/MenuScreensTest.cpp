@@ -15,11 +15,14 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/UI.h"
+#include "game/core/FishData.h"
 #include "game/core/PlayerData.h"
 #include "game/rewards/DailyRewardScript.h"
 #include "game/scenes/SceneFixture.h"
 #include "game/shop/Shop.h"
+#include "game/ui/FishJournalMenu.h"
 #include "game/ui/MenuController.h"
+#include "game/ui/TrophyRoom.h"
 
 namespace {
 
@@ -191,6 +194,71 @@ TEST_F(MenuScreensTest, TheGearShopDescribesEachItemExplainsItsChancesAndMarksPr
     Click("Menu/Shop/Next");
     EXPECT_FALSE(Shown("Menu/Shop/Item/ShortOfMoney"));
     EXPECT_GT((button->color() * button->tint()).a, 0.9f);
+}
+
+// The hall of fame leads to the journal, a row per species with the landed ones in colour, and to
+// the trophy room, the heaviest catches on plinths over their cards; Esc comes back to the hall.
+TEST_F(MenuScreensTest, TheHallOfFameLeadsToTheJournalAndTheTrophyRoom) {
+    CloseDailyReward();
+    FishJournal& journal = PlayerData::instance->journal;
+    journal.Record(2, 3.5f, 0, true, "2027-01-03");
+    journal.Record(2, 3.9f, 0, false, "2027-01-04");
+    journal.Record(7, 10.1f, 1, false, "2027-01-05");
+    Click("Menu/Main/HallOfFame");
+    Click("Menu/HallOfFame/Card/JournalTile");
+    ASSERT_TRUE(Shown("Menu/FishJournal"));
+    const FishJournalMenu* view = Get<FishJournalMenu>("Menu/FishJournal");
+    ASSERT_TRUE(view);
+    ASSERT_EQ(view->rows.size(), 20u);
+    for (int id = 0; id < 20; ++id) {
+        SCOPED_TRACE(id);
+        EXPECT_EQ(view->showsInColour(id), id == 2 || id == 7);
+        const FishJournalMenu::Row& row = view->rows[static_cast<std::size_t>(id)];
+        EXPECT_EQ(row.name->text(), FishData::instance->Fishes[static_cast<std::size_t>(id)].name);
+        ExpectOneLine(row.name.get());
+        ExpectOneLine(row.lives.get());
+        if (!row.heaviestWhere->text().empty()) ExpectOneLine(row.heaviestWhere.get());
+        // Where it lives is what the zones file says.
+        EXPECT_EQ(row.lives->text() == FishJournalMenu::kNowhere, FishJournal::LocationsOf(id).empty());
+    }
+    const FishJournalMenu::Row& bream = view->rows[2];
+    EXPECT_EQ(bream.count->text(), "2");
+    EXPECT_EQ(bream.heaviest->text(), "3.9 lbs");
+    EXPECT_EQ(bream.heaviestWhere->text(), "Lake \u00B7 4 Jan 2027");
+    EXPECT_TRUE(bream.rareBadge->activeSelf());
+    EXPECT_FALSE(view->rows[7].rareBadge->activeSelf());
+    EXPECT_EQ(view->rows[0].heaviest->text(), FishJournalMenu::kNotLanded);
+    EXPECT_EQ(view->summaryText->text(), "2 OF 20 SPECIES LANDED");
+    Key(engine::KeyCode::Escape);
+    EXPECT_FALSE(Shown("Menu/FishJournal"));
+    ASSERT_TRUE(Shown("Menu/HallOfFame"));
+
+    Click("Menu/HallOfFame/Card/TrophyTile");
+    ASSERT_TRUE(Shown("Menu/TrophyRoom"));
+    EXPECT_FALSE(Shown("Menu/HallOfFame"));
+    EXPECT_FALSE(Shown("Menu/Main"));
+    const TrophyRoom* room = Get<TrophyRoom>("Menu/TrophyRoom");
+    ASSERT_TRUE(room && room->camera);
+    EXPECT_EQ(room->fishShown(0), 7);
+    EXPECT_EQ(room->fishShown(1), 2);
+    EXPECT_EQ(room->fishShown(2), 2);
+    EXPECT_EQ(room->fishShown(3), -1);
+    EXPECT_EQ(room->places[0].weight->text(), "10.1 lbs");
+    EXPECT_EQ(room->places[3].species->text(), TrophyRoom::kEmpty);
+    // Each plinth stands in the picture, over its own card and in the cards' order.
+    float lastX = -1.f;
+    for (const TrophyRoom::Place& p : room->places) {
+        const engine::Vector3 at = room->camera->WorldToViewportPoint(p.plinth->transform()->position());
+        const engine::Rect card = p.species->transform()->parent()->GetComponent<engine::RectTransform>()->screenRect();
+        EXPECT_GT(at.x, lastX);
+        lastX = at.x;
+        EXPECT_NEAR(at.x * 1280.f, card.center().x, 40.f);
+        EXPECT_GT(at.y * 720.f, card.yMax()) << "a plinth's foot behind its card";
+        EXPECT_LT(at.y, 0.8f);
+    }
+    Key(engine::KeyCode::Escape);
+    EXPECT_FALSE(Shown("Menu/TrophyRoom"));
+    EXPECT_TRUE(Shown("Menu/HallOfFame"));
 }
 
 }  // namespace

@@ -1,0 +1,158 @@
+#include "game/ui/FishJournalMenu.h"
+
+#include "engine/core/Engine.h"
+#include "engine/ui/Mask.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/ScrollRect.h"
+#include "game/art/FishPicture.h"
+#include "game/core/DateTime.h"
+#include "game/core/FishData.h"
+#include "game/core/FishJournal.h"
+#include "game/core/LocationsData.h"
+#include "game/core/PlayerData.h"
+#include "game/tournament/TournamentRules.h"
+#include "game/ui/UiKit.h"
+#include "game/ui/UiPalette.h"
+
+using namespace engine;
+
+namespace {
+
+constexpr float kRowHeight = 150.f;
+constexpr float kRowGap = 12.f;
+constexpr int kPictureWidth = 240;
+constexpr int kPictureHeight = 112;
+// A species not landed yet shows its outline only, dark on the row.
+constexpr Color kSilhouette = Color::FromBytes(10, 16, 28, 235);
+
+std::string LocationName(int index) {
+    const auto& all = LocationsData::entries();
+    return index >= 0 && index < static_cast<int>(all.size()) ? all[static_cast<std::size_t>(index)].name : "";
+}
+
+std::string Joined(const std::vector<int>& locations) {
+    std::string s;
+    for (int l : locations) s += (s.empty() ? "" : " \u00B7 ") + LocationName(l);
+    return s;
+}
+
+Text* RowLabel(GameObject* row, const std::string& name, float x, float y, float width, float height, int size,
+               const Color& color) {
+    return UiKit::Label(UiKit::Rect(name, row, {0.f, 0.5f}, {x, y}, {width, height}, {0.f, 0.5f}), "", size, color,
+                        TextAnchor::MiddleLeft);
+}
+
+FishJournalMenu::Row MakeRow(GameObject* content, int id) {
+    RectTransform* rt =
+        UiKit::Rect("Fish" + std::to_string(id), content, {0.5f, 1.f},
+                    {0.f, -(kRowHeight + kRowGap) * static_cast<float>(id)}, {0.f, kRowHeight}, {0.5f, 1.f});
+    rt->setAnchors({0.f, 1.f}, {1.f, 1.f});
+    rt->setSizeDelta({-16.f, kRowHeight});
+    GameObject* row = rt->gameObject();
+    UiKit::Rounded(row, UiKit::kRadiusSmall, UiPalette::kNavySolid)->setRaycastTarget(false);
+    FishJournalMenu::Row r;
+    r.picture = UiKit::Rect("Picture", row, {0.f, 0.5f}, {24.f, 0.f}, {kPictureWidth, kPictureHeight}, {0.f, 0.5f})
+                    ->gameObject()
+                    ->AddComponent<Image>();
+    r.picture->setRaycastTarget(false);
+    r.name = UiKit::OneLine(RowLabel(row, "Name", 290.f, 28.f, 440.f, 56.f, 40, UiPalette::kWhite));
+    r.lives = RowLabel(row, "Lives", 290.f, -30.f, 440.f, 44.f, 30, UiPalette::kMuted);
+    RowLabel(row, "LandedCaption", 760.f, 40.f, 160.f, 34.f, 26, UiPalette::kMuted)
+        ->setText(FishJournalMenu::kLandedCaption);
+    r.count = RowLabel(row, "Landed", 760.f, -12.f, 160.f, 64.f, 48, UiPalette::kGold);
+    RowLabel(row, "HeaviestCaption", 940.f, 40.f, 360.f, 34.f, 26, UiPalette::kMuted)
+        ->setText(FishJournalMenu::kHeaviestCaption);
+    r.heaviest = RowLabel(row, "Heaviest", 940.f, -2.f, 360.f, 50.f, 38, UiPalette::kOrange);
+    r.heaviestWhere = RowLabel(row, "Where", 940.f, -44.f, 400.f, 36.f, 28, UiPalette::kMuted);
+    RectTransform* badge = UiKit::Rect("RareBadge", row, {1.f, 0.5f}, {-30.f, 0.f}, {150.f, 60.f}, {1.f, 0.5f});
+    UiKit::Rounded(badge, UiKit::kRadiusPill, UiPalette::kGold)->setRaycastTarget(false);
+    UiKit::OneLine(UiKit::FillLabel(badge->gameObject(), "Text", FishJournalMenu::kRare, 30, UiPalette::kDark));
+    badge->gameObject()->SetActive(false);
+    r.rareBadge = badge->gameObject();
+    return r;
+}
+
+}  // namespace
+
+std::string FishJournalMenu::SummaryText(int landed, int all) {
+    return std::to_string(landed) + " OF " + std::to_string(all) + " SPECIES LANDED";
+}
+
+std::string FishJournalMenu::DateText(const std::string& day) {
+    static constexpr const char* kMonths[] = {"Jan", "Feb", "Mar", "Apr", "May", "Jun",
+                                              "Jul", "Aug", "Sep", "Oct", "Nov", "Dec"};
+    const auto d = Velk::Utils::DateTime::Parse(day + " 00:00:00");
+    if (!d) return day;
+    return std::to_string(d->day()) + " " + kMonths[d->month() - 1] + " " + std::to_string(d->year());
+}
+
+void FishJournalMenu::OnEnable() {
+    if (const PlayerData* p = PlayerData::instance.get()) Refresh(p->journal);
+}
+
+void FishJournalMenu::Refresh(const FishJournal& journal) {
+    const FishData* catalogue = FishData::instance.get();
+    for (std::size_t i = 0; i < rows.size(); ++i) {
+        const int id = static_cast<int>(i);
+        Row& r = rows[i];
+        const bool landed = journal.Landed(id);
+        const FishJournal::Entry& e = journal.entries[i];
+        if (r.picture) {
+            // The pictures are cached per species: the first opening paints them, later ones reuse.
+            if (!r.picture->sprite())
+                r.picture->setSprite(game::art::FishPicture::PictureSprite(id, kPictureWidth, kPictureHeight));
+            r.picture->setColor(landed ? Color::white() : kSilhouette);
+        }
+        if (r.name && catalogue && i < catalogue->Fishes.size()) r.name->setText(catalogue->Fishes[i].name);
+        if (r.lives) {
+            const std::string where = Joined(FishJournal::LocationsOf(id));
+            r.lives->setText(where.empty() ? kNowhere : kLivesAt + where);
+        }
+        if (r.count) {
+            r.count->setText(std::to_string(e.count));
+            r.count->setColor(landed ? UiPalette::kGold : UiPalette::kMuted);
+        }
+        if (r.heaviest) r.heaviest->setText(landed ? TournamentRules::WeightText(e.heaviest) + " lbs" : kNotLanded);
+        if (r.heaviest) r.heaviest->setColor(landed ? UiPalette::kOrange : UiPalette::kMuted);
+        if (r.heaviestWhere) {
+            std::string where = LocationName(e.heaviestLocation);
+            const std::string day = DateText(e.heaviestDate);
+            if (!day.empty()) where += (where.empty() ? "" : " \u00B7 ") + day;
+            r.heaviestWhere->setText(landed ? where : "");
+        }
+        if (r.rareBadge) r.rareBadge->SetActive(landed && e.rareLanded);
+    }
+    if (summaryText) summaryText->setText(SummaryText(journal.SpeciesLanded(), FishJournal::kSpeciesCount));
+}
+
+bool FishJournalMenu::showsInColour(int fishId) const {
+    if (fishId < 0 || fishId >= static_cast<int>(rows.size())) return false;
+    const Row& r = rows[static_cast<std::size_t>(fishId)];
+    return r.picture && r.picture->sprite() && r.picture->color() == Color::white();
+}
+
+FishJournalMenu* FishJournalMenu::Build(GameObject* parent) {
+    GameObject* screen = UiKit::FullScreen("FishJournal", parent, UiPalette::kShade);
+    GameObject* card = UiKit::Modal(screen, {1640.f, 920.f}, kTitle);
+    auto* view = screen->AddComponent<FishJournalMenu>();
+    view->summaryText = UiKit::Label(UiKit::Rect("Summary", card, {0.5f, 1.f}, {0.f, -138.f}, {1200.f, 50.f}), "", 34,
+                                     UiPalette::kMutedInk);
+    view->closeButton =
+        UiKit::CardButton("Close", card, {1.f, 1.f}, {-70.f, -70.f}, {100.f, 100.f}, UiPalette::kRed, "X", 48, false);
+
+    // The viewport clips the rows and takes the drags that scroll them.
+    RectTransform* viewport = UiKit::Rect("List", card, {0.5f, 0.f}, {0.f, 36.f}, {1560.f, 690.f}, {0.5f, 0.f});
+    Image* clip = viewport->gameObject()->AddComponent<Image>();
+    clip->setColor(Color::FromBytes(236, 241, 248));
+    viewport->gameObject()->AddComponent<Mask>();
+    auto* scroll = viewport->gameObject()->AddComponent<ScrollRect>();
+    scroll->horizontal = false;
+    RectTransform* content =
+        UiKit::Rect("Rows", viewport->gameObject(), {0.5f, 1.f}, {0.f, -8.f}, {0.f, 0.f}, {0.5f, 1.f});
+    content->setAnchors({0.f, 1.f}, {1.f, 1.f});
+    content->setSizeDelta({0.f, (kRowHeight + kRowGap) * FishJournal::kSpeciesCount + 8.f});
+    scroll->setContent(content);
+    for (int id = 0; id < FishJournal::kSpeciesCount; ++id) view->rows.push_back(MakeRow(content->gameObject(), id));
+    screen->SetActive(false);
+    return view;
+}
