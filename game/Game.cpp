@@ -60,7 +60,13 @@ void AddFlags(CLI::App& cli, GameOptions& o) {
                    "Mode to play: free or tournament (the built-in player picks it in the menu; without it the "
                    "game scene starts in it)")
         ->check(CLI::IsMember({"free", "tournament"}));
-    cli.add_option("--location", o.location, "Location to fish at: 0 is the Lake")
+    cli.add_option_function<int>(
+           "--location",
+           [&o](int l) {
+               o.location = l;
+               o.locationGiven = true;
+           },
+           "Location to fish at: 0 is the Lake (with --balance: only that location's cells)")
         ->check(FlagRules::WholeNumber(0, INT32_MAX));
     cli.add_option("--level", o.level, "Tournament mission, from 1")
         ->check(FlagRules::WholeNumber(1, LocationsData::kLevelsPerLocation));
@@ -92,8 +98,9 @@ void AddFlags(CLI::App& cli, GameOptions& o) {
         ->check(FlagRules::WholeNumber(0, 1000));
     cli.add_option("--shopping", o.shopping,
                    "What the built-in player buys in the gear shop before its first game: best (the best rod, line "
-                   "and hook it can afford, bought and chosen) or none")
-        ->check(CLI::IsMember({"best", "none"}));
+                   "and hook it can afford, bought and chosen), ladder (of each the cheapest it can afford that "
+                   "lands or holds more of the location's fish) or none")
+        ->check(CLI::IsMember({"best", "ladder", "none"}));
     cli.add_flag("--hold-fight", o.holdFight,
                  "The built-in player keeps its first fish on the line and never lands it (for pictures and "
                  "frame timings of a fight)");
@@ -118,7 +125,8 @@ void AddFlags(CLI::App& cli, GameOptions& o) {
         {flag("--direct"), flag("--location"), flag("--level"), flag("--attempts"), flag("--games"), flag("--skill"),
          flag("--report"), flag("--spins"), flag("--shopping"), flag("--hold-fight"), flag("--training")});
     FlagRules::ReadOnlyWith(cli, flag("--mode"), {flag("--location"), flag("--level")});
-    FlagRules::ReadOnlyWith(cli, flag("--balance"), {flag("--games"), flag("--report"), flag("--picture")});
+    FlagRules::ReadOnlyWith(cli, flag("--balance"),
+                            {flag("--games"), flag("--report"), flag("--picture"), flag("--location")});
     for (const char* name : {"--autoplay", "--direct", "--mode", "--location", "--level", "--attempts", "--games",
                              "--skill", "--report", "--spins", "--shopping", "--hold-fight", "--training"})
         flag(name)->group(FlagRules::kBuiltInPlayer);
@@ -138,6 +146,14 @@ int RunBalance(const GameOptions& options) {
     b.format = options.report == "json" ? "json" : "markdown";
     b.picture = options.picture;
     b.seed = options.seed;
+    if (options.locationGiven) {
+        if (options.location >= static_cast<int>(LocationsData::entries().size())) {
+            std::cerr << "tightlines: --location " << options.location << ": there are only "
+                      << LocationsData::entries().size() << " locations (0 is the Lake)\n";
+            return 2;
+        }
+        b.location = options.location;
+    }
     // The games are runs of this very program.
     std::error_code ec;
     b.program = std::filesystem::read_symlink("/proc/self/exe", ec).string();

@@ -18,7 +18,8 @@ struct GameOptions {
     // Start the game scene directly in this mode ("free" or "tournament") instead of the menu.
     std::string mode;
     int location = 0;  // 0-based
-    int level = 1;     // 1-based tournament mission
+    bool locationGiven = false;
+    int level = 1;  // 1-based tournament mission
 
     // The built-in player. It starts at the menu and picks mode, location and mission there, unless
     // `direct` starts it in the game scene.
@@ -31,7 +32,7 @@ struct GameOptions {
     bool holdFight = false;         // keep the first fish on the line for good (pictures, timings)
     int spins = 0;                  // spins of the reward wheel in the menu before the first game
     std::string training;           // "strike" or "arrows": one practice series in free fishing instead
-    std::string shopping = "best";  // "best": equip from the gear shop before the first game; "none"
+    std::string shopping = "best";  // "best" or "ladder": equip from the gear shop before the first game; "none"
 
     // The balance report instead of a game: every cell's tournaments, `games` each (40 when not
     // given), printed as `report` (markdown unless json), drawn to `picture` when given.

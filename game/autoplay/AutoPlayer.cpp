@@ -69,6 +69,8 @@ void AutoPlayer::Configure(const game::GameOptions& o) {
     level = o.level;
     holdFight = o.holdFight;
     shopping = o.shopping;
+    shopVisit_.ladder = shopping == "ladder";
+    shopVisit_.location = location;
     fromMenu = !o.direct;
     level_ = level;
     // A weak player is weak throughout: slower to answer the tension gauge, and now and then
@@ -406,7 +408,7 @@ void AutoPlayer::Menu(double now) {
         lastProgress_ = now;
     }
     // The gear shop first, before the first game.
-    if (shopping == "best" && !leaving_ && !shopVisit_.done() && log_.finished() == 0) {
+    if (shopping != "none" && !leaving_ && !shopVisit_.done() && log_.finished() == 0) {
         if (screen.empty() || now - screenSeenAt_ < 0.5) return;
         if (shopVisit_.Step([&](const std::string& path) { return TapPath(path, now); }, log_)) return;
     }

@@ -48,7 +48,8 @@ public:
     // Keeps the first fish on the line for good: the tension in the band, the prompts unanswered.
     bool holdFight = false;
     // "best": before the first game, buys and chooses the best rod, line and hook it can afford in
-    // the gear shop (ShopVisit); "none": leaves the shop alone.
+    // the gear shop (ShopVisit); "ladder": the cheapest step up of each for the location it is to
+    // fish that it can afford; "none": leaves the shop alone.
     std::string shopping = "best";
     // Starts in the menu and makes its choices there; false: the game scene was opened directly.
     bool fromMenu = true;

@@ -7,6 +7,7 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/UI.h"
+#include "game/autoplay/LadderShopping.h"
 
 namespace {
 
@@ -99,11 +100,30 @@ bool ShopVisit::Step(const Tap& tap, AttemptLog& log) {
         }
         scanned_ = true;
         const int money = Price(TextAt(kMoney));
-        for (int i = static_cast<int>(costs_.size()) - 1; i >= 0 && target_ < 0; --i) {
-            const int price = Price(costs_[static_cast<std::size_t>(i)]);
-            if (price < 0 || price <= money) target_ = i;
+        if (ladder) {
+            // From the item in use, the first step up that is owned or affordable; prices rise
+            // with the index, so it is the cheapest. None: the item in use stays.
+            int chosen = 0;
+            for (std::size_t i = 0; i < costs_.size(); ++i)
+                if (costs_[i] == "CHOOSED") chosen = static_cast<int>(i);
+            const auto kind = page_ == 0   ? LadderShopping::Kind::Rod
+                              : page_ == 1 ? LadderShopping::Kind::Line
+                                           : LadderShopping::Kind::Hook;
+            target_ = chosen;
+            for (int i = chosen + 1; i < static_cast<int>(costs_.size()); ++i) {
+                if (!LadderShopping::Better(kind, chosen, i, location, rod_)) continue;
+                const int price = Price(costs_[static_cast<std::size_t>(i)]);
+                if (price < 0 || price <= money) target_ = i;
+                break;
+            }
+            if (page_ == 0) rod_ = target_;
+        } else {
+            for (int i = static_cast<int>(costs_.size()) - 1; i >= 0 && target_ < 0; --i) {
+                const int price = Price(costs_[static_cast<std::size_t>(i)]);
+                if (price < 0 || price <= money) target_ = i;
+            }
+            if (target_ < 0) target_ = 0;
         }
-        if (target_ < 0) target_ = 0;
     }
     if (index_ > target_) {
         tap(kPrevious);

@@ -2,14 +2,11 @@
 
 #include <algorithm>
 #include <cmath>
-#include <set>
 
 #include "engine/prefs/Prefs.h"
-#include "game/core/FishData.h"
+#include "game/autoplay/LadderShopping.h"
 #include "game/core/LocationsData.h"
 #include "game/core/PlayerData.h"
-#include "game/fishing/FishZone.h"
-#include "game/fishing/FishZonesData.h"
 #include "game/tournament/TournamentRules.h"
 
 namespace {
@@ -20,46 +17,9 @@ namespace {
 constexpr int kExpPerWin = 30 + 8 * 3;
 constexpr int kExpStart = 300, kExpStep = 150, kTopLevel = 30;
 
-// The catalogue's tables, built once.
-const FishData& Catalogue() {
-    static const FishData* fd = [] {
-        auto* d = new FishData;
-        d->Initialize();
-        return d;
-    }();
-    return *fd;
-}
-
 const PlayerData& Shop() {
     static const PlayerData pd;
     return pd;
-}
-
-// The highest fish id a rod lands (its row's last non-zero entry), as the rig works it out.
-int Reach(int rod) {
-    const FishData::ChanceTable& t = Catalogue().chanceToFish;
-    int reach = -1;
-    for (int i = 0; i < t.columns(); ++i)
-        if (t(rod, i) > 0.f) reach = i;
-    return reach;
-}
-
-// The fish the location's water offers.
-std::vector<int> FishOf(int location) {
-    std::set<int> ids;
-    for (const FishZonesData::Zone& z : FishZonesData::ZonesOf(location))
-        for (int id : FishZone::GetFish(z.fish))
-            if (id >= 0) ids.insert(id);
-    return {ids.begin(), ids.end()};
-}
-
-// The chance that `row` of a hold table keeps any one of `fish` the rod reaches, summed: more of
-// it is a real upgrade.
-float Holds(const FishData::ChanceTable& t, int row, const std::vector<int>& fish, int reach) {
-    float sum = 0.f;
-    for (int id : fish)
-        if (id <= reach) sum += t(row, id);
-    return sum;
 }
 
 }  // namespace
@@ -99,56 +59,33 @@ std::vector<BalanceCell> BalanceCell::All(int locations) {
 }
 
 BalanceCell::Kit BalanceCell::LadderGear(int location, int mission) {
+    using Kind = LadderShopping::Kind;
     const std::vector<Location> ladder = LocationsData::locations();
     const PlayerData& shop = Shop();
-    const FishData& fd = Catalogue();
     Kit k;
     for (int l = 0; l <= location && l < static_cast<int>(ladder.size()); ++l) {
-        const std::vector<int> fish = FishOf(l);
+        const std::vector<int> fish = LadderShopping::FishOf(l);
         if (fish.empty()) continue;
-        const int lightest = fish.front(), heaviest = fish.back();
-        // Reaching the location: what it takes to land any of its fish at all.
-        auto need = [&k](const auto& list, int& owned, auto lands) {
-            for (int i = owned; i < static_cast<int>(list.size()); ++i)
-                if (lands(i)) {
-                    if (i != owned && list[i].cost <= k.money) {
-                        k.money -= list[i].cost;
-                        owned = i;
-                    }
-                    return;
-                }
-        };
-        need(shop.rods, k.rod, [&](int i) { return Reach(i) >= lightest; });
-        need(shop.lines, k.line, [&](int i) { return Holds(fd.chanceToFishLines, i, fish, Reach(k.rod)) > 0.f; });
-        need(shop.hooks, k.hook, [&](int i) { return Holds(fd.chanceToFishHooks, i, fish, Reach(k.rod)) > 0.f; });
-
         const int wins = l < location ? LocationsData::kLevelsPerLocation : mission - 1;
         for (int level = 0; level <= wins; ++level) {
-            // The upgrades the money covers, the cheapest first, after each win (and on arrival).
+            // The upgrades the money covers, the cheapest first, on arrival and after each win.
             for (;;) {
-                int bestCost = -1, kind = -1, item = 0;
-                auto offer = [&](int cost, int which, int index) {
-                    if (cost <= k.money && (bestCost < 0 || cost < bestCost))
-                        bestCost = cost, kind = which, item = index;
-                };
-                const int reach = Reach(k.rod);
-                if (reach < heaviest)
-                    for (int i = k.rod + 1; i < static_cast<int>(shop.rods.size()); ++i)
-                        if (Reach(i) > reach) {
-                            offer(shop.rods[i].cost, 0, i);
-                            break;
+                int bestCost = -1, item = 0;
+                int* owned = nullptr;
+                auto offer = [&](const auto& list, Kind kind, int& have) {
+                    for (int i = have + 1; i < static_cast<int>(list.size()); ++i)
+                        if (LadderShopping::Better(kind, have, i, l, k.rod)) {
+                            if (list[i].cost <= k.money && (bestCost < 0 || list[i].cost < bestCost))
+                                bestCost = list[i].cost, item = i, owned = &have;
+                            return;  // the first step up is the cheapest
                         }
-                if (k.line + 1 < static_cast<int>(shop.lines.size()) &&
-                    Holds(fd.chanceToFishLines, k.line + 1, fish, reach) >
-                        Holds(fd.chanceToFishLines, k.line, fish, reach))
-                    offer(shop.lines[k.line + 1].cost, 1, k.line + 1);
-                if (k.hook + 1 < static_cast<int>(shop.hooks.size()) &&
-                    Holds(fd.chanceToFishHooks, k.hook + 1, fish, reach) >
-                        Holds(fd.chanceToFishHooks, k.hook, fish, reach))
-                    offer(shop.hooks[k.hook + 1].cost, 2, k.hook + 1);
-                if (kind < 0) break;
+                };
+                offer(shop.rods, Kind::Rod, k.rod);
+                offer(shop.lines, Kind::Line, k.line);
+                offer(shop.hooks, Kind::Hook, k.hook);
+                if (!owned) break;
                 k.money -= bestCost;
-                (kind == 0 ? k.rod : kind == 1 ? k.line : k.hook) = item;
+                *owned = item;
             }
             if (level == wins) break;
             const int prize = TournamentRules::WinReward(ladder[l], level);

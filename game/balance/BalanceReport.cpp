@@ -28,12 +28,14 @@ namespace {
 namespace fs = std::filesystem;
 
 struct Job {
-    std::size_t cell = 0;  // kFirstGames: a new player's first tournaments
+    std::size_t cell = 0;  // kFirstGames: a new player's first tournaments; kFreshRun: a step of one
+    std::size_t run = 0;   // of runs, for kFreshRun
     std::uint64_t seed = 0;
     fs::path dir;
     pid_t pid = -1;
 };
 constexpr std::size_t kFirstGames = static_cast<std::size_t>(-1);
+constexpr std::size_t kFreshRun = static_cast<std::size_t>(-2);
 
 std::string Percent(double rate) {
     return std::to_string(static_cast<int>(std::lround(rate * 100.0))) + " %";
@@ -57,7 +59,7 @@ std::string BandText(const BalanceCell::Range& b) {
 // The arguments of one headless run of the built-in player: from the menu, in `dir`'s store, its
 // JSON report on stdout.
 std::vector<std::string> GameArgs(const std::string& program, int location, int mission, int games, float skill,
-                                  std::uint64_t seed, const fs::path& dir) {
+                                  std::uint64_t seed, const fs::path& dir, const char* shopping = "none") {
     return {program,      "--headless",
             "--no-dev",   "--autoplay",
             "--mode",     "tournament",
@@ -66,7 +68,7 @@ std::vector<std::string> GameArgs(const std::string& program, int location, int 
             "--games",    std::to_string(games),
             "--skill",    Fixed(skill, 2),
             "--seed",     std::to_string(seed),
-            "--shopping", "none",
+            "--shopping", shopping,
             "--report",   "json",
             "--data-dir", dir.string()};
 }
@@ -217,6 +219,7 @@ BalanceCell::Game BalanceReport::PlayOne(const std::string& program, const Balan
 
 int BalanceReport::Run(const Options& o) {
     std::vector<BalanceCell> cells = BalanceCell::All(static_cast<int>(LocationsData::entries().size()));
+    if (o.location >= 0) std::erase_if(cells, [&o](const BalanceCell& c) { return c.location != o.location; });
     std::error_code ec;
     const fs::path root = fs::temp_directory_path(ec) / ("tightlines-balance-" + std::to_string(getpid()));
     fs::remove_all(root, ec);
@@ -240,7 +243,21 @@ int BalanceReport::Run(const Options& o) {
         jobs.push_back(j);
         return jobs.size() - 1;
     };
-    const int firstRuns = std::max(1, o.games / 4);
+    // The runs through the whole ladder are chains of games, one after another on their store:
+    // started first, and each next game before any cell's, so that they do not trail the report.
+    std::vector<FreshRun> runs(o.location >= 0 ? 0 : static_cast<std::size_t>(std::max(1, o.games / 10)));
+    std::vector<std::size_t> urgent;
+    std::vector<std::uint64_t> steps(runs.size(), 0);
+    // A run's games take their seeds by their own count, not by when they were started.
+    auto step = [&](std::size_t r, const fs::path& dir) {
+        const std::size_t k = job(kFreshRun);
+        jobs[k].run = r;
+        jobs[k].seed = GameSeed(~o.seed, r * 4096 + steps[r]++);
+        if (!dir.empty()) jobs[k].dir = dir;
+        urgent.push_back(k);
+    };
+    for (std::size_t r = 0; r < runs.size(); ++r) step(r, {});
+    const int firstRuns = o.location >= 0 ? 0 : std::max(1, o.games / 4);
     for (int r = 0; r < firstRuns; ++r) job(kFirstGames);
     for (std::size_t i = 0; i < cells.size(); ++i) {
         std::size_t made = 0;
@@ -259,18 +276,35 @@ int BalanceReport::Run(const Options& o) {
     }
 
     FirstGames first;
-    std::vector<int> slot(jobs.size(), 0);  // each game's place in its cell
+    const std::size_t planned = jobs.size();  // later jobs are the fresh runs' next games
+    std::vector<int> slot(jobs.size(), 0);    // each game's place in its cell
     {
         std::vector<int> next(cells.size(), 0);
         for (std::size_t k = 0; k < jobs.size(); ++k)
-            if (jobs[k].cell != kFirstGames) slot[k] = next[jobs[k].cell]++;
+            if (jobs[k].cell < cells.size()) slot[k] = next[jobs[k].cell]++;
     }
+    std::vector<std::string> names;
+    for (const auto& e : LocationsData::entries()) names.push_back(e.name);
     const int width = o.jobs > 0 ? o.jobs : Cores();
     std::map<pid_t, std::size_t> running;
     std::size_t next = 0, failed = 0, cellGames = 0;
     auto finish = [&](std::size_t k, bool ran) {
-        Job& j = jobs[k];
+        const Job j = jobs[k];
         const std::string text = ran ? ReadFile(j.dir / "report.json") : std::string();
+        if (j.cell == kFreshRun) {
+            FreshRun& run = runs[j.run];
+            std::string problem = "the game could not be run";
+            const BalanceCell::Game g = ran ? GameFromReport(text, problem) : BalanceCell::Game{};
+            const bool locked = text.find("\"locked\"") != std::string::npos;
+            using Outcome = FreshRun::Outcome;
+            run.After(g.place == 1  ? Outcome::Won
+                      : g.place > 1 ? Outcome::Lost
+                      : locked      ? Outcome::Locked
+                                    : Outcome::Failed,
+                      names, problem);
+            if (!run.over()) step(j.run, j.dir);  // the same store, played on
+            return;
+        }
         if (j.cell == kFirstGames) {
             const int money = ran ? MoneyAfter(text, FirstGames::kTournaments) : -1;
             if (money < 0)
@@ -290,18 +324,29 @@ int BalanceReport::Run(const Options& o) {
         }
     };
     auto args = [&](const Job& j) {
+        if (j.cell == kFreshRun) {
+            const FreshRun& run = runs[j.run];
+            return GameArgs(o.program, run.playLocation(), run.playMission(), 1, FreshRun::kSkill, j.seed, j.dir,
+                            "ladder");
+        }
         if (j.cell == kFirstGames)
             return GameArgs(o.program, 0, 1, FirstGames::kTournaments, FirstGames::kSkill, j.seed, j.dir);
         const BalanceCell& c = cells[j.cell];
         return GameArgs(o.program, c.location, c.mission, 1, c.skill, j.seed, j.dir);
     };
-    while (next < jobs.size() || !running.empty()) {
-        while (next < jobs.size() && static_cast<int>(running.size()) < width) {
-            if (Spawn(args(jobs[next]), jobs[next]))
-                running[jobs[next].pid] = next;
+    while (next < planned || !urgent.empty() || !running.empty()) {
+        while ((next < planned || !urgent.empty()) && static_cast<int>(running.size()) < width) {
+            std::size_t k = next;
+            if (!urgent.empty()) {
+                k = urgent.front();
+                urgent.erase(urgent.begin());
+            } else if (jobs[next++].cell == kFreshRun) {
+                continue;  // a run's first game, started from `urgent`
+            }
+            if (Spawn(args(jobs[k]), jobs[k]))
+                running[jobs[k].pid] = k;
             else
-                finish(next, false);
-            ++next;
+                finish(k, false);
         }
         int status = 0;
         const pid_t pid = waitpid(-1, &status, 0);
@@ -317,7 +362,7 @@ int BalanceReport::Run(const Options& o) {
         std::cerr << "tightlines: --balance: no game could be played (" << cells.front().problem << ")\n";
         return 1;
     }
-    std::cout << (o.format == "json" ? Json(cells, first, o.games) : Markdown(cells, first, o.games));
+    std::cout << (o.format == "json" ? Json(cells, first, o.games, runs) : Markdown(cells, first, o.games, runs));
     if (!o.picture.empty()) {
         std::string error;
         if (!game::art::BalanceChart::Write(cells, o.picture, error)) {
@@ -383,7 +428,8 @@ std::string Verdict(const BalanceCell& c) {
 
 }  // namespace
 
-std::string BalanceReport::Markdown(const std::vector<BalanceCell>& cells, const FirstGames& first, int games) {
+std::string BalanceReport::Markdown(const std::vector<BalanceCell>& cells, const FirstGames& first, int games,
+                                    const std::vector<FreshRun>& runs) {
     const auto& entries = LocationsData::entries();
     const Lines lines = Work(cells);
     std::ostringstream out;
@@ -394,6 +440,7 @@ std::string BalanceReport::Markdown(const std::vector<BalanceCell>& cells, const
            "win rate's 90 % interval reaches into it. Lost: the hooked fish lost to the tension; sent back: times a "
            "hooked fish was sent back to the start of its run by a prompt answered wrongly or not at all.\n";
     for (std::size_t l = 0; l < entries.size(); ++l) {
+        if (!Find(cells, static_cast<int>(l), 1, 0.6f)) continue;  // a report of other locations
         out << "\n## " << entries[l].name << "\n\n"
             << "| mission | gear (rod, line, hook) | level | skill | win | 90 % interval | band | | mean place | fish "
                "a game | lost | sent back | stalled |\n"
@@ -421,6 +468,8 @@ std::string BalanceReport::Markdown(const std::vector<BalanceCell>& cells, const
     }
     out << "- Games beyond one win per mission to reach the next location's level:\n";
     for (std::size_t l = 0; l + 1 < entries.size(); ++l) {
+        // The experience is counted from the Lake on: without a location's cells the rest is unknown.
+        if (!Find(cells, static_cast<int>(l), 1, 0.6f)) break;
         out << "  - " << entries[l].name << " to " << entries[l + 1].name << " (level "
             << entries[l + 1].location.neededPlayerLevel << "):";
         for (int s = 0; s < 3; ++s)
@@ -454,6 +503,28 @@ std::string BalanceReport::Markdown(const std::vector<BalanceCell>& cells, const
             << first.money.size() << " runs can buy the cheapest upgrade (" << cheapest << ").\n";
     }
     if (first.failed > 0) out << "- New players' runs that did not play their tournaments: " << first.failed << ".\n";
+    if (!runs.empty()) {
+        int through = 0, fewest = 0, most = 0;
+        long sum = 0, replays = 0;
+        for (const FreshRun& r : runs) {
+            if (!r.through) continue;
+            fewest = through ? std::min(fewest, r.tournaments) : r.tournaments;
+            most = std::max(most, r.tournaments);
+            ++through, sum += r.tournaments, replays += r.replays;
+        }
+        out << "- A new player at skill " << Fixed(FreshRun::kSkill, 1)
+            << " from a fresh profile, every mission in order, shopping for the ladder before each tournament: "
+            << through << " of " << runs.size() << " runs played every location through";
+        if (through > 0)
+            out << ", in " << sum / through << " tournaments on average (" << fewest << "–" << most << "), "
+                << std::lround(static_cast<double>(replays) / through)
+                << " of them replays for the level a location asks";
+        out << ".\n";
+        for (std::size_t i = 0; i < runs.size(); ++i)
+            if (!runs[i].stalled.empty())
+                out << "  - run " << i + 1 << " stalled at " << runs[i].stalled << " (" << runs[i].tournaments
+                    << " tournaments played).\n";
+    }
     out << "- Stalled games: " << lines.stalled << ".\n";
     bool problems = false;
     for (const BalanceCell& c : cells)
@@ -466,7 +537,8 @@ std::string BalanceReport::Markdown(const std::vector<BalanceCell>& cells, const
     return out.str();
 }
 
-std::string BalanceReport::Json(const std::vector<BalanceCell>& cells, const FirstGames& first, int games) {
+std::string BalanceReport::Json(const std::vector<BalanceCell>& cells, const FirstGames& first, int games,
+                                const std::vector<FreshRun>& runs) {
     const auto& entries = LocationsData::entries();
     const Lines lines = Work(cells);
     nlohmann::ordered_json doc, list = nlohmann::ordered_json::array();
@@ -520,6 +592,16 @@ std::string BalanceReport::Json(const std::vector<BalanceCell>& cells, const Fir
     ladder["extraGames"] = extra;
     ladder["lostToTension"] = lost;
     ladder["firstGamesMoney"] = first.money;
+    nlohmann::ordered_json fresh = nlohmann::ordered_json::array();
+    for (const FreshRun& r : runs) {
+        nlohmann::ordered_json e;
+        e["through"] = r.through;
+        e["tournaments"] = r.tournaments;
+        e["replays"] = r.replays;
+        if (!r.stalled.empty()) e["stalled"] = r.stalled;
+        fresh.push_back(std::move(e));
+    }
+    ladder["freshRuns"] = fresh;
     ladder["stalled"] = lines.stalled;
     doc["ladder"] = ladder;
     return doc.dump(2) + "\n";

@@ -1,7 +1,8 @@
 // BalanceReport: `tightlines --balance`. Plays headless tournaments of the built-in player for
 // every cell (location × mission × skill × gear), each game a run of this program of its own with
 // its own seed and a store made for the cell, as many at once as the cores this process may use;
-// and a few runs of a new player's first tournaments. Then prints each cell's win rate with its
+// and a few runs of a new player's first tournaments, and of a skilled one through the whole
+// ladder from a fresh profile (FreshRun). Then prints each cell's win rate with its
 // 90 % interval and target band, mean place, fish lost and stalled games, and the ladder's lines
 // (the step between locations, the experience a location's level costs, the fight's losses, a new
 // player's first money) as markdown or JSON and, when asked, draws the cells as a heat map.
@@ -13,6 +14,7 @@
 #include <vector>
 
 #include "game/balance/BalanceCell.h"
+#include "game/balance/FreshRun.h"
 
 class BalanceReport {
 public:
@@ -23,6 +25,7 @@ public:
         std::uint64_t seed = 1;           // every game's own seed is drawn from it (GameSeed)
         int jobs = 0;                     // runs at once; 0: one per core this process may use
         std::string program;              // this program, to run the games with
+        int location = -1;                // only this location's cells (and none of the new players' runs)
     };
 
     // Plays every cell, prints the report on stdout; returns the program's exit code (0, or 1 with
@@ -37,9 +40,11 @@ public:
         int failed = 0;
     };
 
-    // The report of cells already played.
-    static std::string Markdown(const std::vector<BalanceCell>& cells, const FirstGames& first, int games);
-    static std::string Json(const std::vector<BalanceCell>& cells, const FirstGames& first, int games);
+    // The report of cells already played, and of runs through the whole ladder.
+    static std::string Markdown(const std::vector<BalanceCell>& cells, const FirstGames& first, int games,
+                                const std::vector<FreshRun>& runs = {});
+    static std::string Json(const std::vector<BalanceCell>& cells, const FirstGames& first, int games,
+                            const std::vector<FreshRun>& runs = {});
 
     // The seed of game `index` of a report run with `seed`: scrambled, so that the games of one
     // report, and those of neighbouring seeds, never replay each other's draws.

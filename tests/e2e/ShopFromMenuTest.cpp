@@ -134,6 +134,30 @@ TEST_F(ShopFromMenu, TheBuiltInPlayerBuysTheBestItCanAfford) {
     EXPECT_EQ(engine::Prefs::GetInt("hooksBought3"), 0);
 }
 
+// Shopping for the ladder, with money for everything, the built-in player buys only what lands
+// more of the Lake's fish: the first rod that reaches the pike; every line and hook holds them all.
+TEST_F(ShopFromMenu, ShoppingForTheLadderBuysTheCheapestStepUpOnly) {
+    UseStoreOnDisk();
+    engine::Prefs::SetInt("money", 9000);
+    ASSERT_TRUE(engine::Prefs::Save());
+    game::GameOptions o = Free(0);
+    o.autoplay = true;
+    o.attempts = 1;
+    o.report = "json";
+    o.shopping = "ladder";
+    Start(o, 4, false);
+    std::string report;
+    ASSERT_TRUE(RunUntil([] { return engine::FindObjectOfType<AutoPlayer>() != nullptr; }, 10));
+    AutoPlayer* p = engine::FindObjectOfType<AutoPlayer>();
+    p->output = [&report](const std::string& s) { report = s; };
+    p->quitWhenDone = false;
+    ASSERT_TRUE(RunUntil([p] { return p->done(); }, 60 * 60 * 5));
+    const json r = json::parse(report);
+    EXPECT_EQ(r["purchases"], json::parse(R"([{"kind": "rod", "item": 1, "name": "Forager MKI", "price": 600}])"));
+    EXPECT_EQ(r["attempts"][0]["gear"], json::parse(R"({"rod": 1, "line": 0, "hook": 0})"));
+    EXPECT_EQ(PlayerData::instance->spendedGoldForAchievement, 600);
+}
+
 // The card layout, chosen in the data files, from the menu: a card's one button buys its rod, a
 // second press chooses it, and the flags are the card shop's own (the profile's are left alone).
 TEST_F(ShopFromMenu, TheCardLayoutBuysAndChoosesWithTheSameButton) {
