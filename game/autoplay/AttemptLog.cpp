@@ -12,6 +12,7 @@
 #include "game/core/FishData.h"
 #include "game/core/PlayerData.h"
 #include "game/fishing/GameController.h"
+#include "game/tournament/FishInfoController.h"
 #include "game/ui/GameMenuController.h"
 
 namespace {
@@ -82,6 +83,13 @@ void AttemptLog::OnCatch() {
         if (const FishData* fd = FishData::instance.get())
             for (std::size_t i = 0; i < fd->Fishes.size(); ++i)
                 if (fd->Fishes[i].name == fish->name) current_.fishId = static_cast<int>(i);
+    }
+    // As the card reads it: the player sees the news there.
+    if (const FishInfoController* card = gc->fishInfo.get()) {
+        const std::string news = card->newsShown();
+        current_.journal = news == FishInfoController::kNewSpecies  ? "new species"
+                           : news == FishInfoController::kNewRecord ? "record"
+                                                                    : "";
     }
 }
 
@@ -181,6 +189,7 @@ std::string AttemptLog::Report(const std::string& format, const Summary& s) cons
             e["rare"] = a.rare;
             e["perfectThrow"] = a.perfectThrow;
             e["sentBack"] = a.sentBack;
+            if (!a.journal.empty()) e["journal"] = a.journal;
             e["gear"] = {{"rod", a.rod}, {"line", a.line}, {"hook", a.hook}};
             list.push_back(std::move(e));
         }
@@ -194,6 +203,15 @@ std::string AttemptLog::Report(const std::string& format, const Summary& s) cons
         totals["money"] = s.money;
         totals["rareFishHere"] = s.rareFishHere;
         doc["totals"] = totals;
+        nlohmann::ordered_json journal;
+        for (const char* kind : {"new species", "record"}) {
+            auto& found = journal[kind == std::string("record") ? "records" : "newSpecies"] =
+                nlohmann::ordered_json::array();
+            for (const Attempt& a : attempts_)
+                if (a.journal == kind)
+                    found.push_back({{"attempt", a.number}, {"fish", a.fish}, {"weight", Rounded(a.weight)}});
+        }
+        doc["journal"] = journal;
         if (!games_.empty()) {
             auto& g = doc["games"] = nlohmann::ordered_json::array();
             for (const Game& game : games_) {
@@ -239,7 +257,7 @@ std::string AttemptLog::Report(const std::string& format, const Summary& s) cons
                 << (a.rare ? ", rare" : "");
         else
             out << OutcomeText(a.outcome);
-        out << (a.perfectThrow ? "; perfect throw" : "") << "\n";
+        out << (a.perfectThrow ? "; perfect throw" : "") << (a.journal.empty() ? "" : "; " + a.journal) << "\n";
     }
     for (const Game& g : games_) {
         out << "game " << g.number << " (tournament " << g.level << "): place " << g.place << ", reward " << g.reward
@@ -250,6 +268,13 @@ std::string AttemptLog::Report(const std::string& format, const Summary& s) cons
     out << "totals: " << attempts_.size() << " attempts, " << landed << " landed (" << rare << " rare), "
         << Pounds(static_cast<float>(weight)) << " lb; player level " << s.playerLevel << " with " << s.playerExp
         << " experience, " << s.money << " money; rare fish here: " << s.rareFishHere << "\n";
+    std::string fresh, records;
+    for (const Attempt& a : attempts_) {
+        if (a.journal == "new species") fresh += (fresh.empty() ? "" : ", ") + a.fish;
+        if (a.journal == "record") records += (records.empty() ? "" : ", ") + a.fish + " " + Pounds(a.weight) + " lb";
+    }
+    out << "journal: new species " << (fresh.empty() ? "none" : fresh) << "; records "
+        << (records.empty() ? "none" : records) << "\n";
     if (s.dailyRewardDay > 0)
         out << "daily reward: day " << s.dailyRewardDay << " of the streak, " << s.dailyRewardAmount << " money\n";
     if (!s.locked.empty()) out << "not played: " << s.locked << "\n";

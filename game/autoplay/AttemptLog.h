@@ -1,6 +1,7 @@
 // AttemptLog: the built-in player's record of a game — one entry per fishing attempt (from the end
 // of aiming to the rig's reset) with its outcome, the fish, its weight and whether it was rare —
-// and the report printed at the end, as text or JSON. It listens to the fishing controller's
+// and the report printed at the end, as text or JSON, with the journal's new species and records
+// as the catch card announced them. It listens to the fishing controller's
 // events and watches the pop-ups; it takes no part in the player's decisions.
 #pragma once
 
@@ -28,6 +29,8 @@ public:
         // Times the fish was sent back to the start of its run (a prompt answered wrongly or not
         // at all).
         int sentBack = 0;
+        // What the catch card said the fish was to the journal: "new species", "record" or "".
+        std::string journal;
         // The gear the profile fished it with (catalogue indices), -1 when there was no profile.
         int rod = -1;
         int line = -1;

@@ -6,6 +6,7 @@
 #include <filesystem>
 #include <fstream>
 #include <functional>
+#include <map>
 #include <nlohmann/json.hpp>
 #include <optional>
 #include <set>
@@ -167,6 +168,37 @@ TEST_P(Autoplay, LandsTheLocationsOwnFishAndTheStoreKeepsWhatItReported) {
     EXPECT_EQ(StoredInt(storeDir, "selectLocationId"), location);
     EXPECT_EQ(StoredInt(storeDir, "selectedLevelId"), -1);
     EXPECT_EQ(StoredInt(storeDir, "selectedRodId"), 11);
+
+    // The journal: each species' first catch is a new species, a catch heavier than all before of
+    // its kind a record, as the report lists them; the store counts them all and keeps the heaviest.
+    std::map<int, double> heaviest;
+    std::map<int, int> count;
+    std::vector<int> fresh, records;
+    for (const auto& a : r["attempts"]) {
+        if (a["outcome"] != "landed") continue;
+        const int id = a["fishId"].get<int>();
+        const double w = a["weight"].get<double>();
+        const std::string said = a.value("journal", "");
+        if (!count.count(id)) {
+            EXPECT_EQ(said, "new species") << a.dump();
+            fresh.push_back(a["attempt"].get<int>());
+        } else if (w > heaviest[id] + 0.005) {
+            EXPECT_EQ(said, "record") << a.dump();
+            records.push_back(a["attempt"].get<int>());
+        } else if (w < heaviest[id] - 0.005) {
+            EXPECT_EQ(said, "") << a.dump();
+        }
+        count[id] += 1;
+        heaviest[id] = std::max(heaviest[id], w);
+    }
+    std::vector<int> listed;
+    for (const auto& e : r["journal"]["newSpecies"]) listed.push_back(e["attempt"].get<int>());
+    EXPECT_EQ(listed, fresh);
+    for (const auto& [id, n] : count) {
+        EXPECT_EQ(StoredInt(storeDir, "journal" + std::to_string(id) + "count"), n) << id;
+        EXPECT_EQ(StoredInt(storeDir, "journal" + std::to_string(id) + "heaviestLocation"), location) << id;
+    }
+    EXPECT_GE(r["journal"]["records"].size(), records.size());
 }
 INSTANTIATE_TEST_SUITE_P(EveryLocation, Autoplay, ::testing::Values(0, 1, 2, 3));
 
