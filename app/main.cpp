@@ -6,6 +6,9 @@
 #include <iostream>
 #include <system_error>
 #include <thread>
+#ifdef __GLIBC__
+#include <malloc.h>
+#endif
 
 #include "Game.h"
 #include "engine/audio/AudioMixer.h"
@@ -190,7 +193,15 @@ int main(int argc, char** argv) {
         }
         std::string why;
         windowed = sdl.Open(window, &why);
-        if (prewarm.joinable()) prewarm.join();
+        if (prewarm.joinable()) {
+            prewarm.join();
+            // The helper's scratch (half-built meshes, pictures before they were cut into tiles)
+            // was freed into an arena of its own that no later allocation of this thread reuses:
+            // its empty pages go back now rather than counting for the whole run.
+#ifdef __GLIBC__
+            malloc_trim(0);
+#endif
+        }
         if (!windowed) std::cerr << "tightlines: " << why << "; running headless instead\n";
     }
     if (!windowed && (!window.screenshotPath.empty() || window.benchFrames > 0))

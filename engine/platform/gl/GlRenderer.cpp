@@ -7,6 +7,7 @@
 #include <cstring>
 #include <glm/gtc/matrix_transform.hpp>
 #include <glm/gtc/type_ptr.hpp>
+#include <limits>
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Time.h"
@@ -885,25 +886,40 @@ void GlRenderer::drawUI(int width, int height) {
         bool beyondShare;
     };
     std::vector<Pending> pending;
-    int share = atlas_.shareLeft();
-    for (const UIDrawCommand& c : dl.commands) {
-        if (!c.texture || c.indexCount < 3 || plainWhite(*c.texture)) continue;
-        const auto own = textures_.find(c.texture->id());
-        const bool uploaded = own != textures_.end() && own->second.id && own->second.version == c.texture->version();
-        for (std::uint32_t i = c.firstIndex; i + 3 <= c.firstIndex + c.indexCount; i += 3) {
-            UiAtlas::Image img;
-            if (!atlasImageOf(*c.texture, i, img) || atlas_.Find(img)) continue;
-            if (share <= 0 && uploaded) break;
-            if (std::any_of(pending.begin(), pending.end(), [&](const Pending& p) { return p.image == img; })) continue;
-            pending.push_back({c.texture, img, share <= 0});
-            --share;
+    auto collect = [&](int share) {
+        pending.clear();
+        for (const UIDrawCommand& c : dl.commands) {
+            if (!c.texture || c.indexCount < 3 || plainWhite(*c.texture)) continue;
+            const auto own = textures_.find(c.texture->id());
+            const bool uploaded =
+                own != textures_.end() && own->second.id && own->second.version == c.texture->version();
+            for (std::uint32_t i = c.firstIndex; i + 3 <= c.firstIndex + c.indexCount; i += 3) {
+                UiAtlas::Image img;
+                if (!atlasImageOf(*c.texture, i, img) || atlas_.Find(img)) continue;
+                if (share <= 0 && uploaded) break;
+                if (std::any_of(pending.begin(), pending.end(), [&](const Pending& p) { return p.image == img; }))
+                    continue;
+                pending.push_back({c.texture, img, share <= 0});
+                --share;
+            }
         }
-    }
+        // Tallest first: the atlas packs in rows as tall as their tallest image.
+        std::stable_sort(pending.begin(), pending.end(),
+                         [](const Pending& a, const Pending& b) { return a.image.height > b.image.height; });
+    };
+    collect(atlas_.shareLeft());
     // One image at a time: cutting and shrinking a large one takes a few hundred kilobytes of
-    // scratch, which several at once (on several threads) would keep in memory for good.
-    for (const Pending& p : pending) {
-        const std::vector<std::uint8_t> px = atlasPixels(*p.texture, p.image);
-        if (!px.empty()) atlas_.Add(p.image, px.data(), p.beyondShare);
+    // scratch, which several at once (on several threads) would keep in memory for good. An atlas
+    // that grew (or was emptied) on the way has lost what the frame found in it before: all the
+    // frame needs goes in again, so no image of it is drawn from elsewhere for a frame.
+    for (int round = 0; round < 8 && !pending.empty(); ++round) {
+        const long generation = atlas_.generation();
+        for (const Pending& p : pending) {
+            const std::vector<std::uint8_t> px = atlasPixels(*p.texture, p.image);
+            if (!px.empty()) atlas_.Add(p.image, px.data(), p.beyondShare || round > 0);
+        }
+        if (atlas_.generation() == generation) break;
+        collect(std::numeric_limits<int>::max());
     }
     // Then the triangles, with their texture coordinates moved into the atlas, in runs of one
     // texture and one clip rectangle. What the atlas does not hold goes up as a texture of its

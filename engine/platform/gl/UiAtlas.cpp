@@ -10,20 +10,20 @@ namespace {
 // A frame adds at most this many images: each costs a resample and an upload, and a new screen
 // full of sprites is better spread over a few frames (drawn from their own textures meanwhile).
 constexpr int kAddsPerFrame = 32;
-// A full atlas is emptied at most this often; in between, what does not fit is drawn from its
-// own texture, so a screen needing more than fits does not refill the atlas every frame.
+// An atlas at its largest is emptied at most this often; in between, what does not fit is drawn
+// from its own texture, so a screen needing more than fits does not refill the atlas every frame.
 constexpr long kFramesBetweenClears = 120;
 constexpr int kWhite = 4;
 }  // namespace
 
 std::optional<UiAtlas::ShelfPacker::Spot> UiAtlas::ShelfPacker::Place(int w, int h) {
-    if (w <= 0 || h <= 0 || w > size_ || h > size_) return std::nullopt;
-    if (x_ + w > size_) {
+    if (w <= 0 || h <= 0 || w > width_ || h > height_) return std::nullopt;
+    if (x_ + w > width_) {
         y_ += row_;
         x_ = 0;
         row_ = 0;
     }
-    if (y_ + h > size_) return std::nullopt;
+    if (y_ + h > height_) return std::nullopt;
     const Spot s{x_, y_};
     x_ += w;
     row_ = std::max(row_, h);
@@ -97,9 +97,11 @@ std::vector<std::uint8_t> UiAtlas::Bordered(const std::uint8_t* rgba, int w, int
 }
 
 void UiAtlas::Init() {
+    width_ = height_ = kFirstSize;
+    packer_.Reset(width_, height_);
     glGenTextures(1, &id_);
     glBindTexture(GL_TEXTURE_2D, id_);
-    glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, kSize, kSize, 0, GL_RGBA, GL_UNSIGNED_BYTE, nullptr);
+    glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, width_, height_, 0, GL_RGBA, GL_UNSIGNED_BYTE, nullptr);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
@@ -113,17 +115,30 @@ void UiAtlas::Shutdown() {
     entries_.clear();
 }
 
+void UiAtlas::grow() {
+    if (width_ == height_)
+        width_ *= 2;
+    else
+        height_ *= 2;
+    packer_.Reset(width_, height_);
+    glBindTexture(GL_TEXTURE_2D, id_);
+    glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, width_, height_, 0, GL_RGBA, GL_UNSIGNED_BYTE, nullptr);
+    clear();
+}
+
 void UiAtlas::clear() {
     entries_.clear();
     packer_.Clear();
     clearedAt_ = frame_;
+    ++generation_;
     // The white block first, at the corner: its middle texel reads pure white.
     const auto spot = packer_.Place(kWhite, kWhite);
     const std::vector<std::uint8_t> white(kWhite * kWhite * 4, 255);
     glBindTexture(GL_TEXTURE_2D, id_);
     glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
     glTexSubImage2D(GL_TEXTURE_2D, 0, spot->x, spot->y, kWhite, kWhite, GL_RGBA, GL_UNSIGNED_BYTE, white.data());
-    whiteUv_ = (kWhite * 0.5f) / kSize;
+    whiteU_ = (kWhite * 0.5f) / static_cast<float>(width_);
+    whiteV_ = (kWhite * 0.5f) / static_cast<float>(height_);
 }
 
 void UiAtlas::BeginFrame() {
@@ -140,8 +155,17 @@ const UiAtlas::Region* UiAtlas::Add(const Image& image, const std::uint8_t* rgba
     if ((budget_ <= 0 && !beyondShare) || !id_) return nullptr;
     const int w = image.width, h = image.height;
     auto spot = packer_.Place(w + 2, h + 2);
-    if (!spot && frame_ - clearedAt_ >= kFramesBetweenClears) {
+    // Full: first the images earlier frames left behind make room (the renderer puts back what
+    // this frame needs); when this frame's images alone do not fit, the atlas grows. At its
+    // largest, it is emptied only now and then, and what does not fit meanwhile is drawn from its
+    // own texture.
+    auto largest = [this] { return width_ >= kLargestSize && height_ >= kLargestSize; };
+    if (!spot && clearedAt_ != frame_ && (!largest() || frame_ - clearedAt_ >= kFramesBetweenClears)) {
         clear();
+        spot = packer_.Place(w + 2, h + 2);
+    }
+    while (!spot && clearedAt_ == frame_ && !largest()) {
+        grow();
         spot = packer_.Place(w + 2, h + 2);
     }
     if (!spot) return nullptr;
@@ -150,10 +174,10 @@ const UiAtlas::Region* UiAtlas::Add(const Image& image, const std::uint8_t* rgba
     glBindTexture(GL_TEXTURE_2D, id_);
     glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
     glTexSubImage2D(GL_TEXTURE_2D, 0, spot->x, spot->y, w + 2, h + 2, GL_RGBA, GL_UNSIGNED_BYTE, framed.data());
-    const float k = 1.f / kSize;
+    const float ku = 1.f / static_cast<float>(width_), kv = 1.f / static_cast<float>(height_);
     // A new version of a texture leaves its old images behind until the atlas is next emptied.
     Region& r = entries_[image];
-    r = {(spot->x + 1) * k, (spot->y + 1) * k, (spot->x + 1 + w) * k, (spot->y + 1 + h) * k};
+    r = {(spot->x + 1) * ku, (spot->y + 1) * kv, (spot->x + 1 + w) * ku, (spot->y + 1 + h) * kv};
     return &r;
 }
 

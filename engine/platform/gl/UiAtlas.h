@@ -19,7 +19,11 @@ namespace engine {
 
 class UiAtlas {
 public:
-    static constexpr int kSize = 1024;
+    // The texture starts small and doubles, its width and its height in turn, while what the
+    // screens show at once does not fit: the menu's images take a megabyte, a fight's two, the
+    // landed fish's four, and longer glyph sets (other languages) make it only as large as they need.
+    static constexpr int kFirstSize = 256;
+    static constexpr int kLargestSize = 2048;
     // Images larger than this a side (the glyph atlas, pictures) stay textures of their own.
     static constexpr int kLargestImage = 256;
 
@@ -32,6 +36,12 @@ public:
     void Init();
     void Shutdown();
     GLuint id() const { return id_; }
+    // The texture's size now.
+    int width() const { return width_; }
+    int height() const { return height_; }
+    // Changes each time the atlas is emptied (grown, or refilled when full): regions found before
+    // are gone then.
+    long generation() const { return generation_; }
     // Called once a frame before the UI is drawn: sets how many images the frame may add.
     void BeginFrame();
 
@@ -47,29 +57,37 @@ public:
     const Region* Find(const Image& image) const;
     // Adds the image from `rgba` (width × height, rows bottom first) and returns where it went;
     // null when the atlas is full, or this frame has added its share (the caller draws from the
-    // texture itself meanwhile). A full atlas is emptied and filled anew, but not often.
+    // texture itself meanwhile). A full atlas is emptied, and the caller adds again what its frame
+    // needs (generation() tells); when that alone does not fit, the atlas grows.
     // `beyondShare`: add it even past the frame's share (an image whose texture is not on the
     // GPU either, which would otherwise go up with all its mipmaps).
     const Region* Add(const Image& image, const std::uint8_t* rgba, bool beyondShare = false);
     // How many more images this frame's share allows.
     int shareLeft() const { return budget_; }
     // The middle of the white block.
-    float whiteU() const { return whiteUv_; }
-    float whiteV() const { return whiteUv_; }
+    float whiteU() const { return whiteU_; }
+    float whiteV() const { return whiteV_; }
 
     // Rows of blocks, each row as tall as its tallest block, left to right.
     class ShelfPacker {
     public:
-        explicit ShelfPacker(int size) : size_(size) {}
+        explicit ShelfPacker(int size) : ShelfPacker(size, size) {}
+        ShelfPacker(int width, int height) : width_(width), height_(height) {}
+        // Empties it and makes it width × height.
+        void Reset(int width, int height) {
+            width_ = width;
+            height_ = height;
+            Clear();
+        }
         struct Spot {
             int x = 0, y = 0;
         };
-        // A free w × h block's corner, or none when the rest of the square cannot hold it.
+        // A free w × h block's corner, or none when the rest of the rectangle cannot hold it.
         std::optional<Spot> Place(int w, int h);
         void Clear() { x_ = y_ = row_ = 0; }
 
     private:
-        int size_;
+        int width_, height_;
         int x_ = 0, y_ = 0, row_ = 0;
     };
 
@@ -93,11 +111,14 @@ private:
         }
     };
     void clear();
+    void grow();
 
     GLuint id_ = 0;
-    ShelfPacker packer_{kSize};
+    int width_ = kFirstSize, height_ = kFirstSize;
+    long generation_ = 0;
+    ShelfPacker packer_{kFirstSize};
     std::unordered_map<Image, Region, ImageHash> entries_;
-    float whiteUv_ = 0.f;
+    float whiteU_ = 0.f, whiteV_ = 0.f;
     int budget_ = 0;
     long frame_ = 0, clearedAt_ = 0;
 };

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <utility>
 #include <vector>
 
 #include "engine/platform/gl/UiAtlas.h"
@@ -8,28 +9,31 @@ namespace engine {
 namespace {
 
 TEST(UiAtlasTest, PackedBlocksNeverOverlapAndStayInside) {
-    UiAtlas::ShelfPacker packer(80);
-    struct Block {
-        int x, y, w, h;
-    };
-    std::vector<Block> placed;
-    // Mixed sizes, so rows of different heights form and a block has to go to a new row.
-    const int sizes[][2] = {{10, 20}, {30, 5}, {20, 20}, {15, 15}, {40, 8}, {8, 30}, {25, 25}, {80, 4}};
-    for (const auto& s : sizes) {
-        const auto spot = packer.Place(s[0], s[1]);
-        ASSERT_TRUE(spot.has_value()) << s[0] << "x" << s[1];
-        placed.push_back({spot->x, spot->y, s[0], s[1]});
-    }
-    for (std::size_t i = 0; i < placed.size(); ++i) {
-        const Block& a = placed[i];
-        EXPECT_GE(a.x, 0);
-        EXPECT_GE(a.y, 0);
-        EXPECT_LE(a.x + a.w, 80);
-        EXPECT_LE(a.y + a.h, 80);
-        for (std::size_t j = i + 1; j < placed.size(); ++j) {
-            const Block& b = placed[j];
-            const bool apart = a.x + a.w <= b.x || b.x + b.w <= a.x || a.y + a.h <= b.y || b.y + b.h <= a.y;
-            EXPECT_TRUE(apart) << "block " << i << " overlaps block " << j;
+    // Square, and wider than tall as the atlas is between its doublings.
+    for (const auto& [width, height] : {std::pair{80, 80}, std::pair{160, 56}}) {
+        UiAtlas::ShelfPacker packer(width, height);
+        struct Block {
+            int x, y, w, h;
+        };
+        std::vector<Block> placed;
+        // Mixed sizes, so rows of different heights form and a block has to go to a new row.
+        const int sizes[][2] = {{10, 20}, {30, 5}, {20, 20}, {15, 15}, {40, 8}, {8, 30}, {25, 25}, {80, 4}};
+        for (const auto& s : sizes) {
+            const auto spot = packer.Place(s[0], s[1]);
+            ASSERT_TRUE(spot.has_value()) << s[0] << "x" << s[1] << " in " << width << "x" << height;
+            placed.push_back({spot->x, spot->y, s[0], s[1]});
+        }
+        for (std::size_t i = 0; i < placed.size(); ++i) {
+            const Block& a = placed[i];
+            EXPECT_GE(a.x, 0);
+            EXPECT_GE(a.y, 0);
+            EXPECT_LE(a.x + a.w, width);
+            EXPECT_LE(a.y + a.h, height);
+            for (std::size_t j = i + 1; j < placed.size(); ++j) {
+                const Block& b = placed[j];
+                const bool apart = a.x + a.w <= b.x || b.x + b.w <= a.x || a.y + a.h <= b.y || b.y + b.h <= a.y;
+                EXPECT_TRUE(apart) << "block " << i << " overlaps block " << j << " in " << width << "x" << height;
+            }
         }
     }
 }
