@@ -101,7 +101,7 @@ int main(int argc, char** argv) {
                                "With --bench-frames: seconds of game time before the measured frames start"))
         ->check(FlagRules::Number(0, 1e6));
     // For picture tests: the frame as it looks with everything the water hides drawn too.
-    cli.add_flag("--draw-hidden", drawHidden, "Draw what the water hides as well")->group("");
+    cli.add_flag("--draw-hidden", drawHidden, "Draw what the water and the interface hide as well")->group("");
     FlagRules::ReadOnlyWith(cli, cli.get_option("--screenshot"), {cli.get_option("--screenshot-after")});
     FlagRules::ReadOnlyWith(cli, cli.get_option("--bench-frames"),
                             {cli.get_option("--bench-passes"), cli.get_option("--bench-after")});

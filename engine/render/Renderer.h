@@ -38,9 +38,10 @@ public:
     static void SetPassEnabled(RenderPass p, bool on);
     static bool passEnabled(RenderPass p) { return (passesOff_ & (1u << static_cast<unsigned>(p))) == 0; }
 
-    // Whether what the water hides is left out: the lake bed under open water, the sun's glint on
-    // water that cannot reflect the sun. On unless switched off, to compare pictures with and
-    // without the cuts; art built while it is off keeps what it hides.
+    // Whether what is hidden is left out: the lake bed under the ice, the sun's glint on water that
+    // cannot reflect the sun, and the world and lower interface layers under the interface's opaque
+    // parts. On unless switched off, to compare pictures with and without the cuts; art built while
+    // it is off keeps what it hides.
     static bool cutsHidden() { return cutsHidden_; }
     static void setCutsHidden(bool on) { cutsHidden_ = on; }
 

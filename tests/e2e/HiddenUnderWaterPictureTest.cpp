@@ -9,10 +9,10 @@
 
 #include "NeedsSetup.h"
 
-// What the water hides is not drawn: the lake bed under open water and the sun's glint where its
-// reflection cannot reach. The game's frames must look as they do with all of it drawn
-// (--draw-hidden): the same at every pixel mid-fight, and while aiming, where the camera looks down
-// at the water beside the boat, hardly changed.
+// What is hidden is not drawn: the lake bed under the ice, the sun's glint where its reflection
+// cannot reach, and what lies under the interface's opaque parts. The game's frames must look as
+// they do with all of it drawn (--draw-hidden): the same at every pixel mid-fight and in the menu,
+// and while aiming, where the camera looks down at the water beside the boat, hardly changed.
 
 namespace {
 
@@ -31,8 +31,9 @@ std::string ReadFile(const std::string& path) {
     return text;
 }
 
-// The built-in player fishing at `location`, the frame after `after` seconds of game time in fixed
-// steps, so both runs show the same moment. Sets `skip` when no virtual display can start.
+// The built-in player fishing at `location` (or, at -1, a new player's menu, the daily reward over
+// it), the frame after `after` seconds of game time in fixed steps, so both runs show the same
+// moment. Sets `skip` when no virtual display can start.
 Shot Shoot(int location, float after, const std::string& flags, std::string& skip) {
     Shot shot;
     const std::string name = "tl_hidden_" + std::to_string(location) + "_" + std::to_string(static_cast<int>(after)) +
@@ -47,9 +48,12 @@ Shot Shoot(int location, float after, const std::string& flags, std::string& ski
         }
         std::remove(png.c_str());
         const std::string cmd = "xvfb-run -a -s '-screen 0 640x360x24' '" TL_BUILD_DIR "/tightlines' --data-dir '" +
-                                dataDir + "' --width 640 --height 360 --no-dev --direct --autoplay --mode free" +
-                                " --attempts 1000 --shopping none --location " + std::to_string(location) + " " +
-                                flags + " --seed 5 --screenshot '" + png + "' --screenshot-after " +
+                                dataDir + "' --width 640 --height 360 --no-dev " +
+                                (location < 0 ? std::string("--scene Menu")
+                                              : "--direct --autoplay --mode free --attempts 1000 --shopping none "
+                                                "--location " +
+                                                    std::to_string(location)) +
+                                " " + flags + " --seed 5 --screenshot '" + png + "' --screenshot-after " +
                                 std::to_string(after) + " --frames 30000 > '" + png + ".log' 2>&1";
         const int rc = std::system(cmd.c_str());
         shot.data.reset(stbi_load(png.c_str(), &shot.w, &shot.h, nullptr, 4));
@@ -114,4 +118,13 @@ TEST(HiddenUnderWaterPicture, FramesLookAsWithEverythingDrawn) {
             EXPECT_LE(d.pixels, static_cast<int>(m.pixelShare * cut.w * cut.h));
             EXPECT_LE(d.largest, m.largest);
         }
+    SCOPED_TRACE("the menu");
+    std::string skip;
+    const Shot cut = Shoot(-1, 2.f, "--frame-time 0.0166667", skip);
+    const Shot all = Shoot(-1, 2.f, "--frame-time 0.0166667 --draw-hidden", skip);
+    if (!skip.empty()) GTEST_SKIP() << skip;
+    ASSERT_TRUE(cut.data && all.data);
+    ASSERT_EQ(cut.w * cut.h, all.w * all.h);
+    const Difference d = Compare(cut, all);
+    EXPECT_EQ(d.pixels, 0) << "largest difference " << d.largest;
 }

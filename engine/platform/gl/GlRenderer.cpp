@@ -215,20 +215,18 @@ bool GlRenderer::Init(std::string* error) {
     glEnableVertexAttribArray(2);
     glVertexAttribPointer(2, 2, GL_FLOAT, GL_FALSE, sizeof(Vertex), reinterpret_cast<void*>(offsetof(Vertex, u)));
 
-    // The UI's vertices, in the draw list's own layout.
+    // The UI's vertices: the draw list's, with a depth for the marks of opaque parts.
     glGenVertexArrays(1, &uiVao_);
     glGenBuffers(1, &uiVbo_);
     glBindVertexArray(uiVao_);
     glBindBuffer(GL_ARRAY_BUFFER, uiVbo_);
     glEnableVertexAttribArray(0);
-    glVertexAttribPointer(0, 2, GL_FLOAT, GL_FALSE, sizeof(UIDrawVertex),
-                          reinterpret_cast<void*>(offsetof(UIDrawVertex, position)));
+    glVertexAttribPointer(0, 3, GL_FLOAT, GL_FALSE, sizeof(Vertex), reinterpret_cast<void*>(offsetof(Vertex, x)));
     glEnableVertexAttribArray(1);
-    glVertexAttribPointer(1, 4, GL_UNSIGNED_BYTE, GL_TRUE, sizeof(UIDrawVertex),
-                          reinterpret_cast<void*>(offsetof(UIDrawVertex, color)));
+    glVertexAttribPointer(1, 4, GL_UNSIGNED_BYTE, GL_TRUE, sizeof(Vertex),
+                          reinterpret_cast<void*>(offsetof(Vertex, r)));
     glEnableVertexAttribArray(2);
-    glVertexAttribPointer(2, 2, GL_FLOAT, GL_FALSE, sizeof(UIDrawVertex),
-                          reinterpret_cast<void*>(offsetof(UIDrawVertex, uv)));
+    glVertexAttribPointer(2, 2, GL_FLOAT, GL_FALSE, sizeof(Vertex), reinterpret_cast<void*>(offsetof(Vertex, u)));
     glBindVertexArray(0);
 
     const std::uint8_t white[4] = {255, 255, 255, 255};
@@ -272,6 +270,11 @@ bool GlRenderer::Init(std::string* error) {
     glGetFramebufferAttachmentParameteriv(GL_FRAMEBUFFER, GL_STENCIL, GL_FRAMEBUFFER_ATTACHMENT_STENCIL_SIZE, &stencil);
     if (glGetError() != GL_NO_ERROR) stencil = 0;
     hasStencil_ = stencil > 0;
+    // Two steps of the depth buffer between the interface's triangles (none without one).
+    GLint depthBits = 0;
+    glGetFramebufferAttachmentParameteriv(GL_FRAMEBUFFER, GL_DEPTH, GL_FRAMEBUFFER_ATTACHMENT_DEPTH_SIZE, &depthBits);
+    if (glGetError() != GL_NO_ERROR) depthBits = 0;
+    uiDepthStep_ = depthBits >= 16 ? 2.f / static_cast<float>(1u << std::min(depthBits, 24)) : 0.f;
     return true;
 }
 
@@ -833,7 +836,9 @@ int shrunkSide(int texels, float perPixel) {
 
 }  // namespace
 
-void GlRenderer::drawUI(int width, int height) {
+void GlRenderer::prepareUI(int width, int height) {
+    uiReady_ = false;
+    uiOccludes_ = false;
     if (!Renderer::passEnabled(RenderPass::UI)) return;
     const UIDrawList& dl = UI::drawList();
     if (dl.commands.empty() || dl.vertices.empty()) return;
@@ -927,6 +932,8 @@ void GlRenderer::drawUI(int width, int height) {
     // make the driver finish those draws first.
     uiVerts_.clear();
     uiRuns_.clear();
+    uiOccluders_.clear();
+    float occludedArea = 0.f;
     for (const UIDrawCommand& c : dl.commands) {
         const Texture* t = c.texture;
         const bool white = !t || plainWhite(*t);
@@ -943,43 +950,107 @@ void GlRenderer::drawUI(int width, int height) {
             if (uiRuns_.empty() || uiRuns_.back().texture != tex || uiRuns_.back().clip != c.clip ||
                 (c.clip && uiRuns_.back().clipRect != c.clipRect))
                 uiRuns_.push_back({tex, c.clip, c.clipRect, static_cast<GLint>(uiVerts_.size()), 0});
+            // Opaque colour over opaque texels hides whatever was drawn there before, the world
+            // included (clipped triangles are left out: their scissor would have to come along).
+            bool opaque = !c.clip && (white || region);
+            float s0 = 1.f, s1 = 0.f, t0 = 1.f, t1 = 0.f;
             for (std::uint32_t k = 0; k < 3; ++k) {
-                UIDrawVertex v = dl.vertices[dl.indices[i + k]];
+                const UIDrawVertex& in = dl.vertices[dl.indices[i + k]];
+                Vector2 uv = in.uv;
                 if (white) {
-                    v.uv = {atlas_.whiteU(), atlas_.whiteV()};
+                    uv = {atlas_.whiteU(), atlas_.whiteV()};
                 } else if (region) {
                     // Where the point falls in the image, clamped as the texture's own edges clamp.
-                    const float tx = (v.uv.x * static_cast<float>(t->width()) - static_cast<float>(img.x0)) /
-                                     static_cast<float>(img.x1 - img.x0);
-                    const float ty = (v.uv.y * static_cast<float>(t->height()) - static_cast<float>(img.y0)) /
-                                     static_cast<float>(img.y1 - img.y0);
-                    v.uv = {region->u0 + Mathf::Clamp01(tx) * (region->u1 - region->u0),
-                            region->v0 + Mathf::Clamp01(ty) * (region->v1 - region->v0)};
+                    const float tx =
+                        Mathf::Clamp01((in.uv.x * static_cast<float>(t->width()) - static_cast<float>(img.x0)) /
+                                       static_cast<float>(img.x1 - img.x0));
+                    const float ty =
+                        Mathf::Clamp01((in.uv.y * static_cast<float>(t->height()) - static_cast<float>(img.y0)) /
+                                       static_cast<float>(img.y1 - img.y0));
+                    s0 = std::min(s0, tx), s1 = std::max(s1, tx), t0 = std::min(t0, ty), t1 = std::max(t1, ty);
+                    uv = {region->u0 + tx * (region->u1 - region->u0), region->v0 + ty * (region->v1 - region->v0)};
                 }
-                uiVerts_.push_back(v);
+                opaque = opaque && in.color.a == 255;
+                uiVerts_.push_back(
+                    {in.position.x, in.position.y, 0.f, in.color.r, in.color.g, in.color.b, in.color.a, uv.x, uv.y});
+            }
+            if (opaque && region) opaque = region->OpaqueOver(s0, s1, t0, t1);
+            if (opaque) {
+                const Vertex* v = &uiVerts_[uiVerts_.size() - 3];
+                occludedArea +=
+                    std::abs((v[1].x - v[0].x) * (v[2].y - v[0].y) - (v[2].x - v[0].x) * (v[1].y - v[0].y)) * 0.5f;
+                uiOccluders_.push_back(static_cast<std::uint32_t>(uiVerts_.size() / 3 - 1));
             }
             uiRuns_.back().count += 3;
         }
     }
     if (uiVerts_.empty()) return;
+    uiReady_ = true;
+
+    // Where the interface is opaque, the world and the interface's own lower layers (a button's
+    // shadow under its body) are hidden: those pixels are marked in the depth buffer first, in
+    // front of anything the world draws, each triangle a step nearer than the one before it, so
+    // the world and every earlier triangle fail the depth test there while the triangle that marked
+    // a pixel, and what comes after it, pass. Only worth the marking pass when they cover a fair
+    // share of the screen.
+    const std::size_t triangles = uiVerts_.size() / 3;
+    const std::size_t drawn = uiVerts_.size();
+    uiOccludes_ = Renderer::cutsHidden() && uiDepthStep_ > 0.f && triangles <= kMostOccludingTriangles &&
+                  occludedArea >= kLeastOccludedShare * static_cast<float>(width) * static_cast<float>(height);
+    if (uiOccludes_) {
+        for (std::size_t tri = 0; tri < triangles; ++tri) {
+            // Window depth (triangles - tri) steps: through the ortho projection z = 1 - 2 × depth.
+            const float z = 1.f - 2.f * uiDepthStep_ * static_cast<float>(triangles - tri);
+            for (std::size_t k = 0; k < 3; ++k) uiVerts_[tri * 3 + k].z = z;
+        }
+        for (const std::uint32_t tri : uiOccluders_)
+            for (std::size_t k = 0; k < 3; ++k) uiVerts_.push_back(uiVerts_[tri * 3 + k]);
+    }
 
     const Matrix4 ortho = glm::ortho(0.f, static_cast<float>(width), 0.f, static_cast<float>(height), -1.f, 1.f);
-    glDisable(GL_DEPTH_TEST);
-    glDisable(GL_CULL_FACE);
-    glEnable(GL_BLEND);
-    glBlendFuncSeparate(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA, GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
     glUseProgram(ui_.id);
     glUniformMatrix4fv(ui_["uViewProj"], 1, GL_FALSE, glm::value_ptr(ortho));
-    glActiveTexture(GL_TEXTURE0);
     glBindVertexArray(uiVao_);
     // The buffer grows to the largest frame seen and is then only overwritten.
     glBindBuffer(GL_ARRAY_BUFFER, uiVbo_);
-    const std::size_t vbytes = uiVerts_.size() * sizeof(UIDrawVertex);
+    const std::size_t vbytes = uiVerts_.size() * sizeof(Vertex);
     if (vbytes > uiVboCapacity_) {
         uiVboCapacity_ = std::max(vbytes, uiVboCapacity_ * 2);
         glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(uiVboCapacity_), nullptr, GL_STREAM_DRAW);
     }
     glBufferSubData(GL_ARRAY_BUFFER, 0, static_cast<GLsizeiptr>(vbytes), uiVerts_.data());
+    if (uiOccludes_) {
+        glActiveTexture(GL_TEXTURE0);
+        glBindTexture(GL_TEXTURE_2D, atlas_.id());
+        glDisable(GL_BLEND);
+        glDisable(GL_CULL_FACE);
+        glEnable(GL_DEPTH_TEST);
+        glDepthFunc(GL_LEQUAL);
+        glDepthMask(GL_TRUE);
+        glColorMask(GL_FALSE, GL_FALSE, GL_FALSE, GL_FALSE);
+        glDrawArrays(GL_TRIANGLES, static_cast<GLint>(drawn), static_cast<GLsizei>(uiVerts_.size() - drawn));
+        count(RenderPass::UI, static_cast<long>(uiOccluders_.size()));
+        glColorMask(GL_TRUE, GL_TRUE, GL_TRUE, GL_TRUE);
+    }
+    glBindVertexArray(0);
+}
+
+void GlRenderer::drawUI() {
+    if (!uiReady_) return;
+    if (uiOccludes_) {
+        // Tested against the marks of later opaque triangles; the world's depths all lie behind.
+        glEnable(GL_DEPTH_TEST);
+        glDepthFunc(GL_LEQUAL);
+        glDepthMask(GL_FALSE);
+    } else {
+        glDisable(GL_DEPTH_TEST);
+    }
+    glDisable(GL_CULL_FACE);
+    glEnable(GL_BLEND);
+    glBlendFuncSeparate(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA, GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
+    glUseProgram(ui_.id);
+    glActiveTexture(GL_TEXTURE0);
+    glBindVertexArray(uiVao_);
     GLuint bound = 0;
     bool scissor = false;
     for (const UiRun& r : uiRuns_) {
@@ -1000,6 +1071,7 @@ void GlRenderer::drawUI(int width, int height) {
     }
     if (scissor) glDisable(GL_SCISSOR_TEST);
     glBindVertexArray(0);
+    glDepthMask(GL_TRUE);
     glEnable(GL_CULL_FACE);
 }
 
@@ -1238,6 +1310,8 @@ void GlRenderer::RenderFrame(int width, int height) {
     glStencilMask(0xFF);
     glClearStencil(0);
     glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT | (hasStencil_ ? GL_STENCIL_BUFFER_BIT : 0));
+    // Before the world: the interface marks where it is opaque, so nothing is drawn there twice.
+    prepareUI(width, height);
     glEnable(GL_CULL_FACE);
     glCullFace(GL_BACK);
     // Clockwise front faces: the left-handed world keeps its winding through the projection.
@@ -1254,7 +1328,7 @@ void GlRenderer::RenderFrame(int width, int height) {
         drawLabels(viewProj, pos, t->right(), t->up());
     }
     drawOverlay(width, height);
-    drawUI(width, height);
+    drawUI();
     drawStats(width, height);
     if (frame_ % 120 == 0) evictUnused();
 }

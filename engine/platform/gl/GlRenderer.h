@@ -105,7 +105,10 @@ private:
     void drawLinesParticlesAndLabels(const Matrix4& viewProj, const Vector3& camPos, const Vector3& camRight,
                                      const Vector3& camUp, const Vector3& camForward);
     void drawLabels(const Matrix4& viewProj, const Vector3& camPos, const Vector3& camRight, const Vector3& camUp);
-    void drawUI(int width, int height);
+    // The UI's triangles, moved into the atlas, go up; where the UI is opaque over enough of the
+    // screen, its opaque parts are marked in the depth buffer (before the world is drawn).
+    void prepareUI(int width, int height);
+    void drawUI();
     GLuint texture(const Texture& t);
     // The part of `t` that `image` names into the UI atlas.
     // The image's texels as RGBA at the size the atlas keeps it (empty when the texture is short of
@@ -134,8 +137,16 @@ private:
         Rect clipRect;
         GLint first, count;
     };
-    std::vector<UIDrawVertex> uiVerts_;
+    std::vector<Vertex> uiVerts_;
     std::vector<UiRun> uiRuns_;
+    std::vector<std::uint32_t> uiOccluders_;  // the opaque triangles, by their place in uiVerts_
+    bool uiReady_ = false, uiOccludes_ = false;
+    // The depth between two of the interface's triangles; 0 without a depth buffer to mark.
+    float uiDepthStep_ = 0.f;
+    // Marking pays when the opaque parts cover at least this share of the screen; past this many
+    // triangles the marks would reach too far into the world's depths.
+    static constexpr float kLeastOccludedShare = 0.01f;
+    static constexpr std::size_t kMostOccludingTriangles = 16384;
     std::unordered_map<std::uint64_t, GpuMesh> meshes_;
     std::unordered_map<std::uint64_t, Facets> facets_;
     std::unordered_map<std::uint64_t, GpuTexture> textures_;

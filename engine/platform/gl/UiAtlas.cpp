@@ -1,6 +1,7 @@
 #include "engine/platform/gl/UiAtlas.h"
 
 #include <algorithm>
+#include <cmath>
 #include <cstring>
 #include <utility>
 
@@ -96,6 +97,45 @@ std::vector<std::uint8_t> UiAtlas::Bordered(const std::uint8_t* rgba, int w, int
     return out;
 }
 
+std::vector<std::pair<std::int16_t, std::int16_t>> UiAtlas::OpaqueRuns(const std::uint8_t* rgba, int w, int h) {
+    std::vector<std::pair<std::int16_t, std::int16_t>> runs(static_cast<std::size_t>(h), {1, 0});
+    for (int y = 0; y < h; ++y) {
+        const std::uint8_t* row = rgba + static_cast<std::size_t>(y) * w * 4;
+        int best = 0;
+        for (int x = 0; x < w;) {
+            if (row[x * 4 + 3] != 255) {
+                ++x;
+                continue;
+            }
+            const int from = x;
+            while (x < w && row[x * 4 + 3] == 255) ++x;
+            if (x - from > best) {
+                best = x - from;
+                runs[static_cast<std::size_t>(y)] = {static_cast<std::int16_t>(from), static_cast<std::int16_t>(x - 1)};
+            }
+        }
+    }
+    return runs;
+}
+
+bool UiAtlas::Region::OpaqueOver(float s0, float s1, float t0, float t1) const {
+    if (width <= 0 || height <= 0 || opaqueRuns.size() != static_cast<std::size_t>(height)) return false;
+    // A bilinear read at s takes the texels either side of s - 1/2 (in texels); the frame round the
+    // image repeats its edge, so reads past an edge see the edge's own texels.
+    auto span = [](float a, float b, int n, int& lo, int& hi) {
+        lo = std::clamp(static_cast<int>(std::floor(a * static_cast<float>(n) - 0.5f)), 0, n - 1);
+        hi = std::clamp(static_cast<int>(std::floor(b * static_cast<float>(n) - 0.5f)) + 1, 0, n - 1);
+    };
+    int x0, x1, y0, y1;
+    span(s0, s1, width, x0, x1);
+    span(t0, t1, height, y0, y1);
+    for (int y = y0; y <= y1; ++y) {
+        const auto& run = opaqueRuns[static_cast<std::size_t>(y)];
+        if (run.first > x0 || run.second < x1) return false;
+    }
+    return true;
+}
+
 void UiAtlas::Init() {
     width_ = height_ = kFirstSize;
     packer_.Reset(width_, height_);
@@ -177,7 +217,8 @@ const UiAtlas::Region* UiAtlas::Add(const Image& image, const std::uint8_t* rgba
     const float ku = 1.f / static_cast<float>(width_), kv = 1.f / static_cast<float>(height_);
     // A new version of a texture leaves its old images behind until the atlas is next emptied.
     Region& r = entries_[image];
-    r = {(spot->x + 1) * ku, (spot->y + 1) * kv, (spot->x + 1 + w) * ku, (spot->y + 1 + h) * kv};
+    r = {(spot->x + 1) * ku, (spot->y + 1) * kv, (spot->x + 1 + w) * ku, (spot->y + 1 + h) * kv, w, h, {}};
+    r.opaqueRuns = OpaqueRuns(rgba, w, h);
     return &r;
 }
 

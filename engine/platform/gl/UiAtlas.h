@@ -13,6 +13,7 @@
 #include <cstdint>
 #include <optional>
 #include <unordered_map>
+#include <utility>
 #include <vector>
 
 namespace engine {
@@ -31,6 +32,13 @@ public:
     // first texel, (u1, v1) the far corner of its last, as 0 and 1 are of a texture of its own.
     struct Region {
         float u0 = 0.f, v0 = 0.f, u1 = 0.f, v1 = 0.f;
+        // The image's size, and in each of its rows the longest run of opaque texels (first and
+        // last; an empty run has first > last).
+        int width = 0, height = 0;
+        std::vector<std::pair<std::int16_t, std::int16_t>> opaqueRuns;
+        // True when bilinear reads anywhere in [s0, s1] × [t0, t1] (0 to 1 across the image) see
+        // only opaque texels, so what is drawn there with opaque colour hides what lies behind.
+        bool OpaqueOver(float s0, float s1, float t0, float t1) const;
     };
 
     void Init();
@@ -100,6 +108,8 @@ public:
     // with bilinear filtering up to its edges, the image then looks as a texture of its own that
     // clamps to its edges does.
     static std::vector<std::uint8_t> Bordered(const std::uint8_t* rgba, int w, int h);
+    // Each row's longest run of texels of full alpha in `rgba` (w × h), as Region keeps them.
+    static std::vector<std::pair<std::int16_t, std::int16_t>> OpaqueRuns(const std::uint8_t* rgba, int w, int h);
 
 private:
     struct ImageHash {
