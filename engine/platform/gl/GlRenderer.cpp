@@ -913,6 +913,9 @@ void GlRenderer::prepareUI(int width, int height) {
                          [](const Pending& a, const Pending& b) { return a.image.height > b.image.height; });
     };
     collect(atlas_.shareLeft());
+    long texels = 0;
+    for (const Pending& p : pending) texels += static_cast<long>(p.image.width + 2) * (p.image.height + 2);
+    atlas_.Reserve(texels);
     // One image at a time: cutting and shrinking a large one takes a few hundred kilobytes of
     // scratch, which several at once (on several threads) would keep in memory for good. An atlas
     // that grew (or was emptied) on the way has lost what the frame found in it before: all the

@@ -166,6 +166,12 @@ void UiAtlas::grow() {
     clear();
 }
 
+void UiAtlas::Reserve(long texels) {
+    if (!id_ || entries_.size() > 0) return;
+    while (static_cast<long>(width_) * height_ * 4 < texels * 5 && !(width_ >= kLargestSize && height_ >= kLargestSize))
+        grow();
+}
+
 void UiAtlas::clear() {
     entries_.clear();
     packer_.Clear();
