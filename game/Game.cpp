@@ -16,6 +16,7 @@
 #include "engine/prefs/Prefs.h"
 #include "engine/render/Font.h"
 #include "game/achievements/AchievementsData.h"
+#include "game/art/AmbienceSounds.h"
 #include "game/art/GameSounds.h"
 #include "game/art/LandscapeArt.h"
 #include "game/art/MenuArt.h"
@@ -244,9 +245,13 @@ void PrewarmArt(const GameOptions& options, const std::string& first) {
     AchievementsData::PrepareMedals();
     if (menu) {
         RewardWheelFace();
+        game::art::AmbienceSounds::Loop(game::art::AmbienceKind::Menu);
     } else {
         game::art::GameSounds::PrepareAll();
-        if (!options.mode.empty()) game::art::LandscapeArt::PrepareTiles(options.location);
+        if (!options.mode.empty()) {
+            game::art::LandscapeArt::PrepareTiles(options.location);
+            game::art::AmbienceSounds::Loop(game::art::AmbienceSounds::ForLocation(options.location));
+        }
     }
 }
 

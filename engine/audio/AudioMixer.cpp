@@ -23,8 +23,9 @@ std::atomic<int> rate{48000};
 int hookId = 0;
 
 // Moves a voice on by `step` clip frames per output frame for `frames` frames, adding its sound
-// to `out` when given. Returns false once a voice that does not loop has run off its end.
-bool runVoice(detail::AudioVoice& v, bool loop, double step, float gain, float* out, int frames) {
+// to `out` when given, its gain gliding from `from` to `to` over them. Returns false once a voice
+// that does not loop has run off its end.
+bool runVoice(detail::AudioVoice& v, bool loop, double step, float from, float to, float* out, int frames) {
     const AudioClip& clip = *v.clip;
     const int n = clip.samples();
     if (n == 0) return false;
@@ -46,6 +47,7 @@ bool runVoice(detail::AudioVoice& v, bool loop, double step, float gain, float* 
         const float f = static_cast<float>(v.position - i0);
         // Past the last frame a looping voice blends into its start, a single one into silence.
         const int i1 = i0 + 1 < n ? i0 + 1 : (loop ? 0 : -1);
+        const float gain = from + (to - from) * static_cast<float>(i + 1) / static_cast<float>(frames);
         for (int c = 0; c < 2; ++c) {
             const int src = ch == 2 ? c : 0;
             const float s0 = data[i0 * ch + src];
@@ -64,17 +66,19 @@ void runChannels(float* out, int frames, int outRate) {
         detail::AudioChannel& ch = *chp;
         if (ch.paused) continue;
         const float gain = ch.mute ? 0.f : ch.volume * m;
+        const float from = ch.applied < 0.f ? gain : ch.applied;
+        ch.applied = gain;
         const float pitch = ch.pitch;
         if (ch.playing && ch.main.clip) {
             const double step = pitch * ch.main.clip->frequency() / static_cast<double>(outRate);
-            if (!runVoice(ch.main, ch.loop, step, gain, out, frames)) {
+            if (!runVoice(ch.main, ch.loop, step, from, gain, out, frames)) {
                 ch.playing = false;
                 ch.main.position = 0.0;
             }
         }
         std::erase_if(ch.shots, [&](detail::AudioVoice& v) {
             const double step = pitch * v.clip->frequency() / static_cast<double>(outRate);
-            return !runVoice(v, false, step, gain * v.gain, out, frames);
+            return !runVoice(v, false, step, from * v.gain, gain * v.gain, out, frames);
         });
     }
 }

@@ -1,8 +1,9 @@
 // engine::AudioMixer: mixes every playing AudioSource, resampled for its pitch, into
-// interleaved float stereo. The platform's audio device calls Mix() from its own thread once
-// it has called AttachOutput(); without a device (headless runs) nothing is mixed and Install()'s
-// end-of-frame hook moves playback on by the frame's real time, so sounds still end on time
-// and runs stay deterministic. Sources and mixer share one lock; the game stays on the main
+// interleaved float stereo; a source's change of volume is spread over the next block mixed, so
+// fades made of one step a frame never click. The platform's audio device calls Mix() from its own
+// thread once it has called AttachOutput(); without a device (headless runs) nothing is mixed and
+// Install()'s end-of-frame hook moves playback on by the frame's real time, so sounds still end on
+// time and runs stay deterministic. Sources and mixer share one lock; the game stays on the main
 // thread.
 #pragma once
 
@@ -30,6 +31,9 @@ struct AudioChannel {
     bool mute = false;
     bool playing = false;  // the main clip
     bool paused = false;
+    // The gain the last mix ended on, below 0 until the first mix after Play: a change of volume
+    // (or of the master volume, or a mute) glides there over the next mix instead of jumping.
+    float applied = -1.f;
     AudioVoice main;
     std::vector<AudioVoice> shots;  // PlayOneShot sounds, dropped when they end
 

@@ -86,6 +86,7 @@ void AudioSource::Play() {
     channel_->main.position = 0.0;
     channel_->playing = true;
     channel_->paused = false;
+    channel_->applied = -1.f;
 }
 
 void AudioSource::Stop() {

@@ -6,6 +6,7 @@
 #include "game/core/FishData.h"
 #include "game/core/PlayerData.h"
 #include "game/scenes/GameScene.h"
+#include "game/services/AmbiencePlayer.h"
 #include "game/services/VelkAdsManager.h"
 #include "game/services/Velk_Notifications.h"
 
@@ -42,6 +43,7 @@ void Boot::CreateServices() {
     }
     if (!Velk_Notifications::instance)
         engine::GameObject::Create("Velk_Notifications")->AddComponent<Velk_Notifications>();
+    if (!AmbiencePlayer::instance) engine::GameObject::Create("Ambience")->AddComponent<AmbiencePlayer>();
 }
 
 std::string Boot::Destination(const game::GameOptions& options) {

@@ -1,9 +1,10 @@
 // Boot: the scene "boot" every run starts in, and its one component. The scene creates the
 // persistent services (the profile, the fish catalogue with its models, the ads manager, the
-// notification scheduler), so that a normal run, the built-in player and a run started in any scene
-// meet the same services; the component brings in the built-in player when asked, then opens the
-// scene the run starts in: the one asked for with --scene, else the menu, or with a mode on the
-// command line the game scene, the mode, mission and location written into the profile.
+// notification scheduler, the ambience player), so that a normal run, the built-in player and a
+// run started in any scene meet the same services; the component brings in the built-in player when
+// asked, then opens the scene the run starts in: the one asked for with --scene, else the menu, or
+// with a mode on the command line the game scene, the mode, mission and location written into the
+// profile.
 #pragma once
 
 #include <string>

@@ -51,6 +51,7 @@
 #include "game/scenes/Boot.h"
 #include "game/scenes/GameHud.h"
 #include "game/scenes/TrainingHud.h"
+#include "game/services/AmbiencePlayer.h"
 #include "game/tournament/BotController.h"
 #include "game/tournament/FishInfoController.h"
 #include "game/tournament/PlayerTableController.h"
@@ -411,6 +412,7 @@ void GameScene::Build(engine::Scene&) {
     GameObject* timeGo = GameObject::Create("TimeScale");
     TimeScaleController* time = timeGo->AddComponent<TimeScaleController>();
     BuildSoundBoard();
+    AmbiencePlayer::Play(art::AmbienceSounds::ForLocation(location));
 
     GameHud::Parts hud = GameHud::Build(gc, LocationName(location), level);
     gc->gameMenu = hud.menu;

@@ -20,6 +20,7 @@
 #include "game/scenes/menu/SettingsScreen.h"
 #include "game/scenes/menu/ShopScreen.h"
 #include "game/scenes/menu/TopBar.h"
+#include "game/services/AmbiencePlayer.h"
 #include "game/ui/LocationMenu.h"
 #include "game/ui/MenuBackKey.h"
 #include "game/ui/MenuController.h"
@@ -51,6 +52,7 @@ void BuildMenuScene(Scene&, const std::vector<LocationsData::Entry>& catalogue) 
     // The services the run started with (the boot scene's), or the same ones made here when the
     // menu is built on its own: the catalogue always with its fish models.
     Boot::CreateServices();
+    AmbiencePlayer::Play(game::art::AmbienceKind::Menu);
     BuildMenuBackdrop(catalogue);
 
     MenuBuild build(catalogue);

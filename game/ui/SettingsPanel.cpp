@@ -7,13 +7,28 @@
 #include "engine/audio/AudioMixer.h"
 #include "engine/core/Application.h"
 #include "engine/prefs/Prefs.h"
+#include "game/services/AmbiencePlayer.h"
 
 using engine::Prefs;
 
+namespace {
+// A damaged value must not leave the game deaf or deafening.
+float StoredLevel(const char* key, float fallback) {
+    const float v = Prefs::GetFloat(key, fallback);
+    return std::isfinite(v) ? std::clamp(v, 0.f, 1.f) : fallback;
+}
+
+std::string Percent(float v) {
+    return std::to_string(static_cast<int>(std::lround(v * 100.f))) + "%";
+}
+}  // namespace
+
 float SettingsPanel::StoredVolume() {
-    const float v = Prefs::GetFloat(kVolumeKey, kDefaultVolume);
-    // A damaged value must not leave the game deaf or deafening.
-    return std::isfinite(v) ? std::clamp(v, 0.f, 1.f) : kDefaultVolume;
+    return StoredLevel(kVolumeKey, kDefaultVolume);
+}
+
+float SettingsPanel::StoredAmbience() {
+    return StoredLevel(kAmbienceKey, kDefaultAmbience);
 }
 
 bool SettingsPanel::StoredMute() {
@@ -27,12 +42,20 @@ bool SettingsPanel::StoredFullscreen() {
 void SettingsPanel::ApplyStored() {
     engine::AudioMixer::setMasterVolume(StoredVolume());
     engine::AudioMixer::setMute(StoredMute());
+    AmbiencePlayer::SetVolume(StoredAmbience());
 }
 
 void SettingsPanel::SetVolume(float v) {
     v = std::isfinite(v) ? std::clamp(v, 0.f, 1.f) : kDefaultVolume;
     Prefs::SetFloat(kVolumeKey, v);
     engine::AudioMixer::setMasterVolume(v);
+    Refresh();
+}
+
+void SettingsPanel::SetAmbience(float v) {
+    v = std::isfinite(v) ? std::clamp(v, 0.f, 1.f) : kDefaultAmbience;
+    Prefs::SetFloat(kAmbienceKey, v);
+    AmbiencePlayer::SetVolume(v);
     Refresh();
 }
 
@@ -67,6 +90,10 @@ void SettingsPanel::Start() {
         volumeSlider->onValueChanged.AddListener([self](float v) {
             if (self) self->SetVolume(v);
         });
+    if (ambienceSlider)
+        ambienceSlider->onValueChanged.AddListener([self](float v) {
+            if (self) self->SetAmbience(v);
+        });
     if (muteButton) muteButton->onClick.AddListener(this, &SettingsPanel::ToggleMute);
     if (fullscreenButton) fullscreenButton->onClick.AddListener(this, &SettingsPanel::ToggleFullscreen);
     Refresh();
@@ -80,7 +107,10 @@ void SettingsPanel::OnDisable() {
 void SettingsPanel::Refresh() {
     const float v = StoredVolume();
     if (volumeSlider) volumeSlider->SetValueWithoutNotify(v);
-    if (volumeText) volumeText->setText(std::to_string(static_cast<int>(std::lround(v * 100.f))) + "%");
+    if (volumeText) volumeText->setText(Percent(v));
+    const float a = StoredAmbience();
+    if (ambienceSlider) ambienceSlider->SetValueWithoutNotify(a);
+    if (ambienceText) ambienceText->setText(Percent(a));
     const bool muted = StoredMute();
     if (muteText) muteText->setText(muted ? "SOUND OFF" : "SOUND ON");
     if (muteImage) muteImage->setColor(muted ? offColor : onColor);

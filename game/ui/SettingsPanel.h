@@ -1,5 +1,6 @@
-// SettingsPanel: the menu's settings — sound volume, mute and full screen — kept in the key-value
-// store under keys of its own and applied to the sound mixer at once. The window is the
+// SettingsPanel: the menu's settings — sound volume, the ambience's volume, mute and full screen —
+// kept in the key-value store under keys of its own and applied to the sound mixer and the ambience
+// player at once. The window is the
 // program's: it reads StoredFullscreen() when it opens, and the switch asks the engine's
 // Application::SetFullscreen to follow it while the game runs (without a window the choice is only
 // stored and applies at the next start).
@@ -17,13 +18,17 @@ class SettingsPanel : public engine::Behaviour {
 public:
     // Keys in the store; changing one resets that setting for every player.
     static constexpr const char* kVolumeKey = "settings.volume";
+    static constexpr const char* kAmbienceKey = "settings.ambience";
     static constexpr const char* kMuteKey = "settings.mute";
     static constexpr const char* kFullscreenKey = "settings.fullscreen";
     static constexpr float kDefaultVolume = 0.8f;
+    static constexpr float kDefaultAmbience = 0.7f;
 
-    engine::Ref<engine::GameObject> panelGO;   // the window the open and close buttons show and hide
-    engine::Ref<engine::Slider> volumeSlider;  // 0..1
-    engine::Ref<engine::Text> volumeText;      // the volume in percent
+    engine::Ref<engine::GameObject> panelGO;     // the window the open and close buttons show and hide
+    engine::Ref<engine::Slider> volumeSlider;    // 0..1
+    engine::Ref<engine::Text> volumeText;        // the volume in percent
+    engine::Ref<engine::Slider> ambienceSlider;  // 0..1, a share of the volume
+    engine::Ref<engine::Text> ambienceText;      // in percent
     engine::Ref<engine::Button> muteButton;
     engine::Ref<engine::Text> muteText;
     engine::Ref<engine::Image> muteImage;  // coloured on while sound plays
@@ -36,11 +41,13 @@ public:
     // The stored settings (defaults where absent), and applying the sound ones to the mixer; the
     // program calls ApplyStored once the store is open.
     static float StoredVolume();
+    static float StoredAmbience();
     static bool StoredMute();
     static bool StoredFullscreen();
     static void ApplyStored();
 
     void SetVolume(float v);
+    void SetAmbience(float v);
     void SetMute(bool m);
     void ToggleMute() { SetMute(!StoredMute()); }
     void SetFullscreen(bool f);

@@ -121,6 +121,20 @@ TEST_F(AudioTest, VolumeMasterAndMuteScaleTheMix) {
     }
 }
 
+TEST_F(AudioTest, AVolumeChangeGlidesOverTheNextBlockInsteadOfJumping) {
+    // A constant level, looped: the mix shows the gain sample by sample.
+    source->setClip(AudioClip::Create("dc", std::vector<float>(200, 0.5f), 1, kOut));
+    source->setLoop(true);
+    source->Play();
+    EXPECT_NEAR(AudioMixer::Render(100)[0], 0.5f, 1e-6f) << "a sound starts at its volume";
+    source->setVolume(0.f);
+    const auto out = AudioMixer::Render(100);
+    EXPECT_NEAR(out[0], 0.5f * 0.99f, 1e-6f);
+    for (std::size_t i = 2; i < out.size(); i += 2) EXPECT_LT(out[i], out[i - 2]);
+    EXPECT_EQ(out[198], 0.f);
+    EXPECT_EQ(AudioMixer::Render(10)[0], 0.f) << "and stays there";
+}
+
 TEST_F(AudioTest, WithoutADeviceFramesMovePlaybackOnInRealTime) {
     AudioMixer::DetachOutput();
     AudioMixer::Install();

@@ -37,6 +37,7 @@
 #include "game/fishing/WaterFlow.h"
 #include "game/scenes/GameScene.h"
 #include "game/scenes/SceneFixture.h"
+#include "game/services/AmbiencePlayer.h"
 #include "game/services/HouseAdsSdk.h"
 #include "game/tournament/FishInfoController.h"
 #include "game/tournament/Timer.h"
@@ -214,6 +215,28 @@ TEST_F(GameSceneTest, TheSoundBoardPlaysTheGameSounds) {
         EXPECT_EQ(source->clip(), GameSounds::MakeSound(kind));
         EXPECT_EQ(source->loop(), kind == SoundKind::Reel);
     }
+}
+
+// One player for the run: the menu asks it for the menu's loop, the loading screen leaves it be, a
+// game asks for the loop of its place.
+TEST_F(GameSceneTest, EachSceneAsksTheOnePlayerForItsOwnAmbience) {
+    using game::art::AmbienceKind;
+    Start({});
+    Frames(3);
+    ASSERT_EQ(engine::SceneManager::GetActiveScene()->name(), "Menu");
+    const AmbiencePlayer* player = AmbiencePlayer::instance.get();
+    ASSERT_NE(player, nullptr);
+    EXPECT_EQ(player->wanted(), AmbienceKind::Menu);
+    PlayerData::instance->selectedLevelId = -1;
+    PlayerData::instance->selectLocationId = 1;
+    PlayerData::instance->loadSceneName = GameScene::kName;
+    engine::SceneManager::LoadScene("loading");
+    Frames(1);
+    ASSERT_EQ(engine::SceneManager::GetActiveScene()->name(), "loading");
+    EXPECT_EQ(player->wanted(), AmbienceKind::Menu);
+    ASSERT_TRUE(RunUntil([] { return engine::SceneManager::GetActiveScene()->name() == GameScene::kName; }, 600));
+    EXPECT_EQ(AmbiencePlayer::instance.get(), player);
+    EXPECT_EQ(player->wanted(), AmbienceKind::Winter);
 }
 
 }  // namespace

@@ -1,0 +1,39 @@
+// game::art::AmbienceSounds: the background loop of each place and of the menu, made in code once
+// per process — the Lake (a light wind, water lapping at the boat, birds), Winter (a cold gusty
+// wind and the ice creaking, no water), the Forest (leaves in the wind, a stream, many birds), the
+// Sea (surf rolling in over a deep rumble, gulls) and the menu's quiet chord over a faint breeze.
+// Every loop is a ring: each layer is made so that its last sample runs into its first, so a loop
+// played looped has no seam to hear; birds, gulls, waves and creaks come at irregular times that
+// are the same in every run.
+#pragma once
+
+#include <memory>
+#include <vector>
+
+#include "engine/audio/AudioClip.h"
+
+namespace game::art {
+
+enum class AmbienceKind { Menu, Lake, Winter, Forest, Sea };
+
+class AmbienceSounds {
+public:
+    // Ambience has nothing above 10 kHz worth its memory: half the effects' rate keeps a 30-second
+    // stereo loop at 5 MB.
+    static constexpr int kRate = 22050;
+    static constexpr int kLoopSeconds = 30;
+    static constexpr int kKindCount = 5;
+
+    // The loop of `kind` (stereo, kRate), made on first use and shared after. Call on the main
+    // thread, or from one other thread while nothing else uses the loops (the start-up's helper).
+    static std::shared_ptr<const engine::AudioClip> Loop(AmbienceKind kind);
+    // A fresh synthesis of the same samples (what Loop caches): kLoopSeconds × kRate interleaved
+    // stereo frames. The loop's layers are made on a few threads at once.
+    static std::vector<float> BuildSamples(AmbienceKind kind);
+    static const char* Name(AmbienceKind kind);
+    // The ambience of the location at `index` in the locations' data, as its scenery is chosen:
+    // 0 Lake, 1 Winter, 2 Forest, 3 Sea; other indices reuse these four in turn.
+    static AmbienceKind ForLocation(int index);
+};
+
+}  // namespace game::art
