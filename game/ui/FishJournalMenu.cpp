@@ -87,7 +87,19 @@ std::string FishJournalMenu::DateText(const std::string& day) {
 }
 
 void FishJournalMenu::OnEnable() {
+    const std::vector<Camera*> on = Camera::allCameras();
+    for (Camera* cam : on)
+        if (cam && cam->enabled()) {
+            cam->setEnabled(false);
+            hiddenCameras_.emplace_back(cam);
+        }
     if (const PlayerData* p = PlayerData::instance.get()) Refresh(p->journal);
+}
+
+void FishJournalMenu::OnDisable() {
+    for (const Ref<Camera>& cam : hiddenCameras_)
+        if (cam) cam->setEnabled(true);
+    hiddenCameras_.clear();
 }
 
 void FishJournalMenu::Refresh(const FishJournal& journal) {
@@ -132,19 +144,22 @@ bool FishJournalMenu::showsInColour(int fishId) const {
 }
 
 FishJournalMenu* FishJournalMenu::Build(GameObject* parent) {
-    GameObject* screen = UiKit::FullScreen("FishJournal", parent, UiPalette::kShade);
-    GameObject* card = UiKit::Modal(screen, {1640.f, 920.f}, kTitle);
+    // One opaque page over the whole screen, its rows straight on it: what lies behind is not
+    // drawn while it is open, and no card or shade is blended over it.
+    GameObject* screen = UiKit::FullScreen("FishJournal", parent, UiPalette::kNavyOpaque);
+    GameObject* card = UiKit::Rect("Card", screen, Vector2(0.5f), Vector2(0.f), {1640.f, 920.f})->gameObject();
+    UiKit::Label(UiKit::Rect("Title", card, {0.5f, 1.f}, {0.f, -70.f}, {1520.f, 90.f}), kTitle, 60, UiPalette::kWhite);
     auto* view = screen->AddComponent<FishJournalMenu>();
     view->summaryText = UiKit::Label(UiKit::Rect("Summary", card, {0.5f, 1.f}, {0.f, -138.f}, {1200.f, 50.f}), "", 34,
-                                     UiPalette::kMutedInk);
+                                     UiPalette::kMuted);
     view->closeButton =
         UiKit::CardButton("Close", card, {1.f, 1.f}, {-70.f, -70.f}, {100.f, 100.f}, UiPalette::kRed, "X", 48, false);
 
     // The viewport clips the rows and takes the drags that scroll them.
-    RectTransform* viewport = UiKit::Rect("List", card, {0.5f, 0.f}, {0.f, 36.f}, {1560.f, 690.f}, {0.5f, 0.f});
-    Image* clip = viewport->gameObject()->AddComponent<Image>();
-    clip->setColor(Color::FromBytes(236, 241, 248));
-    viewport->gameObject()->AddComponent<Mask>();
+    RectTransform* viewport = UiKit::Rect("List", card, {0.5f, 0.f}, {0.f, -20.f}, {1560.f, 770.f}, {0.5f, 0.f});
+    viewport->gameObject()->AddComponent<Image>();
+    // Its shape clips the rows; the page shows through it.
+    viewport->gameObject()->AddComponent<Mask>()->setShowMaskGraphic(false);
     auto* scroll = viewport->gameObject()->AddComponent<ScrollRect>();
     scroll->horizontal = false;
     RectTransform* content =

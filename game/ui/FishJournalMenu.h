@@ -1,7 +1,8 @@
 // FishJournalMenu: the fish journal screen — one row per species of the catalogue, in catalogue
 // order: its picture (in colour once landed, a dark silhouette before), its name, the locations
 // whose water offers it, how many were landed, the heaviest with its place and date, and a badge
-// once a rare one was landed. Drawn afresh from the profile's journal each time it is shown.
+// once a rare one was landed. Drawn afresh from the profile's journal each time it is shown, as a
+// page over the whole screen.
 #pragma once
 
 #include <string>
@@ -10,6 +11,7 @@
 #include "engine/core/Component.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Ref.h"
+#include "engine/render/Camera.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
@@ -44,12 +46,19 @@ public:
     engine::Ref<engine::Text> summaryText;
     engine::Ref<engine::Button> closeButton;
 
+private:
+    std::vector<engine::Ref<engine::Camera>> hiddenCameras_;
+
+public:
     // Fills every row from `journal`.
     void Refresh(const FishJournal& journal);
     // Whether row `fishId` shows the species in colour (landed) rather than as a silhouette.
     bool showsInColour(int fishId) const;
 
+    // The page covers the whole screen: while it is open nothing behind it is drawn (the cameras
+    // it found on are off, and on again when it closes), so it costs about what a menu frame does.
     void OnEnable() override;
+    void OnDisable() override;
 
     // The screen's template: a hidden full-screen window under `parent` with the journal's card,
     // its rows in a list that scrolls, and the close button (bound by the caller).

@@ -90,23 +90,27 @@ void BuildJournalAndTrophies(GameObject* hall, GameObject* hallCard, ChangeVisio
     pages->OldObjs.emplace_back(journalTile->gameObject());
     pages->OldObjs.emplace_back(trophyTile->gameObject());
 
+    // Each takes the whole screen: the hall and the main screen go while one is open, and come
+    // back when it closes.
+    const Ref<GameObject> hallRef(hall), mainRef(build.main);
+    const auto page = [hallRef, mainRef](Button* open, Button* close, GameObject* screen) {
+        const Ref<GameObject> screenRef(screen);
+        open->onClick.AddListener([hallRef, mainRef, screenRef] {
+            if (hallRef) hallRef->SetActive(false);
+            if (mainRef) mainRef->SetActive(false);
+            if (screenRef) screenRef->SetActive(true);
+        });
+        close->onClick.AddListener([hallRef, mainRef, screenRef] {
+            if (screenRef) screenRef->SetActive(false);
+            if (mainRef) mainRef->SetActive(true);
+            if (hallRef) hallRef->SetActive(true);
+        });
+    };
     FishJournalMenu* journal = FishJournalMenu::Build(build.canvas);
-    MenuBuild::ShowOnClick(journalTile, journal->gameObject(), true);
-    MenuBuild::ShowOnClick(journal->closeButton.get(), journal->gameObject(), false);
-
-    // The room stands over the lake: the hall and the main screen go while it is open.
+    page(journalTile, journal->closeButton.get(), journal->gameObject());
+    // The room stands over the lake, riding on the menu's camera.
     TrophyRoom* trophies = TrophyRoom::Build(build.canvas, MenuBuild::MenuCamera());
-    const Ref<GameObject> hallRef(hall), mainRef(build.main), roomRef(trophies->gameObject());
-    trophyTile->onClick.AddListener([hallRef, mainRef, roomRef] {
-        if (hallRef) hallRef->SetActive(false);
-        if (mainRef) mainRef->SetActive(false);
-        if (roomRef) roomRef->SetActive(true);
-    });
-    trophies->backButton->onClick.AddListener([hallRef, mainRef, roomRef] {
-        if (roomRef) roomRef->SetActive(false);
-        if (mainRef) mainRef->SetActive(true);
-        if (hallRef) hallRef->SetActive(true);
-    });
+    page(trophyTile, trophies->backButton.get(), trophies->gameObject());
 }
 
 }  // namespace
