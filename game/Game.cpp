@@ -23,6 +23,8 @@
 #include "game/balance/BalanceReport.h"
 #include "game/core/DateTime.h"
 #include "game/core/FlagRules.h"
+#include "game/core/JsonCheck.h"
+#include "game/core/Lang.h"
 #include "game/core/LocationsData.h"
 #include "game/core/Settings.h"
 #include "game/fishing/FishZonesData.h"
@@ -119,6 +121,11 @@ void AddFlags(CLI::App& cli, GameOptions& o) {
                            : "\"" + text + "\" is not a date-time like 2027-01-31 09:30:00";
             },
             "DATETIME"));
+    cli.add_option("--lang", o.lang,
+                   "Language of the game's texts (en, de, es, ru; default: the one chosen in the settings)")
+        ->check(CLI::IsMember(Lang::Codes()))
+        ->option_text("CODE")
+        ->group(FlagRules::kPlay);
     // Without a mode that reads them these would be ignored without a word.
     const auto flag = [&cli](const char* name) { return cli.get_option(name); };
     FlagRules::ReadOnlyWith(
@@ -209,6 +216,8 @@ int Prepare(const GameOptions& options) {
         std::cerr << "tightlines: " << error << "\n";
         return 2;
     }
+    // Tests, the built-in player and the picture tests read English unless told otherwise.
+    Lang::Use(options.lang.empty() ? Lang::kEnglish : options.lang);
     OnlineServices::Connect();
     const int locations = static_cast<int>(LocationsData::entries().size());
     if (options.location >= locations) {
@@ -281,8 +290,31 @@ bool LoadData(std::string& error) {
     if (!WheelData::Load(DataDir() + "/" + WheelData::kFileName, error)) return false;
     std::vector<std::string> names;
     for (const LocationsData::Entry& e : LocationsData::entries()) names.push_back(e.name);
-    return FishZonesData::Load(DataDir() + "/" + FishZonesData::kFileName, names, error) &&
-           AchievementsData::Load(DataDir() + "/" + AchievementsData::kFileName, names, error);
+    if (!FishZonesData::Load(DataDir() + "/" + FishZonesData::kFileName, names, error) ||
+        !AchievementsData::Load(DataDir() + "/" + AchievementsData::kFileName, names, error))
+        return false;
+    // Every letter of every language must be one the game's font draws.
+    const std::shared_ptr<engine::Font> font = engine::Font::Default();
+    const auto hasGlyph = [font](char32_t c) { return !font->valid() || font->HasGlyph(c); };
+    if (!Lang::Load(DataDir() + "/" + Lang::kFolder, error, hasGlyph)) return false;
+    // The texts the other files name by key must be in the tables.
+    const auto known = [&error](const std::string& file, const std::string& field, const std::string& key) {
+        if (Lang::Has(key)) return true;
+        error = file + ": " + field + ": \"" + key + "\" is not a key of " + Lang::kFolder + "/" + Lang::kEnglish +
+                ".json; add it there (and to every language)";
+        return false;
+    };
+    for (std::size_t i = 0; i < names.size(); ++i)
+        if (!known(LocationsData::kFileName, JsonCheck::At("locations", i) + ".name", LocationsData::NameKey(names[i])))
+            return false;
+    const auto& achievements = AchievementsData::definitions();
+    for (std::size_t i = 0; i < achievements.size(); ++i)
+        if (!known(AchievementsData::kFileName, JsonCheck::At("achievements", i) + ".text", achievements[i].text))
+            return false;
+    const auto& titles = WheelData::current().formatTitle;
+    for (std::size_t i = 0; i < titles.size(); ++i)
+        if (!known(WheelData::kFileName, JsonCheck::At("formatTitle", i), titles[i])) return false;
+    return true;
 }
 
 }  // namespace game

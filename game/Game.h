@@ -43,6 +43,9 @@ struct GameOptions {
 
     // "yyyy-MM-dd HH:mm:ss": the local date-time the game's clock starts at (empty: the system's).
     std::string now;
+
+    // The language of the texts ("en", "de", "es", "ru"); empty: the player's choice.
+    std::string lang;
 };
 
 // Adds the game's flags (--mode, --location, --level, --autoplay, --direct, --attempts, --games,

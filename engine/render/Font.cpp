@@ -111,6 +111,10 @@ bool Font::bake(char32_t cp, Glyph& g) {
     return true;
 }
 
+bool Font::HasGlyph(char32_t cp) const {
+    return valid_ && (cp == U' ' || stbtt_FindGlyphIndex(&impl_->info, static_cast<int>(cp)) != 0);
+}
+
 float Font::Kerning(char32_t left, char32_t right) const {
     if (!valid_) return 0.f;
     auto lookUp = [&] {

@@ -50,6 +50,8 @@ public:
 
     // The glyph of a code point, baked into the atlas on first use (the atlas version goes up).
     const Glyph& GetGlyph(char32_t codePoint);
+    // Whether the font draws `codePoint` itself (no stand-in box); false for a font without glyphs.
+    bool HasGlyph(char32_t codePoint) const;
     // Extra advance between two code points at the baked size (usually negative or zero). Looked
     // up once per pair, then answered from a table: text layout asks for every neighbouring pair.
     float Kerning(char32_t left, char32_t right) const;

@@ -137,6 +137,27 @@ float Text::preferredHeight() const {
     return (n - 1.f) * font_->lineHeight() * scale * lineSpacing_ + (font_->ascent() - font_->descent()) * scale;
 }
 
+bool Text::Fits() const {
+    const RectTransform* rt = rectTransform();
+    return FitsIn(rt ? rt->rect().size() : Vector2(0.f));
+}
+
+bool Text::FitsIn(Vector2 box) const {
+    if (!font_ || !font_->valid() || text_.empty() || fontSize_ <= 0) return true;
+    const Rect r(0.f, 0.f, box.x, box.y);
+    const auto s = Font::DecodeUtf8(text_);
+    const bool wrap = horizontalOverflow_ == HorizontalWrapMode::Wrap;
+    const float size = static_cast<float>(bestFit_ ? std::min(minSize_, maxSize_) : fontSize_);
+    const auto lines = layoutLines(s, size, wrap ? std::max(r.width, 1e-3f) : 0.f);
+    const float scale = size / font_->bakedSize();
+    const float block = (static_cast<float>(lines.size()) - 1.f) * font_->lineHeight() * scale * lineSpacing_ +
+                        (font_->ascent() - font_->descent()) * scale;
+    if (block > r.height + 0.5f) return false;
+    for (const auto& l : lines)
+        if (l.width > r.width + 0.5f) return false;
+    return true;
+}
+
 void Text::OnPopulateMesh(VertexHelper& vh) {
     usedSize_ = fontSize_;
     if (!font_ || text_.empty() || fontSize_ <= 0) return;

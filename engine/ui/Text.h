@@ -53,6 +53,11 @@ public:
     // Width and height the text takes on one line per paragraph at fontSize (no wrapping).
     float preferredWidth() const;
     float preferredHeight() const;
+    // Whether the text fits its rectangle at the size it is drawn (the smallest size with best fit):
+    // no line wider than the rectangle, the lines no taller than it. Measured with the font's metrics.
+    bool Fits() const;
+    // The same for a box of `size` (canvas units), wherever the label is laid out now.
+    bool FitsIn(Vector2 size) const;
     // The size used at the last rebuild (differs from fontSize with best fit).
     int fontSizeUsedForBestFit() const { return usedSize_; }
 

@@ -1,5 +1,6 @@
 #include "game/achievements/AchievementController.h"
 
+#include "game/core/Lang.h"
 #include "game/core/PlayerData.h"
 #include "game/fishing/GameController.h"
 #include "game/ui/MenuController.h"
@@ -27,7 +28,7 @@ void AchievementController::AchievementController_Completed(Achievement* achieve
 }
 
 void AchievementController::ShowAchievement(const std::shared_ptr<engine::Sprite>&, const std::string& name) {
-    const std::string text = name + kCompletedSuffix;
+    const std::string text = Lang::Get("achievement.completed", {Lang::Key("achievement", name)});
     PoppupController* window = nullptr;
     if (MenuController* menu = MenuController::instance.get())
         window = menu->poppupController.get();

@@ -16,8 +16,6 @@ public:
     // The profile's set, taken when the controller starts.
     std::shared_ptr<AchievementsData> achievementsData;
 
-    static constexpr const char* kCompletedSuffix = "\n\nReally good job! Visit Hall of Fame to get your reward";
-
     void AchievementController_Completed(Achievement* achievement);
     // The completion message, through the menu's window, else the fishing controller's, else none.
     // The picture is not shown.

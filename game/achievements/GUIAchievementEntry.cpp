@@ -4,15 +4,17 @@
 #include "game/achievements/Achievement.h"
 #include "game/achievements/GUIAchievementsMenu.h"
 #include "game/core/PlayerData.h"
+#include "game/ui/LangLabel.h"
 #include "game/ui/MenuController.h"
 
 namespace {
 
+// What a row says, as the English game says it: the built-in player's record reads the rows.
 std::string TextOf(const engine::Ref<engine::Text>& t) {
-    return t ? t->text() : std::string();
+    return LangLabel::English(t.get());
 }
 void SetTextOf(const engine::Ref<engine::Text>& t, const std::string& s) {
-    if (t) t->setText(s);
+    LangLabel::Set(t.get(), s);
 }
 
 }  // namespace

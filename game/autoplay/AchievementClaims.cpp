@@ -7,6 +7,7 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/UI.h"
 #include "game/achievements/GUIAchievementEntry.h"
+#include "game/core/Lang.h"
 #include "game/core/PlayerData.h"
 #include "game/fishing/GameController.h"
 
@@ -39,7 +40,8 @@ void AchievementClaims::Follow() {
         if (a)
             handlers_.emplace_back(a, a->Completed.Add([this](Achievement* done) {
                 // Counted games: the completion belongs to the one under way (0 in the menu).
-                completions_.push_back({done->localizationKeyName, GameController::insctance ? games_ : 0});
+                completions_.push_back(
+                    {Lang::In(Lang::kEnglish, done->localizationKeyName), GameController::insctance ? games_ : 0});
             }));
 }
 

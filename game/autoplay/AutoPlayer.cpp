@@ -22,6 +22,7 @@
 #include "game/fishing/PlayerController.h"
 #include "game/scenes/GameScene.h"
 #include "game/tournament/PlayerTableController.h"
+#include "game/ui/LangLabel.h"
 #include "game/ui/MenuController.h"
 
 using engine::Vector2;
@@ -50,11 +51,10 @@ Vector2 OpenScreen() {
     return {static_cast<float>(engine::Screen::width()) * 0.5f, static_cast<float>(engine::Screen::height()) * 0.42f};
 }
 
-// The text of a label on show; empty when it is not.
-std::string ShownText(const std::string& path) {
+// The text key of a label on show; empty when it shows none or is not shown.
+std::string ShownKey(const std::string& path) {
     engine::RectTransform* rt = engine::UI::FindRect(path) ? engine::UI::Find(path) : nullptr;
-    const engine::Text* t = rt ? rt->gameObject()->GetComponent<engine::Text>() : nullptr;
-    return t ? t->text() : std::string();
+    return LangLabel::KeyOf(rt ? rt->gameObject()->GetComponent<engine::Text>() : nullptr);
 }
 
 }  // namespace
@@ -306,7 +306,8 @@ void AutoPlayer::EndOfGame(const HudView& v, double now) {
         if (const GameController* gc = GameController::insctance) {
             if (const PlayerTableController* table = gc->playerTableCompetition.get())
                 for (int i = 0; i < table->rowCount() && i < static_cast<int>(gc->playerNames.size()); ++i)
-                    g.competitors.push_back({gc->playerNames[static_cast<std::size_t>(i)], table->weight(i)});
+                    g.competitors.push_back(
+                        {Lang::In(Lang::kEnglish, gc->playerNames[static_cast<std::size_t>(i)]), table->weight(i)});
         }
         if (PlayerData* pd = PlayerData::instance.get()) {
             g.level = pd->selectedLevelId + 1;
@@ -377,7 +378,7 @@ bool AutoPlayer::Advert(double now) {
             screenSeenAt_ = now;
         }
         // A rewarded advert asked for the wheel is watched until it has paid.
-        if (wheel_.wantsReward() && ShownText("HouseAdCanvas/CountdownText").rfind("Reward in", 0) == 0) return true;
+        if (wheel_.wantsReward() && ShownKey("HouseAdCanvas/CountdownText") == "ads.reward_in") return true;
         if (now - screenSeenAt_ > 0.5) TapPath(m.close, now);
         return true;
     }
@@ -433,14 +434,14 @@ void AutoPlayer::Menu(double now) {
         // The screen says which mode it was opened for; the other one is left by its back button.
         std::string shownMode;
         if (engine::RectTransform* rt = UI::Find("Menu/Locations/Mode"))
-            if (auto* t = rt->gameObject()->GetComponent<engine::Text>()) shownMode = t->text();
-        if (shownMode != (tournament ? "TOURNAMENT" : "FREE FISHING")) {
+            shownMode = LangLabel::KeyOf(rt->gameObject()->GetComponent<engine::Text>());
+        if (shownMode != (tournament ? "mode.tournament" : "mode.free")) {
             TapPath("Menu/Locations/Back", now);
         } else if (UI::FindRect(tile + "/RequiredLevel") || UI::FindRect(tile + "/RareFish")) {
             const std::string why = UI::FindRect(tile + "/RequiredLevel") ? "/RequiredLevel" : "/RareFish";
             std::string text;
             if (engine::RectTransform* rt = UI::Find(tile + why))
-                if (auto* t = rt->gameObject()->GetComponent<engine::Text>()) text = t->text();
+                text = LangLabel::English(rt->gameObject()->GetComponent<engine::Text>());
             locked_ = "location " + std::to_string(location) + " is locked: " + text;
             Finish(false);
         } else if (!TapPath(tile, now)) {
@@ -469,7 +470,7 @@ void AutoPlayer::LookForWater(const HudView& v, double now) {
     if (holding_) Hold(now, false);
     // With the button reading START and no marker for a long while, the view is on the sky or the
     // shore: look down at the water. (The marker is also away for the seconds of a reel-in.)
-    if (v.buttonLabel != "START") {
+    if (v.buttonLabel != "hud.start") {
         noMarkerSince_ = -1.0;
         return;
     }

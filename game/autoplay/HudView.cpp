@@ -71,7 +71,7 @@ HudView HudView::Read() {
     HudView v;
 
     v.fishingButton = e.fishingButton.rect();
-    v.buttonLabel = e.fishingButtonLabel.text();
+    v.buttonLabel = e.fishingButtonLabel.key();
 
     const auto bar = e.castSlider.rect();
     const auto needle = e.castNeedle.rect();

@@ -32,8 +32,11 @@ public:
         return engine::UI::RectOf(get());
     }
     bool shown() { return rect().has_value(); }
-    // The text of its Text component; empty when it has none.
+    // The text of its Text component as the English game shows it (the report is in English
+    // whatever the player reads); empty when it has none.
     std::string text();
+    // The text key its Text component shows; empty when it shows none.
+    std::string key();
 
 private:
     std::string path_;

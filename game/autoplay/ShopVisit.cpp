@@ -8,6 +8,7 @@
 #include "engine/ui/Text.h"
 #include "engine/ui/UI.h"
 #include "game/autoplay/LadderShopping.h"
+#include "game/ui/LangLabel.h"
 
 namespace {
 
@@ -22,7 +23,13 @@ constexpr int kMaxTapsPerPage = 60;
 
 std::string TextAt(const std::string& path) {
     if (engine::RectTransform* rt = engine::UI::Find(path))
-        if (auto* t = rt->gameObject()->GetComponent<engine::Text>()) return t->text();
+        if (auto* t = rt->gameObject()->GetComponent<engine::Text>()) return LangLabel::English(t);
+    return {};
+}
+
+std::string KeyAt(const std::string& path) {
+    if (engine::RectTransform* rt = engine::UI::Find(path))
+        return LangLabel::KeyOf(rt->gameObject()->GetComponent<engine::Text>());
     return {};
 }
 
@@ -79,6 +86,7 @@ bool ShopVisit::Step(const Tap& tap, AttemptLog& log) {
         target_ = -1;
         taps_ = 0;
         costs_.clear();
+        costKeys_.clear();
         names_.clear();
     };
     if (++taps_ > kMaxTapsPerPage) {
@@ -92,6 +100,7 @@ bool ShopVisit::Step(const Tap& tap, AttemptLog& log) {
     }
     if (!scanned_) {
         costs_.push_back(TextAt(kCost));
+        costKeys_.push_back(KeyAt(kCost));
         names_.push_back(TextAt(kName));
         if (Live(kNext)) {
             tap(kNext);
@@ -105,7 +114,7 @@ bool ShopVisit::Step(const Tap& tap, AttemptLog& log) {
             // with the index, so it is the cheapest. None: the item in use stays.
             int chosen = 0;
             for (std::size_t i = 0; i < costs_.size(); ++i)
-                if (costs_[i] == "CHOOSED") chosen = static_cast<int>(i);
+                if (costKeys_[i] == "shop.choosed") chosen = static_cast<int>(i);
             const auto kind = page_ == 0   ? LadderShopping::Kind::Rod
                               : page_ == 1 ? LadderShopping::Kind::Line
                                            : LadderShopping::Kind::Hook;
@@ -131,7 +140,7 @@ bool ShopVisit::Step(const Tap& tap, AttemptLog& log) {
         return true;
     }
     const std::string cost = TextAt(kCost);
-    if (cost == "CHOOSED") {
+    if (KeyAt(kCost) == "shop.choosed") {
         nextPage();
         return true;
     }

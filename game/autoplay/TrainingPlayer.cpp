@@ -14,6 +14,7 @@
 #include "game/fishing/GameController.h"
 #include "game/fishing/SliderController.h"
 #include "game/scenes/TrainingHud.h"
+#include "game/ui/LangLabel.h"
 #include "game/ui/TrainingMenu.h"
 
 using engine::KeyCode;
@@ -25,7 +26,7 @@ std::string TextAt(const std::string& path) {
     engine::RectTransform* rt = engine::UI::Find(path);
     if (!rt) return {};
     auto* text = rt->gameObject()->GetComponent<engine::Text>();
-    return text ? text->text() : std::string();
+    return LangLabel::English(text);
 }
 }  // namespace
 

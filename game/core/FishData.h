@@ -91,6 +91,8 @@ public:
     };
 
     static constexpr int kFishCount = 20;
+    // The text key of a fish's name, by id; its English entry is the catalogue's name.
+    static std::string NameKey(int id) { return "fish." + std::to_string(id); }
 
     static inline engine::Ref<FishData> instance;
 

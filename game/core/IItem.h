@@ -16,6 +16,15 @@ public:
 
     virtual ~IItem() = 0;
 
+    // The text keys of the `index`th item of a kind ("rod", "line", "hook"): its name and the
+    // shop's line about it. The English entries are the names above.
+    static std::string NameKey(const std::string& kind, std::size_t index) {
+        return "gear." + kind + "." + std::to_string(index) + ".name";
+    }
+    static std::string AboutKey(const std::string& kind, std::size_t index) {
+        return "gear." + kind + "." + std::to_string(index) + ".about";
+    }
+
 protected:
     IItem(int level_, int cost_, bool bought_, std::string name_, std::string description_ = "")
         : level(level_), cost(cost_), bought(bought_), name(std::move(name_)), description(std::move(description_)) {}

@@ -45,6 +45,12 @@ public:
     static bool Load(const std::string& path, std::string& error);
 
     static bool isLoaded() { return loaded_; }
+    // The text key of a location's name ("location.lake" for "Lake"); its English entry is the name.
+    static std::string NameKey(const std::string& name) {
+        std::string key = "location.";
+        for (const char c : name) key += c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c == ' ' ? '_' : c;
+        return key;
+    }
     static const std::vector<Entry>& entries() { return entries_; }
     // Fresh copies, one per location in file order, for the profile and the scenery switcher.
     static std::vector<Location> locations();

@@ -8,6 +8,7 @@
 #include "game/art/MarkerArt.h"
 #include "game/fishing/FirstPersonLook.h"
 #include "game/fishing/PlayerController.h"
+#include "game/ui/LangLabel.h"
 #include "game/ui/UiKit.h"
 #include "game/ui/UiPalette.h"
 
@@ -64,7 +65,7 @@ void AimMarker::LateUpdate() {
     }
     const bool fish = rig->markerShowsFishInReach();
     if (labelText) {
-        labelText->setText(fish ? kFishHere : kNoFish);
+        LangLabel::Set(labelText.get(), fish ? kFishHere : kNoFish);
         // In the ring's own colours.
         labelText->setColor(game::art::MarkerArt::RingColor(fish ? game::art::MarkerArt::Look::FishInReach
                                                                  : game::art::MarkerArt::Look::NoFishInReach));

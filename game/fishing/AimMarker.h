@@ -17,8 +17,8 @@ class PlayerController;
 
 class AimMarker : public engine::Component {
 public:
-    static constexpr const char* kFishHere = "fish here";
-    static constexpr const char* kNoFish = "no fish your rod can reach";
+    static constexpr const char* kFishHere = "aim.fish_here";
+    static constexpr const char* kNoFish = "aim.no_fish";
 
     engine::Ref<PlayerController> player;  // whose marker this is
     engine::Ref<engine::Transform> ring;   // the drawn ring, a child of the marker

@@ -6,6 +6,7 @@
 #include "engine/core/Random.h"
 #include "engine/input/Screen.h"
 #include "engine/tween/Tweens.h"
+#include "game/ui/LangLabel.h"
 
 void ArrowController::ResetArrays() {
     const auto n = static_cast<std::size_t>(countOfArrow > 0 ? countOfArrow : 0);
@@ -116,7 +117,7 @@ void ArrowController::CheckArrow(int arrowId) {
         ColoredArrow(false);
         countMissSwipe += 1;
         engine::Debug::Log("--------------------wrong way--------------------");
-        SpawnArrowInfoText("Miss");
+        SpawnArrowInfoText("fight.miss");
     }
     nextArrowToCheckId += 1;
 }
@@ -127,22 +128,22 @@ void ArrowController::CheckArrowPosition() {
         ColoredArrow(true);
         countPerfectSwipe += 1;
         engine::Debug::Log("perfect ");
-        SpawnArrowInfoText("Perfect");
+        SpawnArrowInfoText("fight.perfect");
     } else if (x < goodRange) {
         ColoredArrow(true);
         countGoodSwipe += 1;
         engine::Debug::Log("good ");
-        SpawnArrowInfoText("Good");
+        SpawnArrowInfoText("fight.good");
     } else if (x < badRange) {
         ColoredArrow(true);
         countBadSwipe += 1;
         engine::Debug::Log("bad ");
-        SpawnArrowInfoText("Bad");
+        SpawnArrowInfoText("fight.bad");
     } else {
         ColoredArrow(false);
         countMissSwipe += 1;
         engine::Debug::Log("miss " + std::to_string(x));
-        SpawnArrowInfoText("Miss");
+        SpawnArrowInfoText("fight.miss");
     }
 }
 
@@ -157,7 +158,7 @@ void ArrowController::CheckArrowAutoMiss() {
         ColoredArrow(false);
         nextArrowToCheckId += 1;
         countMissSwipe += 1;
-        SpawnArrowInfoText("Miss");
+        SpawnArrowInfoText("fight.miss");
     }
 }
 
@@ -178,11 +179,11 @@ void ArrowController::SpawnArrowInfoText(const std::string& s) {
     spawnedArrowInfoTextTransform = copy->transform();
     spawnedArrowInfoText = copy->GetComponentInChildren<engine::Text>(true);
     if (spawnedArrowInfoText) {
-        spawnedArrowInfoText->setText(s);
-        spawnedArrowInfoText->setColor(s == "Perfect" ? perfectTextColor
-                                       : s == "Good"  ? goodTextColor
-                                       : s == "Bad"   ? badTextColor
-                                                      : missTextColor);
+        LangLabel::Set(spawnedArrowInfoText.get(), s);
+        spawnedArrowInfoText->setColor(s == "fight.perfect" ? perfectTextColor
+                                       : s == "fight.good"  ? goodTextColor
+                                       : s == "fight.bad"   ? badTextColor
+                                                            : missTextColor);
     }
     engine::Tweens::MoveLocalY(copy->transform(), copy->transform()->localPosition().y + 100.f, arrowTextInfoLifeTime);
     engine::Object::Destroy(copy, arrowTextInfoLifeTime);

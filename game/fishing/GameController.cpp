@@ -36,8 +36,8 @@ std::string GeneralText(float v) {
     return buf;
 }
 
-constexpr const char* kRareFishMessage = "Unbelivable! You have catched this rare fish!";
-constexpr const char* kVictoryMessage = "Your Victory is truly deserved! Keep it up!";
+constexpr const char* kRareFishMessage = "end.rare_message";
+constexpr const char* kVictoryMessage = "end.victory_message";
 
 }  // namespace
 
@@ -243,7 +243,7 @@ void GameController::OnFishingButtonClick() {
 }
 
 void GameController::Casting() {
-    SetFishingButtonText("THROW");
+    SetFishingButtonText("hud.throw");
     if (player && player->bobberController) player->bobberController->SetTextMesh("");
     // The first click shows the slider, the second ends aiming (the slider calls EndCasting).
     if (startFishingSlider) startFishingSlider->Casting();
@@ -468,7 +468,7 @@ void GameController::RecordInJournal() {
 
 void GameController::SetFishInfo() {
     if (!fishInfo || !curFish) return;
-    fishInfo->SetFishInfo(curFish->name, curFishWeight);
+    fishInfo->SetFishInfo(FishData::NameKey(curFishId_), curFishWeight);
     fishInfo->SetFishPicture(curFishId_);
     fishInfo->SetExperience(lastExpGained_);
     fishInfo->SetRare(curFishRare_);

@@ -56,9 +56,12 @@ public:
     engine::Ref<PlayerTableController> playerTableFree;
     // Entry 0 is the player's own and keeps its text; entries 1.. get drawn names (at most 20).
     std::vector<std::string> playerNames;
-    std::vector<std::string> possiblePlayerNames{
-        "Taylor",   "Corbin",  "Thompson", "Harris",  "Jackson", "Clarke",  "Turner", "Moore",  "Cooper",  "Mitchell",
-        "Marshall", "Collins", "Chapman",  "Jenkins", "Dixon",   "Bradley", "Howard", "Dawson", "Spencer", "Watts"};
+    // Text keys of the rivals' names.
+    std::vector<std::string> possiblePlayerNames{"rival.taylor",  "rival.corbin",   "rival.thompson", "rival.harris",
+                                                 "rival.jackson", "rival.clarke",   "rival.turner",   "rival.moore",
+                                                 "rival.cooper",  "rival.mitchell", "rival.marshall", "rival.collins",
+                                                 "rival.chapman", "rival.jenkins",  "rival.dixon",    "rival.bradley",
+                                                 "rival.howard",  "rival.dawson",   "rival.spencer",  "rival.watts"};
     engine::Ref<FishInfoController> fishInfo;
     engine::Ref<Timer> timer;
     engine::Ref<BotController> bots;

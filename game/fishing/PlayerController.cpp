@@ -458,7 +458,7 @@ void PlayerController::SetActiveLongerLine(bool isActive) {
 
 void PlayerController::StopFishing() {
     if (!isFishing || bobberJoint) return;
-    SetFishingButtonText("START");
+    SetFishingButtonText("hud.start");
 
     if (TimeScaleController::instance) {
         TimeScaleController::instance->SetTempTimeScale(kReelInTimeScale);

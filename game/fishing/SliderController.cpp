@@ -7,6 +7,7 @@
 #include "engine/core/Time.h"
 #include "engine/tween/Tweens.h"
 #include "game/ui/GradientLeftRight.h"
+#include "game/ui/LangLabel.h"
 
 void SliderController::Awake() {
     // Replaced, not added to: the one built-in handler hides the catch button.
@@ -112,10 +113,10 @@ void SliderController::OnCatchButtonClick() {
     const int zone = static_cast<int>(std::floor(p));
     if (cellsGoodness[static_cast<std::size_t>(zone)]) {
         goodTries += 1;
-        SpawnSlidesInfoText("Good");
+        SpawnSlidesInfoText("fight.good");
     } else {
         badTries += 1;
-        SpawnSlidesInfoText("Bad");
+        SpawnSlidesInfoText("fight.bad");
     }
     currentTry += 1;
     if (currentTry < tryCounts) {
@@ -138,8 +139,8 @@ void SliderController::SpawnSlidesInfoText(const std::string& s) {
     spawnedSlidesInfoTextTransform = copy->transform();
     spawnedSlidesInfoText = copy->GetComponentInChildren<engine::Text>(true);
     if (spawnedSlidesInfoText) {
-        spawnedSlidesInfoText->setText(s);
-        spawnedSlidesInfoText->setColor(s == "Bad" ? badTextColor : goodTextColor);
+        LangLabel::Set(spawnedSlidesInfoText.get(), s);
+        spawnedSlidesInfoText->setColor(s == "fight.bad" ? badTextColor : goodTextColor);
     }
     engine::Tweens::MoveLocalY(copy->transform(), copy->transform()->localPosition().y + 100.f, slidesTextInfoLifeTime);
     engine::Object::Destroy(copy, slidesTextInfoLifeTime);

@@ -6,6 +6,7 @@
 #include "engine/core/SceneManager.h"
 #include "engine/prefs/Prefs.h"
 #include "game/core/CheckedSum.h"
+#include "game/core/Lang.h"
 #include "game/core/PlayerPrefsEx.h"
 #include "game/rewards/DailyRewardUIHandler.h"
 #include "game/services/Velk_Notifications.h"
@@ -164,7 +165,7 @@ void DailyRewardScript::CheckAndShow() {
     engine::Debug::Log("notif");
     // Every offer shown moves the reminder to a day from now, paid or not.
     if (Velk_Notifications* n = Velk_Notifications::instance.get())
-        n->SendNotification("Get your reward!", "Your daily reward is ready!", 86400);
+        n->SendNotification(Lang::Get("notify.daily_title"), Lang::Get("notify.daily_text"), 86400);
 }
 
 }  // namespace Velk::Plugins::DailyReward

@@ -7,6 +7,7 @@
 #include "engine/core/Transform.h"
 #include "engine/prefs/Prefs.h"
 #include "game/rewards/DailyRewardScript.h"
+#include "game/ui/LangLabel.h"
 
 namespace Velk::Plugins::DailyReward {
 
@@ -59,11 +60,7 @@ void DailyRewardUIHandler::SetReward(int day) {
     DailyRewardScript* script = DailyRewardScript::instance();
     if (!script) return;
     const std::string amount = std::to_string(script->GetRewardCount(day));
-    if (SubTitle) {
-        std::string line = subTitleValue;
-        if (const auto at = line.find("{0}"); at != std::string::npos) line.replace(at, 3, amount);
-        SubTitle->setText(line);
-    }
+    LangLabel::Set(SubTitle.get(), subTitleValue, {Lang::Num("amount", script->GetRewardCount(day))});
     if (DailyCount) DailyCount->setText(amount);
 }
 

@@ -30,7 +30,7 @@ public:
     std::vector<engine::Ref<engine::Text>> dayAmounts;
     engine::Ref<engine::Text> SubTitle;  // optional
     engine::Ref<engine::Text> DailyCount;
-    std::string subTitleValue = "CONGRATULATIONS, TODAY YOU HAVE WON {0}!";
+    std::string subTitleValue = "daily.won";
     int countDay = 1;     // the streak day drawn by default; taken from the store at the first frame
     int countDayMax = 7;  // star holders that may be shown
 

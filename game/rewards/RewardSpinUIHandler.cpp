@@ -8,21 +8,10 @@
 #include "game/rewards/SpinWheel.h"
 #include "game/services/VelkAdsManager.h"
 #include "game/shop/module/Shop.h"
+#include "game/ui/LangLabel.h"
 #include "game/ui/MenuController.h"
 
 namespace Velk::Plugins::RewardSpin {
-
-namespace {
-
-// "{0}" in `format` replaced by `count`.
-std::string FormatTitle(std::string format, int count) {
-    const std::string amount = std::to_string(count);
-    for (std::size_t at = format.find("{0}"); at != std::string::npos; at = format.find("{0}", at + amount.size()))
-        format.replace(at, 3, amount);
-    return format;
-}
-
-}  // namespace
 
 RewardSpinUIHandler* RewardSpinUIHandler::Instance() {
     return StaticInstance::FindOnce(instance_);
@@ -109,7 +98,7 @@ void RewardSpinUIHandler::SetReward(int idItem, int count) {
     const RewardSpinScript* script = RewardSpinScript::instance();
     const int prizes = script ? static_cast<int>(script->spinWheelSetup.rewardsList.size()) : 0;
     const std::size_t k = idItem >= 1 && idItem < prizes ? 1 : 0;
-    if (textTitle && k < formatTitle.size()) textTitle->setText(FormatTitle(formatTitle[k], count));
+    if (k < formatTitle.size()) LangLabel::Set(textTitle.get(), formatTitle[k], {Lang::Num("amount", count)});
     if (textCount) textCount->setText(std::to_string(count));
     if (popupWin) popupWin->SetActive(true);
     if (popupLose) popupLose->SetActive(false);

@@ -9,6 +9,7 @@
 #include "engine/ui/Canvas.h"
 #include "engine/ui/FocusNavigator.h"
 #include "engine/ui/Slider.h"
+#include "game/core/LocationsData.h"
 #include "game/core/PlayerData.h"
 #include "game/fishing/GameController.h"
 #include "game/fishing/StartFishingSliderController.h"
@@ -23,6 +24,7 @@
 #include "game/ui/FishJournalMenu.h"
 #include "game/ui/GameMenuController.h"
 #include "game/ui/HoldCue.h"
+#include "game/ui/LangLabel.h"
 #include "game/ui/PoppupController.h"
 #include "game/ui/RateUsDialog.h"
 #include "game/ui/SettingsPanel.h"
@@ -67,10 +69,11 @@ void BuildTables(GameObject* hud, const std::string& locationName, int level, Ga
     layout.position = {266.f, -36.f};
     layout.width = 460.f;
     // Free fishing: the player's own catch; a tournament: the player and the four opponents.
-    parts.freeTable =
-        PlayerTableController::Build(hud, "FreeTable", "FREE FISHING \xC2\xB7 " + locationName, 1, layout);
-    parts.tournamentTable = PlayerTableController::Build(
-        hud, "TournamentTable", "TOURNAMENT " + std::to_string(level) + " \xC2\xB7 " + locationName, 5, layout);
+    parts.freeTable = PlayerTableController::Build(hud, "FreeTable", "hud.table_free", 1, layout,
+                                                   {Lang::Key("location", locationName)});
+    parts.tournamentTable =
+        PlayerTableController::Build(hud, "TournamentTable", "hud.table_tournament", 5, layout,
+                                     {Lang::Num("level", level), Lang::Key("location", locationName)});
     menu->PlayerTableForFreeFishing = parts.freeTable->gameObject();
     menu->PlayerTableForCompetition = parts.tournamentTable->gameObject();
 }
@@ -110,8 +113,9 @@ Swipes* BuildSwipes(GameObject* hud) {
         float turn;  // the arrow sprite points up
         const char* text;
     };
-    const Prompt prompts[3] = {
-        {"SwipeLeft", 90.f, "SWIPE LEFT"}, {"SwipeRight", -90.f, "SWIPE RIGHT"}, {"SwipeUp", 0.f, "SWIPE UP!"}};
+    const Prompt prompts[3] = {{"SwipeLeft", 90.f, "hud.swipe_left"},
+                               {"SwipeRight", -90.f, "hud.swipe_right"},
+                               {"SwipeUp", 0.f, "hud.swipe_up"}};
     for (const Prompt& p : prompts) {
         RectTransform* rt = UiKit::Rect(p.name, holder, {0.5f, 0.5f}, {0.f, 0.f}, {760.f, 150.f});
         UiKit::Rounded(rt, UiKit::kRadiusPill, UiPalette::kNavy)->setRaycastTarget(false);
@@ -142,7 +146,7 @@ StartFishingSliderController* BuildCastSlider(GameObject* hud) {
     UiKit::Rounded(UiKit::Fill("Track", bar->gameObject()), UiKit::kRadiusSmall, UiPalette::kNavyLight)
         ->setRaycastTarget(false);
     UiKit::OneLine(UiKit::Label(UiKit::Rect("Hint", bar->gameObject(), {0.5f, 1.f}, {0.f, 64.f}, {700.f, 60.f}),
-                                "TAP IN THE GREEN TO THROW", 38, UiPalette::kWhite));
+                                "hud.throw_hint", 38, UiPalette::kWhite));
 
     RectTransform* target =
         UiKit::Rect("Target", bar->gameObject(), {0.5f, 0.5f}, {0.f, 0.f}, {kCastTargetWidth, 84.f});
@@ -180,7 +184,7 @@ void BuildGauge(GameObject* hud, GameMenuController* menu) {
     // On a navy tag of its own: bare white letters vanish against Winter's snow.
     RectTransform* title = UiKit::Rect("Title", gauge->gameObject(), {0.5f, 1.f}, {0.f, 40.f}, {190.f, 50.f});
     UiKit::Rounded(title, UiKit::kRadiusSmall, UiPalette::kNavy)->setRaycastTarget(false);
-    UiKit::OneLine(UiKit::Label(UiKit::Fill("Text", title->gameObject()), "TENSION", 30, UiPalette::kWhite));
+    UiKit::OneLine(UiKit::Label(UiKit::Fill("Text", title->gameObject()), "hud.tension", 30, UiPalette::kWhite));
 
     RectTransform* track = UiKit::Fill("Track", gauge->gameObject());
     track->setOffsetMin({18.f, 18.f});
@@ -242,8 +246,8 @@ engine::Button* BuildFishingButton(GameObject* hud, GameController* game, GameMe
     r->setColor(Color::FromBytes(255, 255, 255, 150));
     r->setRaycastTarget(false);
     // Inside the ring, the longest word ("THROW") a margin clear of it.
-    engine::Text* label = UiKit::OneLine(
-        UiKit::Label(UiKit::Rect("Label", rt->gameObject(), {0.5f, 0.5f}, {0.f, 0.f}, {190.f, 100.f}), "START", 58));
+    engine::Text* label = UiKit::OneLine(UiKit::Label(
+        UiKit::Rect("Label", rt->gameObject(), {0.5f, 0.5f}, {0.f, 0.f}, {190.f, 100.f}), "hud.start", 58));
     label->setResizeTextForBestFit(true);
     label->setResizeTextMinSize(30);
     label->setResizeTextMaxSize(54);
@@ -307,23 +311,24 @@ void BuildMenus(GameObject* hud, GameMenuController* menu) {
     const PlayerData* profile = PlayerData::instance.get();
     const bool free = !profile || profile->selectedLevelId < 0;
     GameObject* pause = UiKit::FullScreen("PauseMenu", hud);
-    GameObject* card = MenuCard(pause, {640.f, free ? 800.f : 680.f}, "PAUSED", UiPalette::kWhite);
+    GameObject* card = MenuCard(pause, {640.f, free ? 800.f : 680.f}, "pause.title", UiPalette::kWhite);
     float y = free ? 160.f : 100.f;
-    UiKit::PillButton("Resume", card, {0.5f, 0.5f}, {0.f, y}, {440.f, 110.f}, UiPalette::kTeal, "RESUME", 50, [m] {
-        if (m) m->OnPauseButtonClick();
-    });
+    UiKit::PillButton("Resume", card, {0.5f, 0.5f}, {0.f, y}, {440.f, 110.f}, UiPalette::kTeal, "pause.resume", 50,
+                      [m] {
+                          if (m) m->OnPauseButtonClick();
+                      });
     Ref<SettingsPanel> settings = BuildSettingsWindow(hud);
     UiKit::PillButton("Settings", card, {0.5f, 0.5f}, {0.f, y -= 140.f}, {440.f, 110.f}, UiPalette::kNavyLight,
-                      "SETTINGS", 50, [settings] {
+                      "pause.settings", 50, [settings] {
                           if (settings) settings->Open();
                       });
     if (free)
         UiKit::PillButton("Restart", card, {0.5f, 0.5f}, {0.f, y -= 140.f}, {440.f, 110.f}, UiPalette::kNavyLight,
-                          "RESTART", 50, [m] {
+                          "pause.restart", 50, [m] {
                               if (m) m->LoadScene("game");
                           });
-    UiKit::PillButton("Menu", card, {0.5f, 0.5f}, {0.f, y - 140.f}, {440.f, 110.f}, UiPalette::kNavyLight, "MENU", 50,
-                      [m] {
+    UiKit::PillButton("Menu", card, {0.5f, 0.5f}, {0.f, y - 140.f}, {440.f, 110.f}, UiPalette::kNavyLight,
+                      "common.menu", 50, [m] {
                           if (m) m->LoadScene("Menu");
                       });
     pause->SetActive(false);
@@ -339,17 +344,17 @@ void BuildMenus(GameObject* hud, GameMenuController* menu) {
     menu->EndMessageSlot = UiKit::Rect("Message", card, {0.5f, 1.f}, {0.f, -155.f}, {1000.f, 104.f});
     constexpr float kLeft = -310.f;  // the result column's middle, from the card's
     UiKit::OneLine(UiKit::Label(UiKit::Rect("PlaceLabel", card, {0.5f, 1.f}, {kLeft, -225.f}, {500.f, 50.f}),
-                                "YOUR PLACE", 34, UiPalette::kMuted));
+                                "end.your_place", 34, UiPalette::kMuted));
     RectTransform* place = UiKit::Rect("PlaceText", card, {0.5f, 1.f}, {kLeft, -300.f}, {500.f, 110.f});
     menu->PlaceText = UiKit::OneLine(UiKit::Label(place, "", 100, UiPalette::kWhite));
     // The caption is the text's child, so that both hide together when nothing is paid.
     RectTransform* reward = UiKit::Rect("RewardText", card, {0.5f, 1.f}, {kLeft, -455.f}, {500.f, 70.f});
     menu->RewardText = UiKit::OneLine(UiKit::Label(reward, "", 56, UiPalette::kGold));
     UiKit::OneLine(UiKit::Label(UiKit::Rect("Label", reward->gameObject(), {0.5f, 1.f}, {0.f, 30.f}, {500.f, 44.f}),
-                                "REWARD", 34, UiPalette::kMuted));
+                                "end.reward", 34, UiPalette::kMuted));
     menu->RewardRowGO = reward->gameObject();
     RectTransform* noReward = UiKit::Rect("NoRewardText", card, {0.5f, 1.f}, {kLeft, -465.f}, {500.f, 90.f});
-    UiKit::Label(noReward, "NO PRIZE THIS TIME\nFirst place takes the reward", 32, UiPalette::kMuted);
+    UiKit::Label(noReward, "end.no_prize", 32, UiPalette::kMuted);
     noReward->gameObject()->SetActive(false);
     menu->NoRewardRowGO = noReward->gameObject();
     // Each button and its shadow in one slot, so that a hidden button leaves nothing behind.
@@ -360,20 +365,20 @@ void BuildMenus(GameObject* hud, GameMenuController* menu) {
                           std::move(onClick));
         return rt;
     };
-    RectTransform* replay = slot("Replay", 280.f, 104.f, UiPalette::kTeal, "REPLAY", 40, [m] {
+    RectTransform* replay = slot("Replay", 280.f, 104.f, UiPalette::kTeal, "common.replay", 40, [m] {
         if (m) m->LoadScene("game");
     });
-    RectTransform* next = slot("NextLevel", 440.f, 110.f, UiPalette::kOrange, "NEXT LEVEL", 50, [m] {
+    RectTransform* next = slot("NextLevel", 440.f, 110.f, UiPalette::kOrange, "end.next_level", 50, [m] {
         if (m) m->OnNextLevelButtonClick();
     });
-    RectTransform* toMenu = slot("Menu", 280.f, 104.f, UiPalette::kNavyLight, "MENU", 40, [m] {
+    RectTransform* toMenu = slot("Menu", 280.f, 104.f, UiPalette::kNavyLight, "common.menu", 40, [m] {
         if (m) m->LoadScene("Menu");
     });
     menu->EndButtons = {replay, next, toMenu};
     RectTransform* standings =
         UiKit::Rect("Standings", card, {1.f, 1.f}, {-330.f, -185.f}, {540.f, 420.f}, {0.5f, 1.f});
     UiKit::OneLine(UiKit::Label(UiKit::Rect("Title", standings->gameObject(), {0.5f, 1.f}, {0.f, -30.f}, {500.f, 50.f}),
-                                "FINAL STANDINGS", 34, UiPalette::kMuted));
+                                "end.final_standings", 34, UiPalette::kMuted));
     menu->StandingsSlot = UiKit::Rect("Table", standings->gameObject(), {0.5f, 1.f}, {0.f, -80.f}, {10.f, 10.f});
     // A win's rays and confetti, over the card and under nothing that takes the pointer.
     menu->WinCelebrationGO =
@@ -388,21 +393,20 @@ void BuildMenus(GameObject* hud, GameMenuController* menu) {
     menu->NextLevelButtonGO = next->gameObject();
 
     GameObject* lose = UiKit::FullScreen("LoseContinueMenu", hud);
-    card = MenuCard(lose, {760.f, 640.f}, "TOUGH WATERS", UiPalette::kOrange);
-    UiKit::OneLine(UiKit::Label(UiKit::Rect("Text", card, {0.5f, 1.f}, {0.f, -220.f}, {680.f, 140.f}),
-                                "Three tournaments lost in a row.\nWatch an advert and skip this one?", 38,
+    card = MenuCard(lose, {760.f, 640.f}, "lose.title", UiPalette::kOrange);
+    UiKit::OneLine(UiKit::Label(UiKit::Rect("Text", card, {0.5f, 1.f}, {0.f, -220.f}, {680.f, 140.f}), "lose.text", 38,
                                 UiPalette::kWhite));
-    UiKit::PillButton("AutoComplete", card, {0.5f, 0.f}, {0.f, 260.f}, {520.f, 110.f}, UiPalette::kOrange,
-                      "SKIP MISSION", 50, [m] {
+    UiKit::PillButton("AutoComplete", card, {0.5f, 0.f}, {0.f, 260.f}, {520.f, 110.f}, UiPalette::kOrange, "lose.skip",
+                      50, [m] {
                           if (m) m->OnAutoCompleteButtonClick();
                       });
     // It opens over the end-of-game menu, so it keeps that menu's other ways on.
-    UiKit::PillButton("Replay", card, {0.5f, 0.f}, {-140.f, 110.f}, {250.f, 100.f}, UiPalette::kTeal, "REPLAY", 40,
-                      [m] {
+    UiKit::PillButton("Replay", card, {0.5f, 0.f}, {-140.f, 110.f}, {250.f, 100.f}, UiPalette::kTeal, "common.replay",
+                      40, [m] {
                           if (m) m->LoadScene("game");
                       });
-    UiKit::PillButton("Menu", card, {0.5f, 0.f}, {140.f, 110.f}, {250.f, 100.f}, UiPalette::kNavyLight, "MENU", 40,
-                      [m] {
+    UiKit::PillButton("Menu", card, {0.5f, 0.f}, {140.f, 110.f}, {250.f, 100.f}, UiPalette::kNavyLight, "common.menu",
+                      40, [m] {
                           if (m) m->LoadScene("Menu");
                       });
     lose->SetActive(false);
@@ -449,7 +453,7 @@ GameHud::Parts GameHud::Build(GameController* game, const std::string& locationN
     slow->gameObject()->SetActive(false);
     parts.slowMotionEffect = slow->gameObject();
 
-    BuildTables(hud, locationName, level, parts, menu);
+    BuildTables(hud, LocationsData::NameKey(locationName), level, parts, menu);
 
     parts.timer = Timer::Build(hud);
     parts.fishInfo = FishInfoController::Build(hud);

@@ -368,7 +368,7 @@ void GameScene::Build(engine::Scene&) {
     gc->slides = systems->AddComponent<SliderController>();
     gc->touchs = systems->AddComponent<TouchController>();
     gc->bots = systems->AddComponent<BotController>();
-    gc->playerNames = {"YOU", "", "", "", ""};
+    gc->playerNames = {"table.you", "", "", "", ""};
     // The fight of this scene: a gauge quick enough that a slow hand overshoots to the line's ends
     // now and then, while the fish comes in as fast as with the default pace (the distance scale
     // shrinks as the gauge's pace grows).

@@ -20,9 +20,9 @@ void LoadingScene::Build(engine::Scene&) {
     UiKit::Panel("Background", canvas, P::Fill(), engine::Color::FromBytes(24, 70, 112), 0);
     UiKit::Panel("Water", canvas, {{0.f, 0.f}, {1.f, 0.42f}, {0.f, 0.f}, {0.f, 0.f}, {0.5f, 0.5f}},
                  engine::Color::FromBytes(20, 108, 150), 0);
-    UiKit::Label("Title", canvas, P::At({0.5f, 0.5f}, {0.f, 220.f}, {1400.f, 180.f}), "TIGHT LINES", 140,
+    UiKit::Label("Title", canvas, P::At({0.5f, 0.5f}, {0.f, 220.f}, {1400.f, 180.f}), "game.title", 140,
                  UiPalette::kOrange);
-    UiKit::Label("LoadingText", canvas, P::At({0.5f, 0.5f}, {0.f, 20.f}, {900.f, 80.f}), "Loading...", 52);
+    UiKit::Label("LoadingText", canvas, P::At({0.5f, 0.5f}, {0.f, 20.f}, {900.f, 80.f}), "loading.text", 52);
 
     // The bar: a rounded track with a fill that the slider stretches to the progress.
     engine::Image* track =

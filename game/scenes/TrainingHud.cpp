@@ -111,7 +111,7 @@ void BuildStrike(GameObject* hud, GameController* game, TrainingMenu* menu) {
     // The catch button takes the fishing button's place while the marker runs.
     RectTransform* catchRt = UiKit::Rect("CatchButton", hud, {1.f, 0.f}, {-230.f, 230.f}, {290.f, 290.f});
     UiKit::Circle(catchRt, UiPalette::kGreen);
-    Capitals(UiKit::FillLabel(catchRt->gameObject(), "Label", "Strike!", 58));
+    Capitals(UiKit::FillLabel(catchRt->gameObject(), "Label", "practice.strike", 58));
     engine::Button* catchButton = catchRt->gameObject()->AddComponent<engine::Button>();
     UiKit::ButtonTints(catchButton);
     Ref<SliderController> s = slides;
@@ -123,7 +123,7 @@ void BuildStrike(GameObject* hud, GameController* game, TrainingMenu* menu) {
     RectTransform* count = UiKit::Rect("StrikeCountdown", hud, {1.f, 0.f}, {-230.f, 230.f}, {290.f, 290.f});
     UiKit::Circle(count, UiPalette::kNavy)->setRaycastTarget(false);
     UiKit::OneLine(UiKit::Label(UiKit::Rect("Caption", count->gameObject(), {0.5f, 0.5f}, {0.f, 70.f}, {250.f, 50.f}),
-                                "GET READY", 32, UiPalette::kMuted));
+                                "practice.get_ready", 32, UiPalette::kMuted));
     menu->countdownText = UiKit::OneLine(
         UiKit::Label(UiKit::Rect("Seconds", count->gameObject(), {0.5f, 0.5f}, {0.f, -20.f}, {200.f, 140.f}), "3", 120,
                      UiPalette::kGold));
@@ -183,8 +183,7 @@ void BuildArrows(GameObject* hud, GameController* game, TrainingMenu* menu) {
 
     RectTransform* ready = UiKit::Rect("ArrowsLeadIn", hud, kChallengeAnchor, {0.f, 0.f}, {900.f, 130.f});
     UiKit::Rounded(ready, UiKit::kRadiusPill, UiPalette::kNavy)->setRaycastTarget(false);
-    Capitals(
-        UiKit::FillLabel(ready->gameObject(), "Text", "Get ready: swipe or press the arrows", 44, UiPalette::kGold));
+    Capitals(UiKit::FillLabel(ready->gameObject(), "Text", "practice.arrows_get_ready", 44, UiPalette::kGold));
     menu->leadInGO = ready->gameObject();
 }
 
@@ -192,8 +191,8 @@ void BuildChooser(GameObject* hud, TrainingMenu* menu) {
     Ref<TrainingMenu> m = menu;
     // In a holder of its own, so its shadow hides with it.
     RectTransform* holder = UiKit::Rect("TrainingButton", hud, {1.f, 1.f}, {-330.f, -90.f}, {270.f, 100.f});
-    Pill("Button", holder->gameObject(), {0.5f, 0.5f}, {0.f, 0.f}, {270.f, 100.f}, UiPalette::kTeal, "Training", 42,
-         [m] {
+    Pill("Button", holder->gameObject(), {0.5f, 0.5f}, {0.f, 0.f}, {270.f, 100.f}, UiPalette::kTeal, "practice.button",
+         42, [m] {
              if (m) m->OnTrainingButtonClick();
          });
     menu->trainingButtonGO = holder->gameObject();
@@ -203,7 +202,7 @@ void BuildChooser(GameObject* hud, TrainingMenu* menu) {
     RectTransform* card = UiKit::Rect("Card", dim->gameObject(), {0.5f, 0.5f}, {0.f, 0.f}, {760.f, 780.f});
     UiKit::Rounded(card, UiKit::kRadiusPanel, UiPalette::kNavyOpaque);
     UiKit::DropShadow(card, UiKit::kRadiusPanel, 12.f);
-    TitleBar(card->gameObject(), {700.f, 96.f}, "Training", nullptr);
+    TitleBar(card->gameObject(), {700.f, 96.f}, "practice.button", nullptr);
     // Each practice with a line on what it trains: neither changes a catch, and a player should
     // know what the time is for.
     const struct {
@@ -213,8 +212,8 @@ void BuildChooser(GameObject* hud, TrainingMenu* menu) {
         float y;
         void (TrainingMenu::*start)();
     } choices[2] = {
-        {"Strike", "Strike slider", TrainingMenu::kStrikePurpose, 175.f, &TrainingMenu::StartStrike},
-        {"Arrows", "Arrow run", TrainingMenu::kArrowsPurpose, -45.f, &TrainingMenu::StartArrows},
+        {"Strike", "practice.strike_slider", TrainingMenu::kStrikePurpose, 175.f, &TrainingMenu::StartStrike},
+        {"Arrows", "practice.arrows_title", TrainingMenu::kArrowsPurpose, -45.f, &TrainingMenu::StartArrows},
     };
     for (const auto& c : choices) {
         auto start = c.start;
@@ -226,9 +225,10 @@ void BuildChooser(GameObject* hud, TrainingMenu* menu) {
                                  {640.f, 80.f}),
                      c.purpose, 30, UiPalette::kMuted);
     }
-    Pill("Close", card->gameObject(), {0.5f, 0.f}, {0.f, 80.f}, {300.f, 96.f}, UiPalette::kNavyLight, "Close", 40, [m] {
-        if (m) m->OnCloseChooser();
-    });
+    Pill("Close", card->gameObject(), {0.5f, 0.f}, {0.f, 80.f}, {300.f, 96.f}, UiPalette::kNavyLight, "practice.close",
+         40, [m] {
+             if (m) m->OnCloseChooser();
+         });
     menu->chooserGO = dim->gameObject();
 
     RectTransform* result = UiKit::Rect("TrainingResult", hud, kChallengeAnchor, {0.f, 0.f}, {760.f, 380.f});
@@ -238,7 +238,7 @@ void BuildChooser(GameObject* hud, TrainingMenu* menu) {
     RectTransform* lines = UiKit::Rect("Text", result->gameObject(), {0.5f, 0.5f}, {0.f, 0.f}, {700.f, 140.f});
     menu->resultText = UiKit::Label(lines, "", 48, UiPalette::kWhite);
     menu->resultTitle = title;
-    Pill("Ok", result->gameObject(), {0.5f, 0.f}, {0.f, 80.f}, {260.f, 96.f}, UiPalette::kTeal, "OK", 42, [m] {
+    Pill("Ok", result->gameObject(), {0.5f, 0.f}, {0.f, 80.f}, {260.f, 96.f}, UiPalette::kTeal, "common.ok", 42, [m] {
         if (m) m->OnCloseResult();
     });
     menu->resultCardGO = result->gameObject();

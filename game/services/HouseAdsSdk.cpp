@@ -16,6 +16,7 @@
 #include "game/art/FishPicture.h"
 #include "game/art/GearIconArt.h"
 #include "game/art/MedalArt.h"
+#include "game/ui/LangLabel.h"
 #include "game/ui/Tutorial.h"
 #include "game/ui/UiKit.h"
 
@@ -42,11 +43,9 @@ struct HouseAdvert {
 // The game's own offers, shown in turn (never drawn at random: showing an advert must not move
 // the game's seeded draws).
 constexpr std::array<HouseAdvert, 3> kAdverts{{
-    {"THE SEA IS CALLING", "Sharks, groupers and the giant halibut wait past the reef.\nWin tournaments to sail out.",
-     AdPicture::Shark},
-    {"A BETTER ROD", "Stronger rods reach bigger fish.\nVisit the shop between tournaments.", AdPicture::BestRod},
-    {"CLIMB THE LADDER", "Twenty tournaments at every location.\nFirst place pays a prize and opens the next.",
-     AdPicture::GoldCup},
+    {"ads.house.sea_title", "ads.house.sea_text", AdPicture::Shark},
+    {"ads.house.rod_title", "ads.house.rod_text", AdPicture::BestRod},
+    {"ads.house.ladder_title", "ads.house.ladder_text", AdPicture::GoldCup},
 }};
 
 // The offer's picture, painted the first time it is shown (each painter keeps what it made).
@@ -197,9 +196,10 @@ void HouseAdsSdk::Show(Kind kind, const std::string& adUnit) {
     if (kind == Kind::Interstitial) engine::Prefs::SetString(kLastInterstitialKey, std::to_string(NowSeconds()));
 
     const HouseAdvert& ad = kAdverts[static_cast<std::size_t>(shownCount_++) % kAdverts.size()];
-    if (titleText) titleText->setText(ad.title);
+    LangLabel::Set(titleText.get(), ad.title);
     // Each line of the offer broken evenly across the card.
-    if (messageText) messageText->setText(Tutorial::EvenLines(ad.message, kMessageLineChars));
+    LangLabel::SetShaped(messageText.get(), ad.message, {},
+                         [](std::string t) { return Tutorial::EvenLines(t, kMessageLineChars); });
     if (pictureImage) ShowPicture(*pictureImage, ad.picture);
     // A rewarded advert may be left at any time (without its reward); an interstitial once its
     // countdown has run.
@@ -220,13 +220,13 @@ void HouseAdsSdk::Show(Kind kind, const std::string& adUnit) {
 }
 
 engine::Routine HouseAdsSdk::Countdown(Kind kind, std::string adUnit, float seconds) {
-    const char* what = kind == Kind::Interstitial ? "Close in " : "Reward in ";
+    const char* what = kind == Kind::Interstitial ? "ads.close_in" : "ads.reward_in";
     int left = static_cast<int>(std::ceil(seconds));
     if (left > 0) {
-        if (countdownText) countdownText->setText(what + std::to_string(left));
+        LangLabel::Set(countdownText.get(), what, {Lang::Num("count", left)});
         co_await engine::WaitRealtime(seconds - static_cast<float>(left - 1));
         while (--left > 0) {
-            if (countdownText) countdownText->setText(what + std::to_string(left));
+            LangLabel::Set(countdownText.get(), what, {Lang::Num("count", left)});
             co_await engine::WaitRealtime(1.0);
         }
     }
@@ -236,7 +236,7 @@ engine::Routine HouseAdsSdk::Countdown(Kind kind, std::string adUnit, float seco
         if (countdownText) countdownText->setText("");
         if (closeButton) closeButton->gameObject()->SetActive(true);
     } else {
-        if (countdownText) countdownText->setText("Reward earned!");
+        LangLabel::Set(countdownText.get(), "ads.reward_earned");
         OnRewardedReceivedReward.Invoke(adUnit, kRewardLabel, kRewardAmount);
     }
 }
@@ -303,8 +303,7 @@ void HouseAdsSdk::CreateBanner(const std::string& adUnit, BannerPosition positio
     const engine::Vector2 offset{(0.5f - anchor.x) * 1000.f, (0.5f - anchor.y) * 130.f};
     engine::GameObject* canvas = UiKit::Canvas("HouseBannerCanvas", 900, gameObject());
     UiKit::Panel("Banner", canvas, P::At(anchor, offset, {1000.f, 130.f}), UiPalette::kNavyLight, 20);
-    UiKit::Label("BannerText", canvas, P::At(anchor, offset, {960.f, 110.f}), "TIGHT LINES - new locations to fish!",
-                 40, UiPalette::kOrange);
+    UiKit::Label("BannerText", canvas, P::At(anchor, offset, {960.f, 110.f}), "ads.banner", 40, UiPalette::kOrange);
     canvas->SetActive(false);
     bannerGO = canvas;
 }
@@ -325,7 +324,7 @@ void HouseAdsSdk::BuildAdCanvas() {
     // Above every screen of the game; the backdrop takes every touch while an advert is up.
     engine::GameObject* canvas = UiKit::Canvas("HouseAdCanvas", 1000, gameObject());
     UiKit::Panel("Backdrop", canvas, P::Fill(), engine::Color::FromBytes(12, 40, 70), 0);
-    UiKit::Label("AdTag", canvas, P::At({0.f, 1.f}, {110.f, -50.f}, {180.f, 50.f}), "AD", 34, UiPalette::kMuted);
+    UiKit::Label("AdTag", canvas, P::At({0.f, 1.f}, {110.f, -50.f}, {180.f, 50.f}), "ads.badge", 34, UiPalette::kMuted);
     engine::Image* card =
         UiKit::Panel("Card", canvas, P::At({0.5f, 0.5f}, {0.f, 0.f}, {1400.f, 700.f}), UiPalette::kNavy, 48);
     // Title, offer and its picture down the card.
@@ -343,7 +342,7 @@ void HouseAdsSdk::BuildAdCanvas() {
     // The countdown and the close button share the top right corner: an interstitial counts down
     // where its button will appear, a rewarded advert beside the button it can already be left by.
     countdownText = UiKit::Label("CountdownText", canvas, P::At({1.f, 1.f}, kCloseAt, {420.f, 90.f}), "", 40);
-    closeButton = UiKit::Button("CloseButton", canvas, P::At({1.f, 1.f}, kCloseAt, kCloseSize), "CLOSE",
+    closeButton = UiKit::Button("CloseButton", canvas, P::At({1.f, 1.f}, kCloseAt, kCloseSize), "common.close",
                                 UiPalette::kNavyLight, 34, UiPalette::kWhite);
     closeButton->onClick.AddListener(this, &HouseAdsSdk::OnCloseClick);
     canvas->SetActive(false);

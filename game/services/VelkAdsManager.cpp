@@ -5,6 +5,7 @@
 #include "engine/input/Input.h"
 #include "game/core/StaticInstance.h"
 #include "game/services/HouseAdsSdk.h"
+#include "game/ui/LangLabel.h"
 #include "game/ui/UiKit.h"
 
 namespace {
@@ -196,7 +197,7 @@ void VelkAdsManager::ShowRewarded() {
 
 void VelkAdsManager::ShowFakeAd(const std::string& message) {
     if (adCanvasGO) adCanvasGO->SetActive(true);
-    if (fakeAdevertText) fakeAdevertText->setText(message);
+    LangLabel::Set(fakeAdevertText.get(), message);
 }
 
 void VelkAdsManager::CloseFakeAd() {
@@ -235,11 +236,11 @@ engine::GameObject* VelkAdsManager::BuildFakeAdCanvas(engine::GameObject* manage
     using P = UiKit::Place;
     engine::GameObject* canvas = UiKit::Canvas("AdCanvas", 1000, managerObject);
     UiKit::Panel("Backdrop", canvas, P::Fill(), engine::Color::FromBytes(60, 20, 70, 245), 0);
-    UiKit::Label("Caption", canvas, P::At({0.5f, 0.5f}, {0.f, 160.f}, {1200.f, 80.f}), "TEST ADVERT", 56,
+    UiKit::Label("Caption", canvas, P::At({0.5f, 0.5f}, {0.f, 160.f}, {1200.f, 80.f}), "ads.test_title", 56,
                  UiPalette::kMuted);
     UiKit::Label("FakeMessageText", canvas, P::At({0.5f, 0.5f}, {0.f, 40.f}, {1200.f, 120.f}), "", 96,
                  UiPalette::kOrange);
-    UiKit::Button("CloseButton", canvas, P::At({0.5f, 0.5f}, {0.f, -160.f}, {360.f, 110.f}), "CLOSE");
+    UiKit::Button("CloseButton", canvas, P::At({0.5f, 0.5f}, {0.f, -160.f}, {360.f, 110.f}), "common.close");
     canvas->SetActive(false);
     return canvas;
 }

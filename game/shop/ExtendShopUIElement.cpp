@@ -5,6 +5,7 @@
 #include "engine/core/GameObject.h"
 #include "game/shop/ExtendShop.h"
 #include "game/shop/ExtendShopItem.h"
+#include "game/ui/LangLabel.h"
 
 void ExtendShopUIElement::UpdateData() {
     ShopUIElement::UpdateData();
@@ -21,11 +22,7 @@ void ExtendShopUIElement::UpdateData() {
             const auto* shop = dynamic_cast<ExtendShop*>(Velk::Module::Shop::Shop::instance());
             if (shop) image->setColor(bought && !it->GetIsChoosed() ? shop->canChooseColor : shop->choosedColor);
         }
-    if (nameText) {
-        std::string upper = nameText->text();
-        for (char& c : upper) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
-        nameText->setText(upper);
-    }
+    if (nameText && !it->GetName().empty()) LangLabel::SetUpper(nameText.get(), it->GetName());
 }
 
 void ExtendShopUIElement::OnBuyButtonClick() {

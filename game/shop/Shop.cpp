@@ -4,6 +4,7 @@
 #include "engine/prefs/Prefs.h"
 #include "game/core/PlayerData.h"
 #include "game/tournament/TableStatistic.h"
+#include "game/ui/LangLabel.h"
 
 namespace {
 
@@ -28,7 +29,7 @@ void Shop::SetShop() {
         if (leftButton) leftButton->setInteractable(false);
         if (rightButton) rightButton->setInteractable(false);
         if (coinInBuyButton) coinInBuyButton->SetActive(false);
-        if (costText) costText->setText("Closed");
+        LangLabel::Set(costText.get(), "shop.closed");
         if (buyButton) buyButton->setInteractable(false);
         if (buyButtonGO) buyButtonGO->SetActive(false);
         if (itemNameText) itemNameText->setText("");
@@ -68,9 +69,10 @@ void Shop::GetCurrentItemInfo() {
     SetChances();
     if (coinInBuyButton) coinInBuyButton->SetActive(true);
     if (costText && at < costs.size()) costText->setText(std::to_string(costs[at]));
-    if (param1Text && at < params1.size()) param1Text->setText("Level: " + params1[at]);
-    if (itemNameText && at < names.size()) itemNameText->setText(names[at]);
-    if (descriptionText) descriptionText->setText(at < descriptions.size() ? descriptions[at] : "");
+    if (param1Text && at < params1.size())
+        LangLabel::Set(param1Text.get(), "shop.level", {Lang::Raw("level", params1[at])});
+    if (itemNameText && at < names.size()) LangLabel::Set(itemNameText.get(), names[at]);
+    if (descriptionText) LangLabel::Set(descriptionText.get(), at < descriptions.size() ? descriptions[at] : "");
     if (shortOfMoney) shortOfMoney->SetActive(false);
     const bool bought = at < objectsBought.size() && objectsBought[at];
     if (!bought) {
@@ -78,12 +80,12 @@ void Shop::GetCurrentItemInfo() {
     } else if (curItem != selectedItemId) {
         if (buyButtonGO) buyButtonGO->SetActive(true);
         if (buyButton) buyButton->setInteractable(true);
-        if (costText) costText->setText("CHOOSE");
+        LangLabel::Set(costText.get(), "shop.choose");
         if (coinInBuyButton) coinInBuyButton->SetActive(false);
     } else {
         if (buyButtonGO) buyButtonGO->SetActive(false);
         if (buyButton) buyButton->setInteractable(false);
-        if (costText) costText->setText("CHOOSED");
+        LangLabel::Set(costText.get(), "shop.choosed");
         if (coinInBuyButton) coinInBuyButton->SetActive(false);
     }
 }

@@ -27,7 +27,7 @@ public:
     engine::Ref<engine::Button> buyButton;
     engine::Ref<engine::Button> leftButton;
     engine::Ref<engine::Button> rightButton;
-    engine::Ref<engine::Text> costText;  // price, "CHOOSE", "CHOOSED" or "Closed"
+    engine::Ref<engine::Text> costText;  // price, "shop.choose", "shop.choosed" or "Closed"
     engine::Ref<engine::Text> goldText;
     engine::Ref<engine::GameObject> coinInBuyButton;
 

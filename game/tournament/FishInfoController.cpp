@@ -3,11 +3,12 @@
 #include "engine/core/GameObject.h"
 #include "game/art/FishPicture.h"
 #include "game/tournament/TournamentRules.h"
+#include "game/ui/LangLabel.h"
 #include "game/ui/UiKit.h"
 
 void FishInfoController::SetFishInfo(const std::string& name, float weight) {
-    if (fishNameText) fishNameText->setText(name);
-    if (fishWeightText) fishWeightText->setText(TournamentRules::WeightText(weight));
+    LangLabel::Set(fishNameText.get(), name);
+    if (fishWeightText) fishWeightText->setText(Lang::Decimal(TournamentRules::WeightText(weight)));
 }
 
 void FishInfoController::SetFishPicture(int fishId) {
@@ -19,13 +20,16 @@ void FishInfoController::SetFishPicture(int fishId) {
 
 void FishInfoController::SetExperience(int exp) {
     if (!expText) return;
-    expText->setText(exp > 0 ? "+" + std::to_string(exp) + " XP" : "");
+    if (exp > 0)
+        LangLabel::Set(expText.get(), "catch.exp", {Lang::Num("exp", exp)});
+    else
+        expText->setText("");
 }
 
 void FishInfoController::SetRare(bool isRare) {
     if (rareBadge) rareBadge->SetActive(isRare);
     if (captionText) {
-        captionText->setText(isRare ? kRareCaption : kCaption);
+        LangLabel::Set(captionText.get(), isRare ? kRareCaption : kCaption);
         captionText->setColor(isRare ? UiPalette::kGold : UiPalette::kMuted);
     }
 }
@@ -77,14 +81,14 @@ FishInfoController* FishInfoController::Build(engine::GameObject* parent) {
     // The number ends where the unit begins, a space apart.
     info->fishWeightText = UiKit::Label("FishWeightText", c, P::At({0.5f, 0.f}, {-40.f, 170.f}, {260.f, 90.f}), "", 72,
                                         UiPalette::kOrange, engine::TextAnchor::MiddleRight);
-    UiKit::Label("Unit", c, P::At({0.5f, 0.f}, {164.f, 162.f}, {120.f, 60.f}), "lbs", 40, UiPalette::kMuted,
+    UiKit::Label("Unit", c, P::At({0.5f, 0.f}, {164.f, 162.f}, {120.f, 60.f}), "unit.lbs", 40, UiPalette::kMuted,
                  engine::TextAnchor::MiddleLeft);
     info->expText =
         UiKit::Label("ExpText", c, P::At({0.5f, 0.f}, {0.f, 96.f}, {440.f, 56.f}), "", 38, UiPalette::kGreen);
     // A rare fish's gold badge over the card's corner.
     engine::RectTransform* badge = UiKit::Rect("RareBadge", c, {1.f, 1.f}, {-20.f, -20.f}, {150.f, 64.f});
     UiKit::Rounded(badge, UiKit::kRadiusPill, UiPalette::kGold)->setRaycastTarget(false);
-    UiKit::OneLine(UiKit::FillLabel(badge->gameObject(), "Text", "RARE", 32, UiPalette::kDark));
+    UiKit::OneLine(UiKit::FillLabel(badge->gameObject(), "Text", "catch.rare_badge", 32, UiPalette::kDark));
     badge->gameObject()->SetActive(false);
     info->rareBadge = badge->gameObject();
     // The journal's news on the card's top edge, in the same pill.

@@ -51,13 +51,13 @@ public:
 
     engine::Ref<engine::GameObject> rareBadge;
     engine::Ref<engine::Text> captionText;
-    static constexpr const char* kCaption = "CATCH";
-    static constexpr const char* kRareCaption = "RARE CATCH!";
+    static constexpr const char* kCaption = "catch.caption";
+    static constexpr const char* kRareCaption = "catch.rare_caption";
     // Shows the card and hides it `duration` seconds of game time later.
     void ShowInfo(float duration);
     engine::Routine WaitToClose(float dur);
 
-    // The card's template: a hidden rounded card at the right of `parent` with a "CATCH" caption,
+    // The card's template: a hidden rounded card at the right of `parent` with a "catch.caption" caption,
     // the name and the weight with its unit line.
     static FishInfoController* Build(engine::GameObject* parent);
 };

@@ -3,6 +3,7 @@
 #include "engine/core/Debug.h"
 #include "engine/core/Transform.h"
 #include "game/tournament/TournamentRules.h"
+#include "game/ui/LangLabel.h"
 #include "game/ui/UiKit.h"
 
 void PlayerTableController::Awake() {
@@ -26,8 +27,7 @@ void PlayerTableController::Awake() {
 
 void PlayerTableController::SetNames(const std::vector<std::string>& names) {
     const std::size_t n = std::min(names.size(), playerNameTexts.size());
-    for (std::size_t i = 0; i < n; ++i)
-        if (playerNameTexts[i]) playerNameTexts[i]->setText(names[i]);
+    for (std::size_t i = 0; i < n; ++i) LangLabel::Set(playerNameTexts[i].get(), names[i]);
     if (!playerNameTexts.empty() && playerNameTexts[0]) playerNameTexts[0]->setColor(firstPlayerColor);
 }
 
@@ -40,7 +40,8 @@ void PlayerTableController::AddPlayerWeight(int playerId, float w) {
     }
     const auto i = static_cast<std::size_t>(playerId);
     weights[i] += w;
-    if (playerFishWeightTexts[i]) playerFishWeightTexts[i]->setText(TournamentRules::WeightText(weights[i]));
+    if (playerFishWeightTexts[i])
+        playerFishWeightTexts[i]->setText(Lang::Decimal(TournamentRules::WeightText(weights[i])));
     SetHierarhy();
 }
 
@@ -74,7 +75,8 @@ void PlayerTableController::StackRows() {
 }
 
 PlayerTableController* PlayerTableController::Build(engine::GameObject* parent, const std::string& name,
-                                                    const std::string& title, int rows, const Layout& layout) {
+                                                    const std::string& title, int rows, const Layout& layout,
+                                                    const Lang::Args& titleArgs) {
     using P = UiKit::Place;
     const float titleHeight = 64.f;
     const float height = titleHeight + layout.rowHeight * static_cast<float>(rows) + 24.f;
@@ -83,8 +85,11 @@ PlayerTableController* PlayerTableController::Build(engine::GameObject* parent, 
                      UiPalette::kNavy, 26);
     panel->setRaycastTarget(false);
     engine::GameObject* p = panel->gameObject();
-    UiKit::Label("Title", p, P::At({0.5f, 1.f}, {0.f, -titleHeight * 0.5f - 6.f}, {layout.width - 40.f, titleHeight}),
-                 title, 34, UiPalette::kMuted);
+    LangLabel::Set(
+        UiKit::Label("Title", p,
+                     P::At({0.5f, 1.f}, {0.f, -titleHeight * 0.5f - 6.f}, {layout.width - 40.f, titleHeight}), "", 34,
+                     UiPalette::kMuted),
+        title, titleArgs);
     // The rows are the container's only children: their order is the order shown.
     engine::RectTransform* list = UiKit::Rect("Rows", p,
                                               {{0.f, 1.f},

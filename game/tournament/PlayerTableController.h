@@ -12,6 +12,7 @@
 #include "engine/core/Ref.h"
 #include "engine/math/Math.h"
 #include "engine/ui/Text.h"
+#include "game/core/Lang.h"
 
 class PlayerTableController : public engine::Component {
 public:
@@ -48,8 +49,9 @@ public:
         float width = 440.f;
         float rowHeight = 62.f;
     };
+    // `title` is a text key, filled from `titleArgs`.
     static PlayerTableController* Build(engine::GameObject* parent, const std::string& name, const std::string& title,
-                                        int rows, const Layout& layout);
+                                        int rows, const Layout& layout, const Lang::Args& titleArgs = {});
 
 private:
     std::vector<float> weights;

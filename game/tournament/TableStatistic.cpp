@@ -3,6 +3,8 @@
 #include <cstdio>
 
 #include "game/core/FishData.h"
+#include "game/core/Lang.h"
+#include "game/ui/LangLabel.h"
 
 namespace {
 
@@ -15,11 +17,11 @@ std::string General(float v) {
 }  // namespace
 
 std::string TableStatistic::ChanceText(float chance) {
-    return General(chance * 100.f) + "%";
+    return Lang::Decimal(General(chance * 100.f)) + "%";
 }
 
 std::string TableStatistic::MaxWeightText(float weight) {
-    return General(weight) + " lbs";
+    return Lang::Get("unit.weight_lbs", {Lang::Raw("weight", Lang::Decimal(General(weight)))});
 }
 
 void TableStatistic::Start() {
@@ -27,7 +29,8 @@ void TableStatistic::Start() {
     if (!data) return;
     for (std::size_t i = 0; i < data->Fishes.size(); ++i) {
         if (i < WeightsText.size() && WeightsText[i]) WeightsText[i]->setText(MaxWeightText(data->Fishes[i].maxWeight));
-        if (i < NamesText.size() && NamesText[i]) NamesText[i]->setText(data->Fishes[i].name);
+        if (i < NamesText.size() && NamesText[i])
+            LangLabel::Set(NamesText[i].get(), FishData::NameKey(static_cast<int>(i)));
     }
 }
 

@@ -17,6 +17,7 @@
 #include "game/fishing/TimeScaleController.h"
 #include "game/fishing/TouchController.h"
 #include "game/services/VelkAdsManager.h"
+#include "game/ui/LangLabel.h"
 #include "game/ui/PoppupController.h"
 #include "game/ui/UiPalette.h"
 
@@ -70,7 +71,7 @@ float GameMenuController::ClampAngle(float a) {
 }
 
 void GameMenuController::SetFishingButtonText(const std::string& s) {
-    if (fishingButtonText) fishingButtonText->setText(s);
+    LangLabel::Set(fishingButtonText.get(), s);
 }
 
 void GameMenuController::SetActiveFreeInterface(bool isActive) {
@@ -100,7 +101,7 @@ void GameMenuController::ShowPoppupInfo(int idOfPoppup, float duration) {
 
 void GameMenuController::SetNoFishNote(const std::string& note) {
     noFishNote_ = note;
-    if (noFishNoteText) noFishNoteText->setText(note);
+    LangLabel::Set(noFishNoteText.get(), note);
 }
 
 void GameMenuController::HidePoppups(int except) {
@@ -237,7 +238,7 @@ void GameMenuController::ShowEndGameMenu() {
     }
     const bool won = endShowsWin();
     if (EndTitleText) {
-        EndTitleText->setText(won ? kWinTitle : kEndTitle);
+        LangLabel::Set(EndTitleText.get(), won ? kWinTitle : kEndTitle);
         EndTitleText->setColor(won ? UiPalette::kGold : UiPalette::kWhite);
     }
     if (WinCelebrationGO) WinCelebrationGO->SetActive(won);

@@ -26,24 +26,24 @@ class GameMenuController : public engine::Component {
 public:
     // The words of the short pop-ups, by index, for the scene that builds poppupTextGOs.
     static constexpr std::array<const char*, 9> kPoppupTexts{
-        "This rod can't catch a fish here",  // 0: beyond the gear, or no fish at the bobber
-        "Fish landed!",                      // 1
-        "The fish got away",                 // 2
-        "The line snapped!",                 // 3
-        "The hook slipped out!",             // 4
-        "Strike!",                           // 5
-        "Perfect throw!",                    // 6
-        "Excellent swipe!",                  // 7
-        "Wrong swipe!",                      // 8
+        "popup.no_fish_for_rod",  // 0: beyond the gear, or no fish at the bobber
+        "popup.landed",           // 1
+        "popup.escaped",          // 2
+        "popup.line_snapped",     // 3
+        "popup.hook_slipped",     // 4
+        "popup.strike",           // 5
+        "popup.perfect_throw",    // 6
+        "popup.excellent_swipe",  // 7
+        "popup.wrong_swipe",      // 8
     };
     // The end-of-game card's title: a win has its own, with a celebration round it.
-    static constexpr const char* kEndTitle = "TOURNAMENT OVER";
-    static constexpr const char* kWinTitle = "VICTORY!";
+    static constexpr const char* kEndTitle = "end.title";
+    static constexpr const char* kWinTitle = "end.victory";
     static constexpr float kLongPoppup = 2.5f;
     static constexpr float kShortPoppup = 1.f;
     // The line under pop-up 0 that says why nothing was landed: the water, or the rod.
-    static constexpr const char* kNoFishHereNote = "No fish live where the float came down: cast on green";
-    static constexpr const char* kBeyondRodNote = "A fish too strong for your rod: a better one lands it";
+    static constexpr const char* kNoFishHereNote = "popup.note_no_fish";
+    static constexpr const char* kBeyondRodNote = "popup.note_too_strong";
 
     engine::Ref<engine::GameObject> PauseUI;
     engine::Ref<engine::GameObject> EndGameUI;

@@ -7,6 +7,7 @@
 
 #if __has_include("game/achievements/GUIAchievementsMenu.h")
 #include "game/achievements/GUIAchievementsMenu.h"
+#include "game/ui/LangLabel.h"
 #define TL_HALL_HAS_ACHIEVEMENTS 1
 #endif
 
@@ -20,10 +21,10 @@ void HallOfFameMenu::OnEnable() {
 #endif
     if (PlayerData* p = PlayerData::instance.get()) {
         const int level = p->GetPlayerLevel();
-        if (levelText) levelText->setText(std::to_string(level) + " LEVEL");
+        LangLabel::Set(levelText.get(), "player.level", {Lang::Num("level", level)});
         if (level < p->playerMaxLevel) {
             const int need = p->GetExpToNextLevel();
-            if (expText) expText->setText(std::to_string(p->GetExp()) + "/" + std::to_string(need) + " EXP");
+            LangLabel::Set(expText.get(), "player.exp", {Lang::Num("exp", p->GetExp()), Lang::Num("need", need)});
             if (expSlider)
                 expSlider->setValue(need > 0 ? static_cast<float>(p->GetExp()) / static_cast<float>(need) : 1.f);
         } else {

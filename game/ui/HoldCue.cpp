@@ -51,7 +51,7 @@ HoldCue* HoldCue::Build(engine::GameObject* hud, engine::RectTransform* button) 
     f->setRaycastTarget(false);
     finger->setLocalEulerAngles({0.f, 0.f, -90.f});  // pointing at the button
     engine::RectTransform* text = UiKit::Rect("Text", tag->gameObject(), {0.5f, 0.5f}, {-28.f, 0.f}, {140.f, 70.f});
-    UiKit::OneLine(UiKit::Label(text, "HOLD", 40, UiPalette::kWhite));
+    UiKit::OneLine(UiKit::Label(text, "hud.hold", 40, UiPalette::kWhite));
     tag->gameObject()->SetActive(false);
 
     HoldCue* cue = hud->AddComponent<HoldCue>();

@@ -5,6 +5,7 @@
 #include "engine/core/Application.h"
 #include "game/core/LocationsData.h"
 #include "game/core/PlayerData.h"
+#include "game/ui/LangLabel.h"
 
 void LocationMenu::OnEnable() {
     CalculateIsOpenLocation();
@@ -68,8 +69,8 @@ void LocationMenu::ActivateButtons() {
                 // The first location is always open, so a locked one has a location before it.
                 const Location& before = locations[i > 0 ? i - 1 : 0];
                 if (e->greatFishText) {
-                    e->greatFishText->setText("RARE FISH TO OPEN: " + std::to_string(before.neededCountOfGreatToOpen -
-                                                                                     before.countOfGreatFishs));
+                    LangLabel::Set(e->greatFishText.get(), "locations.rare_to_open",
+                                   {Lang::Num("count", before.neededCountOfGreatToOpen - before.countOfGreatFishs)});
                     e->greatFishText->gameObject()->SetActive(true);
                 }
                 if (e->showClosePoppupButton)
@@ -78,15 +79,18 @@ void LocationMenu::ActivateButtons() {
         } else {
             locked = !locations[i].isOpened;
             if (locked && e->requiredLevelText) {
-                e->requiredLevelText->setText("REQUIRED " + std::to_string(locations[i].neededPlayerLevel) + " LEVEL");
+                LangLabel::Set(e->requiredLevelText.get(), "locations.required_level",
+                               {Lang::Num("level", locations[i].neededPlayerLevel)});
                 e->requiredLevelText->gameObject()->SetActive(true);
             }
             if (locked && e->showClosePoppupButton) {
                 // Free fishing's locks answer a click; so do the tournaments'.
                 const auto& names = LocationsData::entries();
-                const std::string before = i > 0 && i - 1 < names.size() ? names[i - 1].name : "the location before";
-                e->lockReason = "Win all " + std::to_string(profile->countLevels) + " tournaments at " + before +
-                                " and reach level " + std::to_string(locations[i].neededPlayerLevel) + " to open it.";
+                const std::string before =
+                    i > 0 && i - 1 < names.size() ? LocationsData::NameKey(names[i - 1].name) : "locations.previous";
+                e->lockReason = Lang::Get("locations.lock_reason",
+                                          {Lang::Num("count", profile->countLevels), Lang::Key("location", before),
+                                           Lang::Num("level", locations[i].neededPlayerLevel)});
                 e->showClosePoppupButton->onClick.AddListener(e, &LocationUIElement::ShowLockReason);
             }
         }

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <string>
 
+#include "game/core/Lang.h"
 #include "game/core/PlayerData.h"
 
 namespace {
@@ -19,12 +20,13 @@ std::string LocationProgress::BeatenLine(int index) {
     // The ladder opens one level per win at its top, so the highest open level counts the levels
     // beaten (replays of a beaten level open nothing).
     const int levels = PlayerData::instance->countLevels;
-    return "BEATEN " + std::to_string(std::clamp(l->maxLevel, 0, levels)) + "/" + std::to_string(levels);
+    return Lang::Get("hall.beaten",
+                     {Lang::Num("beaten", std::clamp(l->maxLevel, 0, levels)), Lang::Num("count", levels)});
 }
 
 std::string LocationProgress::RareFishLine(int index) {
     const Location* l = LocationAt(index);
-    return l ? "RARE FISH " + std::to_string(l->countOfGreatFishs) : "";
+    return l ? Lang::Get("hall.rare_fish", {Lang::Num("count", l->countOfGreatFishs)}) : "";
 }
 
 void LocationProgress::OnEnable() {

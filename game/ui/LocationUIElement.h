@@ -20,7 +20,7 @@ public:
     engine::Ref<engine::Text> requiredLevelText;        // tournament lock: the player level needed
     engine::Ref<engine::Text> greatFishText;            // free-fishing lock: the rare fish still missing
     engine::Ref<engine::Button> showClosePoppupButton;  // over a lock: opens the rare-fish pop-up or says why
-    engine::Ref<engine::GameObject> playObject;         // the "FISH HERE" label, hidden under a lock
+    engine::Ref<engine::GameObject> playObject;         // the "locations.fish_here" label, hidden under a lock
     // Optional: the location's name, drawn over the lock, in the colour that reads on the open
     // card or on the lock's shade.
     engine::Ref<engine::Text> nameText;

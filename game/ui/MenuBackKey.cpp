@@ -58,13 +58,13 @@ void MenuBackKey::Back() {
 
 MenuBackKey* MenuBackKey::Build(engine::GameObject* canvas) {
     engine::GameObject* dialog = UiKit::FullScreen("QuitDialog", canvas, UiPalette::kShade);
-    engine::GameObject* card = UiKit::Modal(dialog, {900.f, 460.f}, "LEAVE THE GAME?");
-    UiKit::Label(UiKit::Rect("Text", card, engine::Vector2(0.5f), {0.f, 20.f}, {800.f, 100.f}),
-                 "Your catch and progress are saved.", 38, UiPalette::kMutedInk);
-    engine::Button* stay =
-        UiKit::CardButton("Stay", card, {0.5f, 0.f}, {-170.f, 90.f}, {300.f, 100.f}, UiPalette::kNavyLight, "STAY", 44);
+    engine::GameObject* card = UiKit::Modal(dialog, {900.f, 460.f}, "quit.title");
+    UiKit::Label(UiKit::Rect("Text", card, engine::Vector2(0.5f), {0.f, 20.f}, {800.f, 100.f}), "quit.text", 38,
+                 UiPalette::kMutedInk);
+    engine::Button* stay = UiKit::CardButton("Stay", card, {0.5f, 0.f}, {-170.f, 90.f}, {300.f, 100.f},
+                                             UiPalette::kNavyLight, "quit.stay", 44);
     engine::Button* quit =
-        UiKit::CardButton("Quit", card, {0.5f, 0.f}, {170.f, 90.f}, {300.f, 100.f}, UiPalette::kRed, "QUIT", 44);
+        UiKit::CardButton("Quit", card, {0.5f, 0.f}, {170.f, 90.f}, {300.f, 100.f}, UiPalette::kRed, "quit.quit", 44);
     const engine::Ref<engine::GameObject> ref(dialog);
     stay->onClick.AddListener([ref] {
         if (ref) ref->SetActive(false);

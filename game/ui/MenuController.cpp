@@ -10,6 +10,7 @@
 #include "game/services/VelkAdsManager.h"
 #include "game/shop/Shop.h"
 #include "game/shop/module/Shop.h"
+#include "game/ui/LangLabel.h"
 #include "game/ui/LocationMenu.h"
 #include "game/ui/MissionUIButton.h"
 #include "game/ui/PoppupController.h"
@@ -43,7 +44,7 @@ void MenuController::Start() {
     // The profile greets once per run, at the first menu it meets; coming back to it does not.
     if (Data && !Data->greeted && poppupController && poppupController->poppup) {
         Data->greeted = true;
-        poppupController->poppup->Show("Nice to meet you again!");
+        poppupController->poppup->Show("menu.welcome_back");
     }
 }
 
@@ -179,6 +180,7 @@ void MenuController::SetShop(const std::string& s) {
     // The first name that matches wins ("RodsLines" is the rods page).
     const std::vector<engine::Ref<engine::GameObject>>* models = nullptr;
     std::vector<const IItem*> list;
+    std::string kind;  // of the text keys of the items' names
     const auto take = [&list](const auto& items) {
         list.clear();
         for (const auto& item : items) list.push_back(&item);
@@ -189,6 +191,7 @@ void MenuController::SetShop(const std::string& s) {
         screen->selectedItemId = p ? p->selectedRodId : 0;
         if (fish) screen->chances = fish->chanceToFish;
         models = &rodModels;
+        kind = "rod";
         if (p) take(p->rods);
     } else if (has("Bobbers") || has("Reels")) {
         screen->isLockItems = true;
@@ -198,6 +201,7 @@ void MenuController::SetShop(const std::string& s) {
         screen->selectedItemId = p ? p->selectedLineId : 0;
         if (fish) screen->chances = fish->chanceToFishLines;
         models = &lineModels;
+        kind = "line";
         if (p) take(p->lines);
     } else if (has("Baits")) {
         screen->isLockItems = true;
@@ -207,6 +211,7 @@ void MenuController::SetShop(const std::string& s) {
         screen->selectedItemId = p ? p->selectedHookId : 0;
         if (fish) screen->chances = fish->chanceToFishHooks;
         models = &hookModels;
+        kind = "hook";
         if (p) take(p->hooks);
     }
     screen->productName = s;
@@ -217,12 +222,13 @@ void MenuController::SetShop(const std::string& s) {
         screen->params1.clear();
         screen->names.clear();
         screen->descriptions.clear();
-        for (const IItem* item : list) {
+        for (std::size_t i = 0; i < list.size(); ++i) {
+            const IItem* item = list[i];
             screen->objectsBought.push_back(item->bought);
             screen->costs.push_back(item->cost);
             screen->params1.push_back(std::to_string(item->level));
-            screen->names.push_back(item->name);
-            screen->descriptions.push_back(item->description);
+            screen->names.push_back(IItem::NameKey(kind, i));
+            screen->descriptions.push_back(IItem::AboutKey(kind, i));
         }
     }
     screen->Data = p;
@@ -261,7 +267,7 @@ void MenuController::SetMissionButtonsActive() {
         if (!b) continue;
         const int i = static_cast<int>(n);
         b->id = i;
-        if (b->nameText) b->nameText->setText("TOURNAMENT " + std::to_string(i + 1));
+        LangLabel::Set(b->nameText.get(), "missions.tournament", {Lang::Num("level", i + 1)});
         if (b->missionImage && picture) b->missionImage->setSprite(picture);
         const bool locked = i > m;
         if (b->selectButton) b->selectButton->setInteractable(!locked);

@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "game/core/Lang.h"
 #include "game/ui/MenuController.h"
 
 void MissionUIButton::Start() {
@@ -16,7 +17,7 @@ void MissionUIButton::Start() {
         lockHintButton->onClick.AddListener([self] {
             MenuController* menu = MenuController::instance.get();
             if (self && menu)
-                menu->ShowMessage("Win TOURNAMENT " + std::to_string(self->id) + " to open TOURNAMENT " +
-                                  std::to_string(self->id + 1) + ".");
+                menu->ShowMessage(
+                    Lang::Get("missions.lock_reason", {Lang::Num("level", self->id), Lang::Num("next", self->id + 1)}));
         });
 }

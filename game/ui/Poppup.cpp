@@ -1,10 +1,11 @@
 #include "game/ui/Poppup.h"
 
 #include "engine/core/Debug.h"
+#include "game/ui/LangLabel.h"
 #include "game/ui/UiKit.h"
 
 void Poppup::Show(const std::string& text) {
-    if (messageText) messageText->setText(text);
+    LangLabel::Set(messageText.get(), text);
     if (poppupGO) poppupGO->SetActive(true);
     KillHideRoutine();
     // The window's timer runs on this component's object, which must be active.

@@ -80,15 +80,16 @@ RateUsDialog* RateUsDialog::Build(engine::GameObject* canvas) {
         UiKit::Rect("RateUsDialog", canvas, {0.5f, 1.f}, {0.f, -72.f}, {1500.f, 120.f})->gameObject();
     engine::Image* card = UiKit::Panel("Card", s, P::Fill(), UiPalette::kNavyOpaque, 36);
     engine::GameObject* c = card->gameObject();
-    UiKit::OneLine(UiKit::Label(UiKit::Rect("Title", c, {0.f, 0.5f}, {350.f, 24.f}, {640.f, 56.f}),
-                                "ENJOYING TIGHT LINES?", 44, UiPalette::kOrange));
-    UiKit::OneLine(UiKit::Label(UiKit::Rect("Question", c, {0.f, 0.5f}, {350.f, -30.f}, {640.f, 44.f}),
-                                "A few stars in the store help us a lot.", 30));
-    engine::Button* rate = UiKit::Button("RateButton", c, P::At({1.f, 0.5f}, {-570.f, 0.f}, {280.f, 92.f}), "Rate us");
-    engine::Button* later = UiKit::Button("LaterButton", c, P::At({1.f, 0.5f}, {-330.f, 0.f}, {180.f, 84.f}), "Later",
-                                          UiPalette::kNavyLight, 32, UiPalette::kWhite);
-    engine::Button* never = UiKit::Button("NeverButton", c, P::At({1.f, 0.5f}, {-130.f, 0.f}, {180.f, 84.f}), "Never",
-                                          UiPalette::kNavyLight, 32, UiPalette::kMuted);
+    UiKit::OneLine(UiKit::Label(UiKit::Rect("Title", c, {0.f, 0.5f}, {350.f, 24.f}, {640.f, 56.f}), "rate.title", 44,
+                                UiPalette::kOrange));
+    UiKit::OneLine(
+        UiKit::Label(UiKit::Rect("Question", c, {0.f, 0.5f}, {350.f, -30.f}, {640.f, 44.f}), "rate.text", 30));
+    engine::Button* rate =
+        UiKit::Button("RateButton", c, P::At({1.f, 0.5f}, {-570.f, 0.f}, {280.f, 92.f}), "rate.button");
+    engine::Button* later = UiKit::Button("LaterButton", c, P::At({1.f, 0.5f}, {-330.f, 0.f}, {180.f, 84.f}),
+                                          "rate.later", UiPalette::kNavyLight, 32, UiPalette::kWhite);
+    engine::Button* never = UiKit::Button("NeverButton", c, P::At({1.f, 0.5f}, {-130.f, 0.f}, {180.f, 84.f}),
+                                          "rate.never", UiPalette::kNavyLight, 32, UiPalette::kMuted);
 
     auto* d = canvas->AddComponent<RateUsDialog>();
     d->dialogGO = s;

@@ -8,6 +8,7 @@
 #include "engine/core/Application.h"
 #include "engine/prefs/Prefs.h"
 #include "game/services/AmbiencePlayer.h"
+#include "game/ui/LangLabel.h"
 
 using engine::Prefs;
 
@@ -112,9 +113,9 @@ void SettingsPanel::Refresh() {
     if (ambienceSlider) ambienceSlider->SetValueWithoutNotify(a);
     if (ambienceText) ambienceText->setText(Percent(a));
     const bool muted = StoredMute();
-    if (muteText) muteText->setText(muted ? "SOUND OFF" : "SOUND ON");
+    LangLabel::Set(muteText.get(), muted ? "settings.sound_off" : "settings.sound_on");
     if (muteImage) muteImage->setColor(muted ? offColor : onColor);
     const bool full = StoredFullscreen();
-    if (fullscreenText) fullscreenText->setText(full ? "FULL SCREEN" : "WINDOW");
+    LangLabel::Set(fullscreenText.get(), full ? "settings.full_screen" : "settings.window");
     if (fullscreenImage) fullscreenImage->setColor(full ? onColor : offColor);
 }

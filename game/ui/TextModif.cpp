@@ -2,6 +2,7 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/ui/Text.h"
+#include "game/ui/LangLabel.h"
 
 std::string TextModif::ToUpper(std::string s) {
     for (char& c : s)
@@ -11,5 +12,6 @@ std::string TextModif::ToUpper(std::string s) {
 
 void TextModif::Awake() {
     if (modif != TextModifType::Upper) return;
-    if (auto* text = gameObject()->GetComponent<engine::Text>()) text->setText(ToUpper(text->text()));
+    // A label from the text tables stays in capitals in every language, and after a switch.
+    LangLabel::MakeUpper(gameObject()->GetComponent<engine::Text>());
 }

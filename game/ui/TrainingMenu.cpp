@@ -9,6 +9,7 @@
 #include "game/fishing/GameController.h"
 #include "game/fishing/PlayerController.h"
 #include "game/fishing/SliderController.h"
+#include "game/ui/LangLabel.h"
 
 namespace {
 void Show(const engine::Ref<engine::GameObject>& go, bool shown) {
@@ -85,25 +86,25 @@ void TrainingMenu::OnEndSlides() {
     if (series_ != Series::Strike || !game || !game->slides) return;
     End();
     const SliderController& s = *game->slides;
-    ShowResult("Strike practice", "Good " + std::to_string(s.goodTries) + "    Bad " + std::to_string(s.badTries));
+    ShowResult("practice.strike_title", "practice.strike_result",
+               {Lang::Num("good", s.goodTries), Lang::Num("bad", s.badTries)});
 }
 
 void TrainingMenu::OnEndArrows() {
     if (series_ != Series::Arrows || !game || !game->arrows) return;
     End();
     const ArrowController& a = *game->arrows;
-    ShowResult("Arrow run", "Perfect " + std::to_string(a.countPerfectSwipe) + "    Good " +
-                                std::to_string(a.countGoodSwipe) + "\nBad " + std::to_string(a.countBadSwipe) +
-                                "    Missed " + std::to_string(a.countMissSwipe));
+    ShowResult("practice.arrows_title", "practice.arrows_result",
+               {Lang::Num("perfect", a.countPerfectSwipe), Lang::Num("good", a.countGoodSwipe),
+                Lang::Num("bad", a.countBadSwipe), Lang::Num("missed", a.countMissSwipe)});
 }
 
-void TrainingMenu::ShowResult(const std::string& title, const std::string& text) {
-    lastResult_ = title + ": " + text;
+void TrainingMenu::ShowResult(const std::string& titleKey, const std::string& textKey, const Lang::Args& args) {
+    // The record of the series stays in English, whatever the player reads.
+    lastResult_ = Lang::In(Lang::kEnglish, titleKey) + ": " + Lang::In(Lang::kEnglish, textKey, args);
     // In capitals like every title bar; the bar's text modifier only acts when it is made.
-    std::string caps = title;
-    for (char& ch : caps) ch = static_cast<char>(std::toupper(static_cast<unsigned char>(ch)));
-    if (resultTitle) resultTitle->setText(caps);
-    if (resultText) resultText->setText(text);
+    LangLabel::SetUpper(resultTitle.get(), titleKey);
+    LangLabel::Set(resultText.get(), textKey, args);
     Show(resultCardGO, true);
 }
 
@@ -115,8 +116,14 @@ void TrainingMenu::ShowCountdown() {
     Show(countdownGO, seconds > 0);
     const std::string n = std::to_string(seconds);
     if (countdownText && seconds > 0 && countdownText->text() != n) countdownText->setText(n);
-    const std::string hint = seconds > 0 ? "GET READY: " + n : kStrikeHint;
-    if (strikeHintText && strikeHintText->text() != hint) strikeHintText->setText(hint);
+    const std::string hint =
+        seconds > 0 ? Lang::Get("practice.get_ready_count", {Lang::Num("count", seconds)}) : Lang::Get(kStrikeHint);
+    if (strikeHintText && strikeHintText->text() != hint) {
+        if (seconds > 0)
+            LangLabel::Set(strikeHintText.get(), "practice.get_ready_count", {Lang::Num("count", seconds)});
+        else
+            LangLabel::Set(strikeHintText.get(), kStrikeHint);
+    }
 }
 
 void TrainingMenu::OnCloseResult() {

@@ -12,6 +12,8 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Ref.h"
 #include "engine/ui/Text.h"
+#include "game/core/Lang.h"
+#include "game/ui/LangLabel.h"
 
 class GameController;
 class FirstPersonLook;
@@ -21,9 +23,9 @@ public:
     enum class Series { None, Strike, Arrows };
 
     // The strike panel's hint, and what each practice is for, under its button in the chooser.
-    static constexpr const char* kStrikeHint = "STRIKE ON GREEN";
-    static constexpr const char* kStrikePurpose = "Practise your timing: strike while the marker is on green";
-    static constexpr const char* kArrowsPurpose = "Practise your swipes: answer each arrow as it crosses the middle";
+    static constexpr const char* kStrikeHint = "practice.strike_on_green";
+    static constexpr const char* kStrikePurpose = "practice.strike_intro";
+    static constexpr const char* kArrowsPurpose = "practice.arrows_intro";
 
     engine::Ref<GameController> game;  // its `slides` and `arrows` are the two challenges
     engine::Ref<FirstPersonLook> look;
@@ -32,7 +34,7 @@ public:
     engine::Ref<engine::GameObject> resultCardGO;
     engine::Ref<engine::Text> resultTitle;
     engine::Ref<engine::Text> resultText;
-    engine::Ref<engine::GameObject> leadInGO;  // "get ready" while an arrow run leads in
+    engine::Ref<engine::GameObject> leadInGO;  // "practice.get_ready_short" while an arrow run leads in
     // The strike panel's hint, which counts the start delay down, and the count where the catch
     // button comes.
     engine::Ref<engine::Text> strikeHintText;
@@ -61,7 +63,7 @@ private:
     bool AttemptUnderWay() const;
     void Begin(Series s);
     void End();
-    void ShowResult(const std::string& title, const std::string& text);
+    void ShowResult(const std::string& titleKey, const std::string& textKey, const Lang::Args& args);
     void OnEndSlides();
     void OnEndArrows();
     void SetSeriesLayout(bool stepAside);

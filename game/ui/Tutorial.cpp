@@ -5,8 +5,10 @@
 #include <string>
 
 #include "engine/core/Time.h"
+#include "game/core/Lang.h"
 #include "game/core/PlayerData.h"
 #include "game/fishing/TimeScaleController.h"
+#include "game/ui/LangLabel.h"
 #include "game/ui/TutorialPictures.h"
 #include "game/ui/UiKit.h"
 
@@ -55,6 +57,13 @@ void Tutorial::OnCloseButtonClick() {
 }
 
 namespace {
+
+// Letters, not bytes: a line of Cyrillic is as long on screen as one of Latin letters.
+int Letters(const std::string& word) {
+    int n = 0;
+    for (const char c : word) n += (static_cast<unsigned char>(c) & 0xC0) != 0x80;
+    return n;
+}
 // About the characters of the body's size that fit its width.
 constexpr int kBodyLineChars = 46;
 }  // namespace
@@ -80,13 +89,13 @@ std::vector<std::string> Words(const std::string& s) {
 // length; the widest line it made, in characters, goes to `widest`.
 std::string BreakInto(const std::vector<std::string>& words, int lines, int& widest) {
     int total = 0;
-    for (const auto& w : words) total += static_cast<int>(w.size()) + 1;
+    for (const auto& w : words) total += Letters(w) + 1;
     total -= 1;
     std::string out;
     int lineLen = 0, done = 0, line = 1;
     widest = 0;
     for (std::size_t i = 0; i < words.size(); ++i) {
-        const int len = static_cast<int>(words[i].size());
+        const int len = Letters(words[i]);
         const float target = static_cast<float>(total) * static_cast<float>(line) / static_cast<float>(lines);
         // Break before this word when the line is nearer its share without it than with it.
         if (lineLen > 0 && line < lines &&
@@ -112,7 +121,7 @@ std::string EvenParagraph(const std::string& p, int maxChars) {
     const std::vector<std::string> words = Words(p);
     if (words.empty()) return "";
     int total = -1;
-    for (const auto& w : words) total += static_cast<int>(w.size()) + 1;
+    for (const auto& w : words) total += Letters(w) + 1;
     // The fewest lines that keep every line within the width.
     for (int lines = std::max(1, (total + maxChars - 1) / maxChars);; ++lines) {
         int widest = 0;
@@ -155,10 +164,10 @@ Tutorial* Tutorial::Build(engine::GameObject* canvas) {
                      std::to_string(i + 1) + " / " + std::to_string(kPages.size()), 30, UiPalette::kMuted);
         UiKit::Label("Title", c, P::At({0.5f, 1.f}, {220.f, -130.f}, {1000.f, 90.f}), kPages[i].title, 72,
                      UiPalette::kOrange);
-        UiKit::Label("Body", c, P::At({0.5f, 0.5f}, {220.f, 10.f}, {1000.f, 300.f}),
-                     EvenLines(kPages[i].body, kBodyLineChars), 38);
+        LangLabel::SetShaped(UiKit::Label("Body", c, P::At({0.5f, 0.5f}, {220.f, 10.f}, {1000.f, 300.f}), "", 38),
+                             kPages[i].body, {}, [](std::string body) { return EvenLines(body, kBodyLineChars); });
         engine::Button* next = UiKit::Button("CloseButton", c, P::At({0.5f, 0.f}, {220.f, 90.f}, {420.f, 110.f}),
-                                             i + 1 < kPages.size() ? "NEXT" : "GOT IT!");
+                                             i + 1 < kPages.size() ? "tutorial.next" : "tutorial.done");
         next->onClick.AddListener(t, &Tutorial::OnCloseButtonClick);
         c->SetActive(false);
         t->tutorials.push_back(c);

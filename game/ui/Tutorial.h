@@ -21,21 +21,11 @@ public:
         const char* body;
     };
     static constexpr std::array<PageText, 5> kPages{{
-        {"AIM",
-         "Turn to the water you want to fish: drag the joystick, or use the arrow keys.\n"
-         "Press START to begin the throw."},
-        {"GREEN OR RED",
-         "The ring on the water is where your float will land.\n"
-         "Green: fish your rod can catch live there. Red: none do, so turn to other water."},
-        {"THROW",
-         "A needle runs along the bar. Press THROW while it is inside the target:\n"
-         "a perfect throw brings a heavier fish."},
-        {"KEEP THE LINE TIGHT",
-         "When a fish bites, hold the fishing button to reel and let go to give line.\n"
-         "Keep the needle in the green band: too tight snaps the line, too slack loses the fish."},
-        {"SWIPE",
-         "On its way in the fish fights three times: swipe the way the arrow shows.\n"
-         "The last swipe, upwards, lands it."},
+        {"tutorial.aim.title", "tutorial.aim.body"},
+        {"tutorial.green_red.title", "tutorial.green_red.body"},
+        {"tutorial.throw.title", "tutorial.throw.body"},
+        {"tutorial.tension.title", "tutorial.tension.body"},
+        {"tutorial.swipe.title", "tutorial.swipe.body"},
     }};
 
     engine::Ref<engine::GameObject> TutorialPanel;

@@ -48,7 +48,8 @@ void Colours(GameObject* s) {
         MarkerArt::Look look;
         float y;
         const char* label;
-    } rings[] = {{MarkerArt::Look::FishInReach, 95.f, "fish here"}, {MarkerArt::Look::NoFishInReach, -85.f, "no fish"}};
+    } rings[] = {{MarkerArt::Look::FishInReach, 95.f, "aim.fish_here"},
+                 {MarkerArt::Look::NoFishInReach, -85.f, "tutorial.no_fish"}};
     for (const auto& r : rings) {
         Shape("Edge", s, {-80.f, r.y}, {128.f, 128.f}, engine::Sprites::Ring(256, 34), Color::FromBytes(20, 32, 56));
         Shape("Ring", s, {-80.f, r.y}, {116.f, 116.f}, engine::Sprites::Ring(256, 30), MarkerArt::RingColor(r.look));

@@ -5,6 +5,7 @@
 
 #include "engine/render/Sprite.h"
 #include "engine/ui/Canvas.h"
+#include "game/ui/LangLabel.h"
 
 using engine::Color;
 using engine::GameObject;
@@ -89,7 +90,7 @@ GameObject* UiKit::Modal(GameObject* screen, Vector2 size, const std::string& ti
 engine::Text* UiKit::Label(RectTransform* rt, const std::string& text, int size, const Color& color,
                            engine::TextAnchor align) {
     engine::Text* t = rt->gameObject()->AddComponent<engine::Text>();
-    t->setText(text);
+    LangLabel::Set(t, text);
     t->setFontSize(size);
     t->setAlignment(align);
     t->setColor(color);

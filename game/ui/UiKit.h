@@ -73,6 +73,9 @@ public:
     static engine::GameObject* Modal(engine::GameObject* screen, engine::Vector2 size, const std::string& title);
 
     // ---- text (labels never take the pointer from what lies under them)
+    // Every `text`, `label`, `caption` and `title` below is a key of the text tables, shown in the
+    // player's language and relabelled when it changes; what is not a key (a number, a symbol) is
+    // shown as it stands.
     // A bold label over the whole of `rt`, centred unless told otherwise; long text wraps.
     static engine::Text* Label(engine::RectTransform* rt, const std::string& text, int size,
                                const engine::Color& color = UiPalette::kWhite,

@@ -172,7 +172,7 @@ TEST_F(GamepadGame, FreeFishingAtTheLakeFromTheMenuToALandedFish) {
                 aimingFrames = 0;
                 Press(SDL_CONTROLLER_BUTTON_A);
             }
-        } else if (v.buttonLabel == "START" && v.markerShown) {
+        } else if (v.buttonLabel == "hud.start" && v.markerShown) {
             if (holding) Hold(SDL_CONTROLLER_BUTTON_A, holding = false);
             Press(SDL_CONTROLLER_BUTTON_A);
         }

@@ -14,6 +14,7 @@
 #include "game/autoplay/AutoPlayer.h"
 #include "game/core/PlayerData.h"
 #include "game/scenes/SceneFixture.h"
+#include "game/ui/LangLabel.h"
 
 namespace {
 
@@ -34,6 +35,10 @@ protected:
         engine::RectTransform* rt = engine::UI::Find(path);
         auto* t = rt ? rt->gameObject()->GetComponent<engine::Text>() : nullptr;
         return t ? t->text() : "?";
+    }
+    static std::string KeyAt(const std::string& path) {
+        engine::RectTransform* rt = engine::UI::Find(path);
+        return rt ? LangLabel::KeyOf(rt->gameObject()->GetComponent<engine::Text>()) : "?";
     }
     // The built-in player's free-fishing session from the menu, without shopping; its report.
     json FishOnce() {
@@ -68,11 +73,11 @@ TEST_F(ShopFromMenu, ARodBoughtAndChosenByClicksIsKeptAndFishedWith) {
     Click("Menu/Shop/Next");
     EXPECT_EQ(TextAt("Menu/Shop/Item/Price/Cost"), "600");
     Click("Menu/Shop/Item/Buy");
-    EXPECT_EQ(TextAt("Menu/Shop/Item/Price/Cost"), "CHOOSE");
+    EXPECT_EQ(KeyAt("Menu/Shop/Item/Price/Cost"), "shop.choose");
     EXPECT_EQ(TextAt("Menu/Shop/Band/Money/MoneyText"), "100");
     EXPECT_EQ(TextAt("Menu/TopBar/Money/MoneyText"), "100") << "the menu's own label follows at once";
     Click("Menu/Shop/Item/Buy");
-    EXPECT_EQ(TextAt("Menu/Shop/Item/Price/Cost"), "CHOOSED");
+    EXPECT_EQ(KeyAt("Menu/Shop/Item/Price/Cost"), "shop.choosed");
     EXPECT_FALSE(engine::UI::FindRect("Menu/Shop/Item/Buy")) << "a chosen item offers no button";
     // The word, without the coin a price has beside it, sits in the middle of its pill.
     const auto word = engine::UI::FindRect("Menu/Shop/Item/Price/Cost"),

@@ -10,6 +10,7 @@
 #include "engine/ui/Text.h"
 #include "game/achievements/GUIAchievementEntry.h"
 #include "game/achievements/GUIAchievementsMenu.h"
+#include "game/ui/LangLabel.h"
 #include "game/ui/UiKit.h"
 #include "game/ui/UiPalette.h"
 
@@ -53,7 +54,7 @@ GameObject* MakeRow(GameObject* parent) {
     // Under the text on a claimable row: the row is the button, and this says so.
     entry->claimHint = RowLabel(row, "Claim", {0.f, 0.5f}, {90.f, 0.f}, {580.f, kRowBody - 8.f}, {0.f, 0.5f}, 24,
                                 TextAnchor::LowerLeft);
-    entry->claimHint->setText("TAP TO CLAIM");
+    LangLabel::Set(entry->claimHint.get(), "hall.tap_to_claim");
     entry->claimHint->setColor(UiPalette::kInk);
     entry->claimHint->gameObject()->SetActive(false);
     entry->achievementCountText =

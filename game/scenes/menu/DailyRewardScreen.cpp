@@ -16,6 +16,7 @@
 #include "game/rewards/DailyRewardUIHandler.h"
 #include "game/scenes/menu/MenuBuild.h"
 #include "game/ui/CoinAmount.h"
+#include "game/ui/LangLabel.h"
 #include "game/ui/MenuController.h"
 #include "game/ui/UiKit.h"
 
@@ -40,9 +41,9 @@ Image* StarImage(const std::string& name, GameObject* parent, float size, const 
 // The window: a card with the week's seven holders, each with its star, over the texts.
 void BuildPanel(MenuBuild& build, DailyRewardUIHandler* ui) {
     GameObject* panel = UiKit::FullScreen("DailyReward", build.canvas, UiPalette::kShade);
-    GameObject* card = UiKit::Modal(panel, {1480.f, 800.f}, "DAILY REWARD");
-    UiKit::Label(UiKit::Rect("Hint", card, {0.5f, 1.f}, {0.f, -135.f}, {1300.f, 50.f}),
-                 "Come back every day: the prize grows for seven days", 32, UiPalette::kMutedInk);
+    GameObject* card = UiKit::Modal(panel, {1480.f, 800.f}, "daily.title");
+    UiKit::Label(UiKit::Rect("Hint", card, {0.5f, 1.f}, {0.f, -135.f}, {1300.f, 50.f}), "daily.subtitle", 32,
+                 UiPalette::kMutedInk);
 
     GameObject* week = UiKit::Rect("Week", card, {0.5f, 1.f}, {0.f, -300.f}, {1320.f, 210.f})->gameObject();
     const float step = 1320.f / kDays;
@@ -63,8 +64,9 @@ void BuildPanel(MenuBuild& build, DailyRewardUIHandler* ui) {
         // The day still to come shows its star pale; a day of the streak lays the gold one over it.
         StarImage("Slot", holder, 96.f, kEmptyStar);
         ui->stars.emplace_back(StarImage("Star", holder, 96.f, UiPalette::kGold));
-        UiKit::Label(UiKit::Rect("Caption", holder, {0.5f, 1.f}, {0.f, -26.f}, {160.f, 36.f}),
-                     "DAY " + std::to_string(i + 1), 24, UiPalette::kMutedInk);
+        LangLabel::Set(UiKit::Label(UiKit::Rect("Caption", holder, {0.5f, 1.f}, {0.f, -26.f}, {160.f, 36.f}), "", 24,
+                                    UiPalette::kMutedInk),
+                       "daily.day", {Lang::Num("day", i + 1)});
         // What the day pays, under its star: the days to come show what they hold.
         GameObject* pay = UiKit::Rect("Pays", holder, {0.5f, 0.f}, {0.f, 30.f}, {160.f, 40.f})->gameObject();
         RectTransform* payCoin = UiKit::Rect("Coin", pay, {0.5f, 0.5f}, {0.f, 0.f}, {32.f, 32.f});
@@ -95,7 +97,7 @@ void BuildPanel(MenuBuild& build, DailyRewardUIHandler* ui) {
 
     // Closing is what pays, whichever way the window is closed.
     Button* collect = UiKit::CardButton("Collect", card, {0.5f, 0.f}, {0.f, 100.f}, {420.f, 110.f}, UiPalette::kOrange,
-                                        "COLLECT", 50);
+                                        "daily.collect", 50);
     build.collectButton = collect;
     Button* close =
         UiKit::CardButton("Close", card, {1.f, 1.f}, {-70.f, -70.f}, {100.f, 100.f}, UiPalette::kRed, "X", 48, false);

@@ -35,9 +35,10 @@ ChangeVision* AddHallOfFamePages(GameObject* card) {
     Button* toggle = UiKit::CardButton("Pages", card, {0.f, 1.f}, {190.f, -70.f}, {300.f, 90.f}, UiPalette::kNavySolid,
                                        "", 0, false);
     GameObject* toAchievements =
-        UiKit::FillLabel(toggle->gameObject(), "ToAchievements", "Achievements", 34, UiPalette::kWhite)->gameObject();
+        UiKit::FillLabel(toggle->gameObject(), "ToAchievements", "hall.achievements", 34, UiPalette::kWhite)
+            ->gameObject();
     GameObject* toProfile =
-        UiKit::FillLabel(toggle->gameObject(), "ToProfile", "Profile", 34, UiPalette::kWhite)->gameObject();
+        UiKit::FillLabel(toggle->gameObject(), "ToProfile", "hall.profile", 34, UiPalette::kWhite)->gameObject();
     for (GameObject* label : {toAchievements, toProfile})
         label->AddComponent<TextModif>()->modif = TextModifType::Upper;
     toAchievements->SetActive(false);

@@ -9,6 +9,7 @@
 #include "engine/ui/Text.h"
 #include "game/achievements/GUIAchievementsMenu.h"
 #include "game/art/MedalArt.h"
+#include "game/core/LocationsData.h"
 #include "game/scenes/menu/AchievementsList.h"
 #include "game/scenes/menu/HallOfFamePages.h"
 #include "game/scenes/menu/MenuBuild.h"
@@ -48,7 +49,7 @@ void BuildLocationRecords(GameObject* card, MenuBuild& build) {
             return UiKit::Label(UiKit::Rect(name, tile, {0.f, 0.5f}, {165.f, y}, {180.f, 44.f}, {0.f, 0.5f}), text,
                                 size, color, TextAnchor::MiddleLeft);
         };
-        Text* name = line("Name", 38.f, 32, UiPalette::kWhite, build.catalogue[i].name);
+        Text* name = line("Name", 38.f, 32, UiPalette::kWhite, LocationsData::NameKey(build.catalogue[i].name));
         name->gameObject()->AddComponent<TextModif>()->modif = TextModifType::Upper;
         UiKit::OneLine(name);
         progress->rows.push_back(
@@ -117,7 +118,7 @@ void BuildJournalAndTrophies(GameObject* hall, GameObject* hallCard, ChangeVisio
 
 void BuildHallOfFameScreen(MenuBuild& build) {
     GameObject* hall = UiKit::FullScreen("HallOfFame", build.canvas, UiPalette::kShade);
-    GameObject* hallCard = UiKit::Modal(hall, {1640.f, 900.f}, "HALL OF FAME");
+    GameObject* hallCard = UiKit::Modal(hall, {1640.f, 900.f}, "hall.title");
     auto* hallView = hall->AddComponent<HallOfFameMenu>();
     // The player's level, experience and money on the left, the achievements on the right.
     hallView->levelText = UiKit::Label(UiKit::Rect("Level", hallCard, Vector2(0.5f), {-560.f, 190.f}, {480.f, 120.f}),

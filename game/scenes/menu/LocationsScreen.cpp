@@ -11,7 +11,9 @@
 #include "engine/ui/Slider.h"
 #include "engine/ui/Text.h"
 #include "game/art/MenuArt.h"
+#include "game/core/LocationsData.h"
 #include "game/scenes/menu/MenuBuild.h"
+#include "game/ui/LangLabel.h"
 #include "game/ui/LocationMenu.h"
 #include "game/ui/LocationUIElement.h"
 #include "game/ui/MenuController.h"
@@ -19,26 +21,17 @@
 
 using namespace engine;
 
-namespace {
-
-std::string Upper(std::string s) {
-    for (char& c : s) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
-    return s;
-}
-
-}  // namespace
-
 void BuildLocationsScreen(MenuBuild& build) {
     GameObject* locations = UiKit::FullScreen("Locations", build.canvas, UiPalette::kNavy);
     locations->SetActive(false);
     auto* locationMenu = locations->AddComponent<LocationMenu>();
     locationMenu->deactivateColor = UiPalette::kLocked;
-    UiKit::Label(UiKit::Rect("Title", locations, {0.5f, 1.f}, {0.f, -215.f}, {1400.f, 100.f}), "CHOOSE A LOCATION", 72,
+    UiKit::Label(UiKit::Rect("Title", locations, {0.5f, 1.f}, {0.f, -215.f}, {1400.f, 100.f}), "locations.title", 72,
                  Color::white());
     Text* modeText = UiKit::Label(UiKit::Rect("Mode", locations, {0.5f, 1.f}, {0.f, -290.f}, {1000.f, 50.f}), "", 36,
                                   UiPalette::kOrange);
     Button* locationsBack = UiKit::CardButton("Back", locations, {0.f, 1.f}, {150.f, -230.f}, {220.f, 96.f},
-                                              UiPalette::kNavySolid, "BACK", 40);
+                                              UiPalette::kNavySolid, "common.back", 40);
     build.locations = locations;
     build.locationMenu = locationMenu;
 
@@ -48,7 +41,7 @@ void BuildLocationsScreen(MenuBuild& build) {
     const Ref<Text> modeRef(modeText);
     const auto openLocations = [=](bool freeFishing) {
         if (menuRef) menuRef->SetFreeFishing(freeFishing);
-        if (modeRef) modeRef->setText(freeFishing ? "FREE FISHING" : "TOURNAMENT");
+        LangLabel::Set(modeRef.get(), freeFishing ? "mode.free" : "mode.tournament");
         if (mainRef) mainRef->SetActive(false);
         if (locationsRef) locationsRef->SetActive(true);
     };
@@ -89,7 +82,7 @@ void BuildLocationTiles(MenuBuild& build) {
         pictureImage->setRaycastTarget(false);
         GameObject* play = UiKit::Rect("Play", tile, {0.5f, 0.f}, {0.f, 70.f}, {300.f, 90.f})->gameObject();
         UiKit::Rounded(play, 45, UiPalette::kGreen)->setRaycastTarget(false);
-        UiKit::FillLabel(play, "Label", "FISH HERE", 38, Color::white());
+        UiKit::FillLabel(play, "Label", "locations.fish_here", 38, Color::white());
 
         // The lock covers the whole tile; over a free-fishing lock it explains what is missing.
         GameObject* lockGo = UiKit::Fill("Lock", tile)->gameObject();
@@ -106,8 +99,9 @@ void BuildLocationTiles(MenuBuild& build) {
         badgeImage->setColor(Color::white());
         badgeImage->setRaycastTarget(false);
         // The name over the lock's shade, so a locked location still reads.
-        Text* nameText = UiKit::Label(UiKit::Rect("Name", tile, {0.5f, 1.f}, {0.f, -340.f}, {360.f, 70.f}),
-                                      Upper(build.catalogue[i].name), 52, UiPalette::kInk);
+        Text* nameText = LangLabel::SetUpper(
+            UiKit::Label(UiKit::Rect("Name", tile, {0.5f, 1.f}, {0.f, -340.f}, {360.f, 70.f}), "", 52, UiPalette::kInk),
+            LocationsData::NameKey(build.catalogue[i].name));
         // Each lock label on one line across the band ("RARE FISH TO OPEN: 12" included).
         Text* required = UiKit::OneLine(UiKit::Label(
             UiKit::Rect("RequiredLevel", tile, {0.5f, 0.f}, {0.f, 90.f}, {348.f, 110.f}), "", 32, UiPalette::kGold));
@@ -127,9 +121,9 @@ void BuildLocationTiles(MenuBuild& build) {
         build.locationMenu->elements.emplace_back(element);
 
         const Ref<Text> placeRef(build.missionsPlace);
-        const std::string name = Upper(build.catalogue[i].name);
+        const std::string name = LocationsData::NameKey(build.catalogue[i].name);
         select->onClick.AddListener([menuRef, placeRef, name, index] {
-            if (placeRef) placeRef->setText(name);
+            LangLabel::SetUpper(placeRef.get(), name);
             if (menuRef) menuRef->SelectLocation(index);
         });
     }
@@ -137,13 +131,12 @@ void BuildLocationTiles(MenuBuild& build) {
 
 void BuildRareFishPoppup(MenuBuild& build) {
     GameObject* rarePoppup = UiKit::FullScreen("RareFishPoppup", build.canvas, UiPalette::kShade);
-    GameObject* rareCard = UiKit::Modal(rarePoppup, {960.f, 500.f}, "RARE FISH NEEDED");
+    GameObject* rareCard = UiKit::Modal(rarePoppup, {960.f, 500.f}, "locations.rare_needed");
     Text* rareBody = UiKit::Label(UiKit::Rect("Text", rareCard, Vector2(0.5f), {0.f, 10.f}, {820.f, 200.f}),
-                                  "Land rare fish in free fishing at the location before this one to open it.", 38,
-                                  UiPalette::kMutedInk);
+                                  "locations.rare_needed_text", 38, UiPalette::kMutedInk);
     rareBody->setLineSpacing(1.15f);
-    Button* rareOk =
-        UiKit::CardButton("Ok", rareCard, {0.5f, 0.f}, {0.f, 90.f}, {320.f, 110.f}, UiPalette::kOrange, "GOT IT", 46);
+    Button* rareOk = UiKit::CardButton("Ok", rareCard, {0.5f, 0.f}, {0.f, 90.f}, {320.f, 110.f}, UiPalette::kOrange,
+                                       "common.got_it", 46);
     rarePoppup->SetActive(false);
     build.locationMenu->NeedGreatFishPoppupGO = rarePoppup;
     MenuBuild::ShowOnClick(rareOk, rarePoppup, false);

@@ -40,33 +40,33 @@ void RiseIn(Button* button) {
 
 void BuildMainScreen(MenuBuild& build) {
     GameObject* main = UiKit::Fill("Main", build.canvas)->gameObject();
-    UiKit::Label(UiKit::Rect("TitleShadow", main, {0.5f, 1.f}, {6.f, -288.f}, {1600.f, 170.f}), "TIGHT LINES", 150,
+    UiKit::Label(UiKit::Rect("TitleShadow", main, {0.5f, 1.f}, {6.f, -288.f}, {1600.f, 170.f}), "game.title", 150,
                  Color::FromBytes(10, 30, 60, 110));
-    UiKit::Label(UiKit::Rect("Title", main, {0.5f, 1.f}, {0.f, -280.f}, {1600.f, 170.f}), "TIGHT LINES", 150,
+    UiKit::Label(UiKit::Rect("Title", main, {0.5f, 1.f}, {0.f, -280.f}, {1600.f, 170.f}), "game.title", 150,
                  Color::white());
-    UiKit::Label(UiKit::Rect("Subtitle", main, {0.5f, 1.f}, {0.f, -390.f}, {1400.f, 60.f}),
-                 "Cast, fight and land the biggest fish", 40, Color::FromBytes(20, 48, 86));
+    UiKit::Label(UiKit::Rect("Subtitle", main, {0.5f, 1.f}, {0.f, -390.f}, {1400.f, 60.f}), "menu.subtitle", 40,
+                 Color::FromBytes(20, 48, 86));
 
     Button* tournament =
         UiKit::CardButton("Tournament", main, {0.5f, 0.5f}, {-350.f, -40.f}, {640.f, 230.f}, UiPalette::kOrange, "", 0);
-    UiKit::FillLabel(tournament->gameObject(), "Label", "TOURNAMENT", 70, Color::white())
+    UiKit::FillLabel(tournament->gameObject(), "Label", "mode.tournament", 70, Color::white())
         ->GetComponent<RectTransform>()
         ->setOffsetMin({0.f, 50.f});
-    UiKit::FillLabel(tournament->gameObject(), "Hint", "4 rivals, 180 seconds", 32, Color(1.f, 1.f, 1.f, 0.85f))
+    UiKit::FillLabel(tournament->gameObject(), "Hint", "menu.tournament_hint", 32, Color(1.f, 1.f, 1.f, 0.85f))
         ->GetComponent<RectTransform>()
         ->setOffsetMax({0.f, -130.f});
     Button* freeFishing =
         UiKit::CardButton("FreeFishing", main, {0.5f, 0.5f}, {350.f, -40.f}, {640.f, 230.f}, UiPalette::kBlue, "", 0);
-    UiKit::FillLabel(freeFishing->gameObject(), "Label", "FREE FISHING", 70, Color::white())
+    UiKit::FillLabel(freeFishing->gameObject(), "Label", "mode.free", 70, Color::white())
         ->GetComponent<RectTransform>()
         ->setOffsetMin({0.f, 50.f});
-    UiKit::FillLabel(freeFishing->gameObject(), "Hint", "No clock, rare fish", 32, Color(1.f, 1.f, 1.f, 0.85f))
+    UiKit::FillLabel(freeFishing->gameObject(), "Hint", "menu.free_hint", 32, Color(1.f, 1.f, 1.f, 0.85f))
         ->GetComponent<RectTransform>()
         ->setOffsetMax({0.f, -130.f});
     Button* shopButton = UiKit::CardButton("Shop", main, {0.5f, 0.5f}, {-230.f, -260.f}, {420.f, 120.f},
-                                           UiPalette::kNavySolid, "GEAR SHOP", 44);
+                                           UiPalette::kNavySolid, "shop.title", 44);
     Button* hallButton = UiKit::CardButton("HallOfFame", main, {0.5f, 0.5f}, {230.f, -260.f}, {420.f, 120.f},
-                                           UiPalette::kNavySolid, "HALL OF FAME", 44);
+                                           UiPalette::kNavySolid, "hall.title", 44);
     RiseIn(tournament);
     RiseIn(freeFishing);
     build.main = main;

@@ -27,12 +27,12 @@ void BuildMissionsScreen(MenuBuild& build) {
     MenuController* menu = build.menu;
     GameObject* missions = UiKit::FullScreen("Missions", build.canvas, Color::FromBytes(14, 26, 44));
     missions->SetActive(false);
-    UiKit::Label(UiKit::Rect("Title", missions, {0.5f, 1.f}, {0.f, -215.f}, {1400.f, 100.f}), "TOURNAMENTS", 72,
+    UiKit::Label(UiKit::Rect("Title", missions, {0.5f, 1.f}, {0.f, -215.f}, {1400.f, 100.f}), "missions.title", 72,
                  Color::white());
     Text* missionsPlace = UiKit::Label(UiKit::Rect("Place", missions, {0.5f, 1.f}, {0.f, -290.f}, {1000.f, 50.f}), "",
                                        36, UiPalette::kOrange);
     Button* missionsBack = UiKit::CardButton("Back", missions, {0.f, 1.f}, {150.f, -230.f}, {220.f, 96.f},
-                                             UiPalette::kNavySolid, "BACK", 40);
+                                             UiPalette::kNavySolid, "common.back", 40);
     GameObject* grid = UiKit::Rect("Grid", missions, {0.5f, 0.5f}, {0.f, -110.f}, {1760.f, 700.f})->gameObject();
 
     const int levels = LocationsData::kLevelsPerLocation;  // one mission button per tournament level

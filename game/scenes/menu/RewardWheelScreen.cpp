@@ -81,7 +81,7 @@ void BuildRewardWheelScreen(MenuBuild& build) {
     const float anglePerItem = SpinWheel::AnglePerItem(static_cast<int>(data.setup.rewardsList.size()));
 
     GameObject* screen = UiKit::FullScreen("RewardWheel", build.canvas, UiPalette::kShade);
-    GameObject* card = UiKit::Modal(screen, {1000.f, 1000.f}, "REWARD WHEEL");
+    GameObject* card = UiKit::Modal(screen, {1000.f, 1000.f}, "wheel.title");
     auto* handler = screen->AddComponent<RewardSpinUIHandler>();
     handler->panel = screen;
     handler->formatTitle = data.formatTitle;
@@ -118,8 +118,8 @@ void BuildRewardWheelScreen(MenuBuild& build) {
     // The spin button: every spin is a rewarded advert watched to its end.
     Button* spinButton =
         UiKit::CardButton("Spin", card, {0.5f, 0.f}, {0.f, 95.f}, {380.f, 120.f}, UiPalette::kGreen, "", 0);
-    UiKit::FillLabel(spinButton->gameObject(), "Label", "SPIN", 52)->rectTransform()->setOffsetMin({0.f, 34.f});
-    UiKit::FillLabel(spinButton->gameObject(), "Hint", "WATCH AD", 24, Color(1.f, 1.f, 1.f, 0.9f))
+    UiKit::FillLabel(spinButton->gameObject(), "Label", "wheel.spin", 52)->rectTransform()->setOffsetMin({0.f, 34.f});
+    UiKit::FillLabel(spinButton->gameObject(), "Hint", "common.watch_ad", 24, Color(1.f, 1.f, 1.f, 0.9f))
         ->rectTransform()
         ->setOffsetMax({0.f, -78.f});
     // Both buttons wait for a ready advert (the controller's first look enables them).
@@ -143,10 +143,10 @@ void BuildRewardWheelScreen(MenuBuild& build) {
     handler->soundCoins = coins;
     GameObject* lose = Result(card, "Lose", UiPalette::kNavySolid);
     handler->popupLose = lose;
-    UiKit::Label(UiKit::Rect("Title", lose, {0.5f, 1.f}, {0.f, -110.f}, {660.f, 90.f}), "NO LUCK THIS TIME", 54,
+    UiKit::Label(UiKit::Rect("Title", lose, {0.5f, 1.f}, {0.f, -110.f}, {660.f, 90.f}), "wheel.no_luck", 54,
                  UiPalette::kWhite);
-    UiKit::Label(UiKit::Rect("Text", lose, {0.5f, 0.5f}, {0.f, -60.f}, {620.f, 120.f}),
-                 "The wheel stopped on the empty slot. Watch another advert to spin again!", 34, UiPalette::kMuted);
+    UiKit::Label(UiKit::Rect("Text", lose, {0.5f, 0.5f}, {0.f, -60.f}, {620.f, 120.f}), "wheel.no_luck_text", 34,
+                 UiPalette::kMuted);
     screen->SetActive(false);
 
     // The wheel's own button on the menu's first screen.
@@ -156,7 +156,9 @@ void BuildRewardWheelScreen(MenuBuild& build) {
     Image* iconImage = icon->gameObject()->AddComponent<Image>();
     iconImage->setSprite(RewardWheelFace());
     iconImage->setRaycastTarget(false);
-    UiKit::FillLabel(open->gameObject(), "Label", "SPIN & WIN", 30)->rectTransform()->setOffsetMax({0.f, -180.f});
+    UiKit::FillLabel(open->gameObject(), "Label", "wheel.spin_and_win", 30)
+        ->rectTransform()
+        ->setOffsetMax({0.f, -180.f});
     open->setInteractable(false);
     handler->spinWheelBtn = open;
 
@@ -182,7 +184,7 @@ void BuildRewardWheelScreen(MenuBuild& build) {
         dismiss->onClick.AddListener([handlerRef] {
             if (handlerRef) handlerRef->SetActive(false);
         });
-        UiKit::Label(UiKit::Rect("Continue", result, {0.5f, 0.f}, {0.f, 34.f}, {620.f, 40.f}), "TAP TO CONTINUE", 26,
-                     UiPalette::kMuted);
+        UiKit::Label(UiKit::Rect("Continue", result, {0.5f, 0.f}, {0.f, 34.f}, {620.f, 40.f}), "common.tap_to_continue",
+                     26, UiPalette::kMuted);
     }
 }

@@ -26,10 +26,10 @@ void BuildSettingsLinks(MenuBuild& build) {
     auto* social = row->AddComponent<Velk::Utilites::VelkSocialButtons>();
     social->title = links.shareTitle;
     social->description = links.shareDescription;
-    social->privacyButton = button("Privacy", 0, "PRIVACY");
-    social->facebookButton = button("Facebook", 1, "FACEBOOK");
-    social->vkButton = button("Vk", 2, "VK");
+    social->privacyButton = button("Privacy", 0, "settings.privacy");
+    social->facebookButton = button("Facebook", 1, "settings.facebook");
+    social->vkButton = button("Vk", 2, "settings.vk");
     auto* store = row->AddComponent<URLButton>();
-    button("MoreGames", 3, "MORE GAMES")->onClick.AddListener(store, &URLButton::FreeGamesBtn);
-    button("Rate", 4, "RATE US")->onClick.AddListener(store, &URLButton::RateUs);
+    button("MoreGames", 3, "settings.more_games")->onClick.AddListener(store, &URLButton::FreeGamesBtn);
+    button("Rate", 4, "settings.rate_us")->onClick.AddListener(store, &URLButton::RateUs);
 }

@@ -22,7 +22,7 @@ void BuildSettingsScreen(MenuBuild& build) {
 
 SettingsPanel* BuildSettingsWindow(GameObject* canvas) {
     GameObject* settingsScreen = UiKit::FullScreen("Settings", canvas, UiPalette::kShade);
-    GameObject* settingsCard = UiKit::Modal(settingsScreen, {960.f, 840.f}, "SETTINGS");
+    GameObject* settingsCard = UiKit::Modal(settingsScreen, {960.f, 840.f}, "settings.title");
     // A little above the middle: the menu's row of links sits under the card.
     settingsCard->GetComponent<RectTransform>()->setAnchoredPosition({0.f, 30.f});
     auto* settings = canvas->AddComponent<SettingsPanel>();
@@ -38,27 +38,27 @@ SettingsPanel* BuildSettingsWindow(GameObject* canvas) {
         slider =
             UiKit::Slider(name, settingsCard, {0.5f, 1.f}, {0.f, y - 70.f}, {760.f, 36.f}, UiPalette::kOrange, true);
     };
-    levelRow("Volume", "VOLUME", -190.f, settings->volumeText, settings->volumeSlider);
+    levelRow("Volume", "settings.volume", -190.f, settings->volumeText, settings->volumeSlider);
     // The place's own sound under the effects: wind, water, birds.
-    levelRow("Ambience", "AMBIENCE", -340.f, settings->ambienceText, settings->ambienceSlider);
+    levelRow("Ambience", "settings.ambience", -340.f, settings->ambienceText, settings->ambienceSlider);
     UiKit::Label(UiKit::Rect("SoundLabel", settingsCard, {0.f, 1.f}, {80.f, -510.f}, {400.f, 60.f}, {0.f, 0.5f}),
-                 "SOUND", 40, UiPalette::kInk, TextAnchor::MiddleLeft);
+                 "settings.sound", 40, UiPalette::kInk, TextAnchor::MiddleLeft);
     settings->muteButton = UiKit::CardButton("Mute", settingsCard, {1.f, 1.f}, {-230.f, -510.f}, {300.f, 90.f},
                                              Color::white(), "", 0, false);
     settings->muteImage = settings->muteButton->GetComponent<Image>();
     settings->muteText = UiKit::FillLabel(settings->muteButton->gameObject(), "Label", "", 34, Color::white());
     UiKit::Label(UiKit::Rect("ScreenLabel", settingsCard, {0.f, 1.f}, {80.f, -615.f}, {400.f, 60.f}, {0.f, 0.5f}),
-                 "DISPLAY", 40, UiPalette::kInk, TextAnchor::MiddleLeft);
+                 "settings.display", 40, UiPalette::kInk, TextAnchor::MiddleLeft);
     settings->fullscreenButton = UiKit::CardButton("Fullscreen", settingsCard, {1.f, 1.f}, {-230.f, -615.f},
                                                    {300.f, 90.f}, Color::white(), "", 0, false);
     settings->fullscreenImage = settings->fullscreenButton->GetComponent<Image>();
     settings->fullscreenText =
         UiKit::FillLabel(settings->fullscreenButton->gameObject(), "Label", "", 34, Color::white());
     Button* settingsDone = UiKit::CardButton("Done", settingsCard, {0.5f, 0.f}, {180.f, 80.f}, {300.f, 100.f},
-                                             UiPalette::kOrange, "DONE", 44);
+                                             UiPalette::kOrange, "common.done", 44);
     // The way out of the game, on every platform that has no other.
     Button* quit = UiKit::CardButton("Quit", settingsCard, {0.5f, 0.f}, {-180.f, 80.f}, {300.f, 100.f}, UiPalette::kRed,
-                                     "QUIT GAME", 40);
+                                     "settings.quit", 40);
     quit->onClick.AddListener([] { engine::Application::Quit(); });
     settingsScreen->SetActive(false);
     settingsDone->onClick.AddListener(settings, &SettingsPanel::Close);

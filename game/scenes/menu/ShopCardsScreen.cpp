@@ -20,6 +20,7 @@
 #include "game/shop/ExtendShopUIElement.h"
 #include "game/shop/ShopController.h"
 #include "game/shop/module/ObjectActivator.h"
+#include "game/ui/LangLabel.h"
 #include "game/ui/MenuController.h"
 #include "game/ui/UiKit.h"
 
@@ -56,7 +57,7 @@ ExtendShopUIElement* BuildCard(GameObject* content, int index) {
     GameObject* coin = UiKit::Rect("Coin", cost->gameObject(), {0.f, 0.5f}, {50.f, 0.f}, {60.f, 60.f})->gameObject();
     UiKit::Circle(coin->GetComponent<RectTransform>(), UiPalette::kGold)->setRaycastTarget(false);
     UiKit::FillLabel(coin, "Sign", "$", 36, UiPalette::kCoinSign);
-    Text* choose = UiKit::FillLabel(buy->gameObject(), "Choose", "CHOOSE", 40, Color::white());
+    Text* choose = UiKit::FillLabel(buy->gameObject(), "Choose", "shop.choose", 40, Color::white());
     element->Author(cost, name, buy);
     element->itemImage = image;
     element->chooseText = choose;
@@ -64,7 +65,7 @@ ExtendShopUIElement* BuildCard(GameObject* content, int index) {
 
     GameObject* owned = UiKit::Rect("Owned", card, {1.f, 1.f}, {-20.f, -20.f}, {130.f, 50.f}, {1.f, 1.f})->gameObject();
     UiKit::Rounded(owned, 25, UiPalette::kGreen)->setRaycastTarget(false);
-    UiKit::FillLabel(owned, "Label", "OWNED", 28, Color::white());
+    UiKit::FillLabel(owned, "Label", "shop.owned", 28, Color::white());
     auto* activator = card->AddComponent<Velk::Module::Shop::ObjectActivator>();
     activator->Author(element, {owned});
     owned->SetActive(false);
@@ -79,10 +80,11 @@ ShopInfo Page(ShopType type, const List& list, GameObject* holder, std::shared_p
     for (std::size_t i = 0; i < list.size(); ++i) {
         const int id = static_cast<int>(i);
         auto* item = GameObject::Create(ShopTypeName(type) + std::to_string(i), holder)->AddComponent<ExtendShopItem>();
-        item->Author(list[i].cost, list[i].name);
+        const char* kind = type == ShopType::Rods ? "rod" : type == ShopType::FishingLines ? "line" : "hook";
+        item->Author(list[i].cost, IItem::NameKey(kind, i));
         item->isBoughtAtStart = i == 0;
         item->itemSprite = picture(id);
-        item->description = "Level " + std::to_string(list[i].level);
+        item->description = Lang::Get("shop.card_level", {Lang::Num("level", list[i].level)});
         info.items.emplace_back(item);
     }
     return info;
@@ -91,7 +93,8 @@ ShopInfo Page(ShopType type, const List& list, GameObject* holder, std::shared_p
 }  // namespace
 
 void BuildShopCards(MenuBuild& build) {
-    const ShopFrame frame = BuildShopFrame(build, {"RODS", "LINES", "HOOKS", "BOBBERS", "REELS", "BAITS"});
+    const ShopFrame frame = BuildShopFrame(build, {"shop.tab.rods", "shop.tab.lines", "shop.tab.hooks",
+                                                   "shop.tab.bobbers", "shop.tab.reels", "shop.tab.baits"});
     GameObject* screen = frame.screen;
     // The cards sit on a shaded stage: unlike the showroom there is nothing to see of the lake.
     screen->GetComponent<Image>()->setColor(UiPalette::kShade);
@@ -122,10 +125,10 @@ void BuildShopCards(MenuBuild& build) {
     Image* padlockImage = padlock->AddComponent<Image>();
     padlockImage->setSprite(game::art::MenuArt::LockSprite());
     padlockImage->setRaycastTarget(false);
-    UiKit::Label(UiKit::Rect("Title", soon, {0.5f, 1.f}, {0.f, -230.f}, {600.f, 70.f}), "COMING SOON", 52,
+    UiKit::Label(UiKit::Rect("Title", soon, {0.5f, 1.f}, {0.f, -230.f}, {600.f, 70.f}), "shop.coming_soon", 52,
                  UiPalette::kGold);
-    UiKit::Label(UiKit::Rect("Text", soon, {0.5f, 1.f}, {0.f, -320.f}, {560.f, 110.f}),
-                 "Bobbers, reels and baits are on their way.", 32, UiPalette::kMuted);
+    UiKit::Label(UiKit::Rect("Text", soon, {0.5f, 1.f}, {0.f, -320.f}, {560.f, 110.f}), "shop.on_their_way", 32,
+                 UiPalette::kMuted);
     soon->SetActive(false);
 
     auto* controller = screen->AddComponent<ShopController>();

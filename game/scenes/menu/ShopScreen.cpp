@@ -23,6 +23,7 @@
 #include "game/shop/Turntable.h"
 #include "game/tournament/TableStatistic.h"
 #include "game/ui/CoinAmount.h"
+#include "game/ui/LangLabel.h"
 #include "game/ui/MenuController.h"
 #include "game/ui/UiKit.h"
 
@@ -99,7 +100,8 @@ void BuildShowroomScreen(MenuBuild& build) {
     MenuController* menu = build.menu;
     const Ref<MenuController> menuRef = build.menuRef;
     GameObject* room = BuildShowroom(menu);
-    const ShopFrame frame = BuildShopFrame(build, {"RODS", "BOBBERS", "REELS", "LINES", "BAITS", "HOOKS"});
+    const ShopFrame frame = BuildShopFrame(build, {"shop.tab.rods", "shop.tab.bobbers", "shop.tab.reels",
+                                                   "shop.tab.lines", "shop.tab.baits", "shop.tab.hooks"});
     GameObject* screen = frame.screen;
     // The showroom needs no backdrop: the menu under it is hidden while it is open, and a clear
     // picture over the whole screen would still be blended in every frame.
@@ -118,7 +120,7 @@ void BuildShowroomScreen(MenuBuild& build) {
     description->setLineSpacing(1.1f);
     // Over the buy button while it is locked for want of money.
     GameObject* shortOfMoney = UiKit::Label(UiKit::Rect("ShortOfMoney", card, {0.5f, 0.f}, {0.f, 195.f}, {470.f, 40.f}),
-                                            "NOT ENOUGH MONEY", 28, UiPalette::kRed)
+                                            "shop.not_enough_money", 28, UiPalette::kRed)
                                    ->gameObject();
     shortOfMoney->SetActive(false);
     // The price (or CHOOSE, CHOOSED, Closed) lies over the button, and over a grey pill where the
@@ -161,8 +163,8 @@ void BuildShowroomScreen(MenuBuild& build) {
                             UiPalette::kMuted, a);
     };
     // Each heading ends where its column's values end (the rows sit 10 in from the table's edge).
-    header("FishHeader", "FISH", 30.f, 260.f, TextAnchor::MiddleLeft);
-    header("WeightHeader", "MAX WEIGHT", 215.f, 220.f, TextAnchor::MiddleRight);
+    header("FishHeader", "shop.fish", 30.f, 260.f, TextAnchor::MiddleLeft);
+    header("WeightHeader", "shop.max_weight", 215.f, 220.f, TextAnchor::MiddleRight);
     // A rod's chance is how often a fish bites, a line's or a hook's how often a hooked fish stays
     // on: the heading and the line under the table say which, page by page.
     Text* chanceHeader = header("ChanceHeader", "", 435.f, 130.f, TextAnchor::MiddleRight);
@@ -193,16 +195,16 @@ void BuildShowroomScreen(MenuBuild& build) {
     Image* padlockImage = padlock->AddComponent<Image>();
     padlockImage->setSprite(game::art::MenuArt::LockSprite());
     padlockImage->setRaycastTarget(false);
-    UiKit::Label(UiKit::Rect("Title", sign, {0.5f, 1.f}, {0.f, -230.f}, {360.f, 70.f}), "COMING SOON", 46,
+    UiKit::Label(UiKit::Rect("Title", sign, {0.5f, 1.f}, {0.f, -230.f}, {360.f, 70.f}), "shop.coming_soon", 46,
                  UiPalette::kGold);
-    UiKit::Label(UiKit::Rect("Text", sign, {0.5f, 1.f}, {0.f, -320.f}, {340.f, 110.f}),
-                 "This gear is not in the shop yet.", 30, UiPalette::kMuted);
+    UiKit::Label(UiKit::Rect("Text", sign, {0.5f, 1.f}, {0.f, -320.f}, {340.f, 110.f}), "shop.not_in_shop", 30,
+                 UiPalette::kMuted);
     // Over the item card's upper part, corner button included, down to the price's pill.
     GameObject* cover =
         UiKit::Rect("Cover", lock, {0.f, 0.5f}, {60.f, 220.f}, {540.f, 420.f}, {0.f, 1.f})->gameObject();
     UiKit::Rounded(cover, UiKit::kRadiusPanel, Color::white())->setRaycastTarget(false);
-    UiKit::Label(UiKit::Rect("Text", cover, {0.5f, 0.5f}, {0.f, 0.f}, {440.f, 220.f}),
-                 "Bobbers, reels and baits are on their way.", 40, UiPalette::kMutedInk);
+    UiKit::Label(UiKit::Rect("Text", cover, {0.5f, 0.5f}, {0.f, 0.f}, {440.f, 220.f}), "shop.on_their_way", 40,
+                 UiPalette::kMutedInk);
 
     // ---- the screen's component, with the table beside it on the same object
     auto* shop = screen->AddComponent<Shop>();
@@ -222,11 +224,10 @@ void BuildShowroomScreen(MenuBuild& build) {
     const Ref<Text> headerRef(chanceHeader), noteRef(chanceNote);
     const auto explainChances = [headerRef, noteRef](int id) {
         const bool rods = id == 0;
-        const char* what = id == 3 ? "line" : "hook";
-        if (headerRef) headerRef->setText(rods ? "BITES" : "HOLDS");
-        if (noteRef)
-            noteRef->setText(rods ? std::string("How often each fish bites with this rod")
-                                  : "How often this " + std::string(what) + " keeps a hooked fish on");
+        LangLabel::Set(headerRef.get(), rods ? "shop.bites" : "shop.holds");
+        LangLabel::Set(noteRef.get(), rods      ? "shop.bites_note"
+                                      : id == 3 ? "shop.holds_note_line"
+                                                : "shop.holds_note_hook");
     };
     explainChances(0);
     const Ref<Shop> shopRef(shop);
@@ -287,9 +288,10 @@ ShopFrame BuildShopFrame(MenuBuild& build, const std::array<const char*, 6>& tab
     bandRt->setSizeDelta({0.f, 150.f});
     // Opaque: the menu's own top bar lies underneath.
     UiKit::Rounded(band, 0, Color::FromBytes(22, 36, 58));
-    f.home =
-        UiKit::CardButton("Home", band, {0.f, 0.5f}, {150.f, 0.f}, {220.f, 96.f}, UiPalette::kNavySolid, "BACK", 40);
-    UiKit::Label(UiKit::Rect("Title", band, {0.5f, 0.5f}, {0.f, 0.f}, {800.f, 110.f}), "GEAR SHOP", 80, Color::white());
+    f.home = UiKit::CardButton("Home", band, {0.f, 0.5f}, {150.f, 0.f}, {220.f, 96.f}, UiPalette::kNavySolid,
+                               "common.back", 40);
+    UiKit::Label(UiKit::Rect("Title", band, {0.5f, 0.5f}, {0.f, 0.f}, {800.f, 110.f}), "shop.title", 80,
+                 Color::white());
     GameObject* money =
         UiKit::Rect("Money", band, {1.f, 0.5f}, {-40.f, 0.f}, {380.f, 104.f}, {1.f, 0.5f})->gameObject();
     UiKit::Rounded(money, UiKit::kRadiusPill, UiPalette::kNavyLight)->setRaycastTarget(false);

@@ -9,6 +9,7 @@
 #include "engine/ui/Text.h"
 #include "game/scenes/menu/MenuBuild.h"
 #include "game/ui/HallOfFameMenu.h"
+#include "game/ui/LangLabel.h"
 #include "game/ui/MenuController.h"
 #include "game/ui/UiKit.h"
 
@@ -31,9 +32,10 @@ void BuildTopBar(MenuBuild& build) {
     badgeImage->setColor(UiPalette::kOrange);
     badgeImage->setRaycastTarget(false);
     UiKit::FillLabel(badge, "Star", "\u2605", 52, Color::white());
-    Text* levelText =
-        UiKit::Label(UiKit::Rect("LevelText", level, {0.f, 1.f}, {114.f, -10.f}, {330.f, 50.f}, {0.f, 1.f}), "1 LEVEL",
-                     38, Color::white(), TextAnchor::MiddleLeft);
+    Text* levelText = LangLabel::Set(
+        UiKit::Label(UiKit::Rect("LevelText", level, {0.f, 1.f}, {114.f, -10.f}, {330.f, 50.f}, {0.f, 1.f}), "", 38,
+                     Color::white(), TextAnchor::MiddleLeft),
+        "player.level", {Lang::Num("level", 1)});
     Slider* exp = UiKit::Slider("ExpSlider", level, {0.f, 0.f}, {114.f, 24.f}, {220.f, 18.f}, UiPalette::kGold, false);
     exp->GetComponent<RectTransform>()->setPivot({0.f, 0.5f});
     Text* expText = UiKit::Label(UiKit::Rect("ExpText", level, {1.f, 0.f}, {-28.f, 33.f}, {160.f, 40.f}, {1.f, 0.5f}),
@@ -62,7 +64,7 @@ void BuildTopBar(MenuBuild& build) {
     UiKit::FillLabel(earn->gameObject(), "Label", "+60", 44, Color::white())
         ->GetComponent<RectTransform>()
         ->setOffsetMin({0.f, 30.f});
-    UiKit::FillLabel(earn->gameObject(), "Hint", "WATCH AD", 22, Color(1.f, 1.f, 1.f, 0.9f))
+    UiKit::FillLabel(earn->gameObject(), "Hint", "common.watch_ad", 22, Color(1.f, 1.f, 1.f, 0.9f))
         ->GetComponent<RectTransform>()
         ->setOffsetMax({0.f, -66.f});
     build.settingsButton = settings;

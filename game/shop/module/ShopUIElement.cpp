@@ -3,6 +3,7 @@
 #include "engine/prefs/Prefs.h"
 #include "game/shop/module/Shop.h"
 #include "game/shop/module/ShopItem.h"
+#include "game/ui/LangLabel.h"
 
 namespace Velk::Module::Shop {
 
@@ -14,7 +15,7 @@ void ShopUIElement::Init(ShopItem* item_) {
 }
 
 void ShopUIElement::SetText(engine::Text* t, const std::string& s) {
-    if (t) t->setText(s);
+    LangLabel::Set(t, s);
 }
 
 void ShopUIElement::UpdateData() {

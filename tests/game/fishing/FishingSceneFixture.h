@@ -45,6 +45,7 @@
 #include "game/tournament/PlayerTableController.h"
 #include "game/tournament/Timer.h"
 #include "game/ui/GameMenuController.h"
+#include "game/ui/LangLabel.h"
 #include "game/ui/PoppupController.h"
 
 namespace fishing_test {
@@ -225,7 +226,8 @@ protected:
     }
 
     bool PoppupShown(int i) const { return hud->poppupTextGOs[static_cast<std::size_t>(i)]->activeSelf(); }
-    std::string ButtonLabel() const { return hud->fishingButtonText->text(); }
+    // The key of what the fishing button says ("" when it says nothing).
+    std::string ButtonLabel() const { return LangLabel::KeyOf(hud->fishingButtonText.get()); }
 
     // Ends aiming with the given result and runs until the fish bites (the bite's delay draw is
     // the first scripted draw: 3 s unless told otherwise); `fish` becomes the possible-fish list.

@@ -33,7 +33,7 @@ TEST_F(GameControllerTest, AnAttemptGoesFromReadyThroughTheFightToLandedAndBackT
     // Aiming.
     gc->OnFishingButtonClick();
     EXPECT_TRUE(castSlider->isAiming());
-    EXPECT_EQ(ButtonLabel(), "THROW");
+    EXPECT_EQ(ButtonLabel(), "hud.throw");
     Frames(3);
 
     // Cast: the second click ends aiming.
@@ -76,7 +76,7 @@ TEST_F(GameControllerTest, AnAttemptGoesFromReadyThroughTheFightToLandedAndBackT
     EXPECT_FALSE(gc->isFishPeck);
     EXPECT_FALSE(rig->isFishing);
     EXPECT_FALSE(rig->isBobberInRod);
-    EXPECT_EQ(ButtonLabel(), "START");
+    EXPECT_EQ(ButtonLabel(), "hud.start");
     EXPECT_TRUE(PoppupShown(1));
     EXPECT_FALSE(hud->tensionSliderGO->activeSelf());
     gc->OnFishingButtonClick();  // nor during the reset

@@ -42,6 +42,7 @@
 #include "game/tournament/FishInfoController.h"
 #include "game/tournament/Timer.h"
 #include "game/ui/GameMenuController.h"
+#include "game/ui/LangLabel.h"
 #include "game/ui/MenuController.h"
 #include "game/ui/Poppup.h"
 #include "game/ui/PoppupController.h"
@@ -520,7 +521,7 @@ TEST_F(GameSceneTest, TheMarkerReadsFarAndNearAndItsLabelSaysWhatTheWaterHolds) 
     // the bow, there are none.
     Frames(2);
     ASSERT_TRUE(aim->isLabelShown());
-    EXPECT_EQ(aim->labelText->text(), AimMarker::kFishHere);
+    EXPECT_EQ(LangLabel::KeyOf(aim->labelText.get()), AimMarker::kFishHere);
     EXPECT_TRUE(rig->markerShowsFishInReach());
     for (const Spot spot : {Spot{"far out", engine::KeyCode::UpArrow, AimMarker::kNoFish},
                             Spot{"by the bow", engine::KeyCode::DownArrow, AimMarker::kNoFish}}) {
@@ -535,7 +536,7 @@ TEST_F(GameSceneTest, TheMarkerReadsFarAndNearAndItsLabelSaysWhatTheWaterHolds) 
                   aim->drawnWithin + 1e-3f);
         EXPECT_NEAR(s.middle.x, 640.f, 4.f);
         ASSERT_TRUE(aim->isLabelShown());
-        EXPECT_EQ(aim->labelText->text(), spot.label);
+        EXPECT_EQ(LangLabel::KeyOf(aim->labelText.get()), spot.label);
         EXPECT_EQ(rig->markerShowsFishInReach(), spot.label == AimMarker::kFishHere);
     }
     // Nor while the look is held (a practice series), nor while the game is paused.

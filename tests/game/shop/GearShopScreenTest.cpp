@@ -7,6 +7,7 @@
 #include "game/core/FishData.h"
 #include "game/shop/Shop.h"
 #include "game/tournament/TableStatistic.h"
+#include "game/ui/LangLabel.h"
 #include "game/ui/MenuController.h"
 
 namespace {
@@ -108,7 +109,7 @@ TEST_F(GearShopScreenTest, MoneyEqualToThePriceBuysThenTheSameButtonChooses) {
     Build(600);
     Open("Rods");
     EXPECT_EQ(screen->itemNameText->text(), "Fishing Rod");
-    EXPECT_EQ(screen->costText->text(), "CHOOSED") << "the starter rod is the choice";
+    EXPECT_EQ(LangLabel::KeyOf(screen->costText.get()), "shop.choosed") << "the starter rod is the choice";
     EXPECT_FALSE(BuyShown());
     screen->OnArrowButtonDown(1);
     EXPECT_EQ(ModelsShown(menu->rodModels)[1], true);
@@ -124,11 +125,11 @@ TEST_F(GearShopScreenTest, MoneyEqualToThePriceBuysThenTheSameButtonChooses) {
     EXPECT_EQ(screen->goldText->text(), "0");
     EXPECT_TRUE(profile->rods[1].bought);
     EXPECT_EQ(engine::Prefs::GetInt("rodsBought1"), 1) << "saved with the profile";
-    EXPECT_EQ(screen->costText->text(), "CHOOSE");
+    EXPECT_EQ(LangLabel::KeyOf(screen->costText.get()), "shop.choose");
     EXPECT_FALSE(screen->coinInBuyButton->activeSelf());
     EXPECT_TRUE(BuyLive());
     screen->OnBuyButtonClick();
-    EXPECT_EQ(screen->costText->text(), "CHOOSED");
+    EXPECT_EQ(LangLabel::KeyOf(screen->costText.get()), "shop.choosed");
     EXPECT_FALSE(BuyShown());
     EXPECT_EQ(profile->selectedRodId, 1);
     EXPECT_EQ(engine::Prefs::GetInt("selectedRodId"), 1);
@@ -149,7 +150,7 @@ TEST_F(GearShopScreenTest, MoneyEqualToThePriceBuysThenTheSameButtonChooses) {
     EXPECT_EQ(screen->currentItem(), 0);
     EXPECT_EQ(ModelsShown(menu->rodModels),
               std::vector<bool>({true, false, false, false, false, false, false, false, false, false, false, false}));
-    EXPECT_EQ(screen->costText->text(), "CHOOSE");
+    EXPECT_EQ(LangLabel::KeyOf(screen->costText.get()), "shop.choose");
 }
 
 TEST_F(GearShopScreenTest, ArrowsStopAtBothEndsAndTheTableFollowsTheItem) {

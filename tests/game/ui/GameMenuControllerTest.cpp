@@ -9,6 +9,7 @@
 #include "game/fishing/HudScene.h"
 #include "game/services/HouseAdsSdk.h"
 #include "game/services/VelkAdsManager.h"
+#include "game/ui/LangLabel.h"
 
 namespace {
 
@@ -185,7 +186,8 @@ TEST(GameMenuController, SpaceHoldsTheFishingButtonExceptWhilePaused) {
         s.input.KeyDown(s.Now(), KeyCode::Space);
         s.Frame(3);
         EXPECT_EQ(s.gc->fishingButtonHeld(), !paused);
-        EXPECT_EQ(s.hud->fishingButtonText->text(), paused ? "" : "THROW");  // the press also clicks
+        EXPECT_EQ(LangLabel::KeyOf(s.hud->fishingButtonText.get()),
+                  paused ? "" : "hud.throw");  // the press also clicks
         s.input.KeyUp(s.Now(), KeyCode::Space);
         s.Frame(3);
         EXPECT_FALSE(s.gc->fishingButtonHeld());
