@@ -385,7 +385,7 @@ void BuildMenus(GameObject* hud, GameMenuController* menu) {
         Celebration::Build(card, static_cast<RectTransform*>(card->transform()->Find("Title")))->gameObject();
     // Under the result, the way to the journal (the tournament is over: nothing is left running).
     UiKit::PillButton("Journal", card, {0.5f, 1.f}, {kLeft, -585.f}, {380.f, 84.f}, UiPalette::kNavyLight,
-                      "FISH JOURNAL", 34, [m] {
+                      "journal.title", 34, [m] {
                           if (m) m->ShowJournal(true);
                       });
     end->SetActive(false);

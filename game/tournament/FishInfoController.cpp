@@ -11,6 +11,10 @@ void FishInfoController::SetFishInfo(const std::string& name, float weight) {
     if (fishWeightText) fishWeightText->setText(Lang::Decimal(TournamentRules::WeightText(weight)));
 }
 
+std::string FishInfoController::newsShown() const {
+    return isNewsShown() ? LangLabel::KeyOf(newsText.get()) : std::string();
+}
+
 void FishInfoController::SetFishPicture(int fishId) {
     if (!fishImage) return;
     auto sprite = game::art::FishPicture::PictureSprite(fishId, kPictureWidth, kPictureHeight);
@@ -36,7 +40,7 @@ void FishInfoController::SetRare(bool isRare) {
 
 void FishInfoController::SetJournalNews(bool newSpecies, bool newRecord) {
     const bool any = newSpecies || newRecord;
-    if (newsText && any) newsText->setText(newSpecies ? kNewSpecies : kNewRecord);
+    if (any) LangLabel::Set(newsText.get(), newSpecies ? kNewSpecies : kNewRecord);
     if (newsTag) newsTag->SetActive(any);
 }
 

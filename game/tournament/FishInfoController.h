@@ -34,18 +34,19 @@ public:
 
     // The journal's news of this catch, in a tag over the card's top left corner: the species'
     // first catch, or a catch heavier than any of its species before (never both).
-    static constexpr const char* kNewSpecies = "new species!";
-    static constexpr const char* kNewRecord = "New record!";
+    static constexpr const char* kNewSpecies = "catch.new_species";
+    static constexpr const char* kNewRecord = "catch.new_record";
     void SetJournalNews(bool newSpecies, bool newRecord);
     bool isNewsShown() const { return newsTag && newsTag->activeSelf(); }
-    std::string newsShown() const { return isNewsShown() && newsText ? newsText->text() : std::string(); }
+    // The key of the news the card shows (kNewSpecies, kNewRecord), or "".
+    std::string newsShown() const;
     engine::Ref<engine::GameObject> newsTag;
     engine::Ref<engine::Text> newsText;
     // Where the card leads when tapped (free fishing only: a tournament's clock is running), and
     // the line at its foot that says so; empty: the card is not a button.
     engine::Ref<engine::Button> journalButton;
     engine::Ref<engine::GameObject> journalHint;
-    static constexpr const char* kJournalHint = "TAP FOR YOUR FISH JOURNAL";
+    static constexpr const char* kJournalHint = "catch.journal_hint";
     // Makes the card a way into the journal, or not.
     void SetJournalTap(bool enabled);
 

@@ -8,9 +8,11 @@
 #include "game/core/DateTime.h"
 #include "game/core/FishData.h"
 #include "game/core/FishJournal.h"
+#include "game/core/Lang.h"
 #include "game/core/LocationsData.h"
 #include "game/core/PlayerData.h"
 #include "game/tournament/TournamentRules.h"
+#include "game/ui/LangLabel.h"
 #include "game/ui/UiKit.h"
 #include "game/ui/UiPalette.h"
 
@@ -27,7 +29,9 @@ constexpr Color kSilhouette = Color::FromBytes(10, 16, 28, 235);
 
 std::string LocationName(int index) {
     const auto& all = LocationsData::entries();
-    return index >= 0 && index < static_cast<int>(all.size()) ? all[static_cast<std::size_t>(index)].name : "";
+    return index >= 0 && index < static_cast<int>(all.size())
+               ? Lang::Get(LocationsData::NameKey(all[static_cast<std::size_t>(index)].name))
+               : "";
 }
 
 std::string Joined(const std::vector<int>& locations) {
@@ -57,11 +61,11 @@ FishJournalMenu::Row MakeRow(GameObject* content, int id) {
     r.picture->setRaycastTarget(false);
     r.name = UiKit::OneLine(RowLabel(row, "Name", 290.f, 28.f, 440.f, 56.f, 40, UiPalette::kWhite));
     r.lives = RowLabel(row, "Lives", 290.f, -30.f, 440.f, 44.f, 30, UiPalette::kMuted);
-    RowLabel(row, "LandedCaption", 760.f, 40.f, 160.f, 34.f, 26, UiPalette::kMuted)
-        ->setText(FishJournalMenu::kLandedCaption);
+    LangLabel::Set(RowLabel(row, "LandedCaption", 760.f, 40.f, 160.f, 34.f, 26, UiPalette::kMuted),
+                   FishJournalMenu::kLandedCaption);
     r.count = RowLabel(row, "Landed", 760.f, -12.f, 160.f, 64.f, 48, UiPalette::kGold);
-    RowLabel(row, "HeaviestCaption", 940.f, 40.f, 360.f, 34.f, 26, UiPalette::kMuted)
-        ->setText(FishJournalMenu::kHeaviestCaption);
+    LangLabel::Set(RowLabel(row, "HeaviestCaption", 940.f, 40.f, 360.f, 34.f, 26, UiPalette::kMuted),
+                   FishJournalMenu::kHeaviestCaption);
     r.heaviest = RowLabel(row, "Heaviest", 940.f, -2.f, 360.f, 50.f, 38, UiPalette::kOrange);
     r.heaviestWhere = RowLabel(row, "Where", 940.f, -44.f, 400.f, 36.f, 28, UiPalette::kMuted);
     RectTransform* badge = UiKit::Rect("RareBadge", row, {1.f, 0.5f}, {-30.f, 0.f}, {150.f, 60.f}, {1.f, 0.5f});
@@ -75,15 +79,15 @@ FishJournalMenu::Row MakeRow(GameObject* content, int id) {
 }  // namespace
 
 std::string FishJournalMenu::SummaryText(int landed, int all) {
-    return std::to_string(landed) + " OF " + std::to_string(all) + " SPECIES LANDED";
+    return Lang::Get("journal.summary", {Lang::Num("landed", landed), Lang::Num("count", all)});
 }
 
 std::string FishJournalMenu::DateText(const std::string& day) {
-    static constexpr const char* kMonths[] = {"Jan", "Feb", "Mar", "Apr", "May", "Jun",
-                                              "Jul", "Aug", "Sep", "Oct", "Nov", "Dec"};
     const auto d = Velk::Utils::DateTime::Parse(day + " 00:00:00");
     if (!d) return day;
-    return std::to_string(d->day()) + " " + kMonths[d->month() - 1] + " " + std::to_string(d->year());
+    return Lang::Get("date.day_month_year",
+                     {Lang::Num("day", d->day()), Lang::Key("month", "month." + std::to_string(d->month())),
+                      Lang::Raw("year", std::to_string(d->year()))});
 }
 
 void FishJournalMenu::OnEnable() {
@@ -115,16 +119,18 @@ void FishJournalMenu::Refresh(const FishJournal& journal) {
                 r.picture->setSprite(game::art::FishPicture::PictureSprite(id, kPictureWidth, kPictureHeight));
             r.picture->setColor(landed ? Color::white() : kSilhouette);
         }
-        if (r.name && catalogue && i < catalogue->Fishes.size()) r.name->setText(catalogue->Fishes[i].name);
+        if (r.name && catalogue && i < catalogue->Fishes.size()) LangLabel::Set(r.name.get(), FishData::NameKey(id));
         if (r.lives) {
             const std::string where = Joined(FishJournal::LocationsOf(id));
-            r.lives->setText(where.empty() ? kNowhere : kLivesAt + where);
+            LangLabel::Set(r.lives.get(), where.empty() ? kNowhere : kLivesAt, {Lang::Raw("places", where)});
         }
         if (r.count) {
             r.count->setText(std::to_string(e.count));
             r.count->setColor(landed ? UiPalette::kGold : UiPalette::kMuted);
         }
-        if (r.heaviest) r.heaviest->setText(landed ? TournamentRules::WeightText(e.heaviest) + " lbs" : kNotLanded);
+        if (r.heaviest)
+            LangLabel::Set(r.heaviest.get(), landed ? "unit.weight_lbs" : kNotLanded,
+                           {Lang::Raw("weight", Lang::Decimal(TournamentRules::WeightText(e.heaviest)))});
         if (r.heaviest) r.heaviest->setColor(landed ? UiPalette::kOrange : UiPalette::kMuted);
         if (r.heaviestWhere) {
             std::string where = LocationName(e.heaviestLocation);
@@ -134,7 +140,8 @@ void FishJournalMenu::Refresh(const FishJournal& journal) {
         }
         if (r.rareBadge) r.rareBadge->SetActive(landed && e.rareLanded);
     }
-    if (summaryText) summaryText->setText(SummaryText(journal.SpeciesLanded(), FishJournal::kSpeciesCount));
+    LangLabel::Set(summaryText.get(), "journal.summary",
+                   {Lang::Num("landed", journal.SpeciesLanded()), Lang::Num("count", FishJournal::kSpeciesCount)});
 }
 
 bool FishJournalMenu::showsInColour(int fishId) const {

@@ -21,13 +21,13 @@ class FishJournal;
 class FishJournalMenu : public engine::Behaviour {
 public:
     // The screen's own words, in one place.
-    static constexpr const char* kTitle = "FISH JOURNAL";
-    static constexpr const char* kLandedCaption = "LANDED";
-    static constexpr const char* kHeaviestCaption = "HEAVIEST";
-    static constexpr const char* kNotLanded = "Not landed yet";
-    static constexpr const char* kNowhere = "Not in any water yet";
-    static constexpr const char* kLivesAt = "Lives at: ";
-    static constexpr const char* kRare = "RARE";
+    static constexpr const char* kTitle = "journal.title";
+    static constexpr const char* kLandedCaption = "journal.landed";
+    static constexpr const char* kHeaviestCaption = "journal.heaviest";
+    static constexpr const char* kNotLanded = "journal.not_landed";
+    static constexpr const char* kNowhere = "journal.nowhere";
+    static constexpr const char* kLivesAt = "journal.lives_at";  // {places}
+    static constexpr const char* kRare = "journal.rare";
     // "<landed> OF <all> SPECIES LANDED"
     static std::string SummaryText(int landed, int all);
     // "yyyy-MM-dd" as a player reads it: "3 Jan 2027" (the text as it is when it is no date).

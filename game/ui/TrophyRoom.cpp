@@ -10,11 +10,13 @@
 #include "game/art/PlinthArt.h"
 #include "game/core/FishData.h"
 #include "game/core/FishJournal.h"
+#include "game/core/Lang.h"
 #include "game/core/LocationsData.h"
 #include "game/core/PlayerData.h"
 #include "game/shop/Turntable.h"
 #include "game/tournament/TournamentRules.h"
 #include "game/ui/FishJournalMenu.h"
+#include "game/ui/LangLabel.h"
 #include "game/ui/UiKit.h"
 #include "game/ui/UiPalette.h"
 
@@ -73,19 +75,23 @@ void TrophyRoom::Refresh(const FishJournal& journal) {
                 }
             }
         }
-        std::string name = has && catalogue && t.fishId < static_cast<int>(catalogue->Fishes.size())
-                               ? catalogue->Fishes[static_cast<std::size_t>(t.fishId)].name
-                               : "";
+        const std::string name = has && catalogue && t.fishId < static_cast<int>(catalogue->Fishes.size())
+                                     ? FishData::NameKey(t.fishId)
+                                     : "";
         if (p.species) {
-            p.species->setText(has ? name : kEmpty);
+            LangLabel::Set(p.species.get(), has ? name : kEmpty);
             p.species->setColor(has ? UiPalette::kWhite : UiPalette::kMuted);
         }
-        if (p.weight) p.weight->setText(has ? TournamentRules::WeightText(t.weight) + " lbs" : "");
+        if (has)
+            LangLabel::Set(p.weight.get(), "unit.weight_lbs",
+                           {Lang::Raw("weight", Lang::Decimal(TournamentRules::WeightText(t.weight)))});
+        else if (p.weight)
+            p.weight->setText("");
         if (p.where) {
             std::string where = LocationName(t.location);
             const std::string day = FishJournalMenu::DateText(t.date);
             if (!day.empty()) where += (where.empty() ? "" : " \u00B7 ") + day;
-            p.where->setText(has ? where : kEmptyHint);
+            LangLabel::Set(p.where.get(), has ? where : kEmptyHint);
         }
     }
 }
@@ -117,8 +123,8 @@ TrophyRoom* TrophyRoom::Build(GameObject* canvas, Camera* camera) {
     bandRt->setAnchors({0.f, 1.f}, {1.f, 1.f});
     bandRt->setSizeDelta({0.f, 150.f});
     UiKit::Rounded(band, 0, UiPalette::kNavyOpaque);
-    view->backButton =
-        UiKit::CardButton("Back", band, {0.f, 0.5f}, {150.f, 0.f}, {220.f, 96.f}, UiPalette::kNavySolid, "BACK", 40);
+    view->backButton = UiKit::CardButton("Back", band, {0.f, 0.5f}, {150.f, 0.f}, {220.f, 96.f}, UiPalette::kNavySolid,
+                                         "common.back", 40);
     UiKit::Label(UiKit::Rect("Title", band, {0.5f, 0.5f}, {0.f, 0.f}, {900.f, 110.f}), kTitle, 80, UiPalette::kWhite);
 
     // The room rides on the camera; built hidden, shown with the screen.

@@ -18,9 +18,9 @@ class FishJournal;
 
 class TrophyRoom : public engine::Behaviour {
 public:
-    static constexpr const char* kTitle = "TROPHY ROOM";
-    static constexpr const char* kEmpty = "EMPTY";
-    static constexpr const char* kEmptyHint = "Your next big catch";
+    static constexpr const char* kTitle = "trophy.title";
+    static constexpr const char* kEmpty = "trophy.empty";
+    static constexpr const char* kEmptyHint = "trophy.empty_hint";
 
     struct Place {
         engine::Ref<engine::GameObject> plinth;  // the holder the room spreads

@@ -79,10 +79,10 @@ Button* HallTile(GameObject* card, const std::string& name, float y, game::art::
 // The fish journal and the trophy room, each a screen of its own opened from a tile of the hall's
 // achievements page; closing one comes back to the hall.
 void BuildJournalAndTrophies(GameObject* hall, GameObject* hallCard, ChangeVision* pages, MenuBuild& build) {
-    Button* journalTile = HallTile(hallCard, "JournalTile", 100.f, game::art::MedalArt::Emblem::Fish, "FISH JOURNAL",
-                                   "Every species landed");
+    Button* journalTile = HallTile(hallCard, "JournalTile", 100.f, game::art::MedalArt::Emblem::Fish, "journal.title",
+                                   "hall.journal_line");
     Button* trophyTile =
-        HallTile(hallCard, "TrophyTile", -210.f, game::art::MedalArt::Emblem::Cup, "TROPHY ROOM", "The five heaviest");
+        HallTile(hallCard, "TrophyTile", -210.f, game::art::MedalArt::Emblem::Cup, "trophy.title", "hall.trophy_line");
     // The list makes room for them.
     if (Transform* list = hallCard->transform()->Find("Achievements"))
         if (auto* rt = list->gameObject()->GetComponent<RectTransform>())

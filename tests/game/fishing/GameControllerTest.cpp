@@ -413,10 +413,10 @@ TEST_F(GameControllerTest, TheCatchCardTellsANewSpeciesAndANewRecord) {
         std::string news;
         int count;
     } landings[] = {
-        {false, 0.f, "new species!", 1},
+        {false, 0.f, FishInfoController::kNewSpecies, 1},
         {false, -0.1f, "", 2},  // lighter
         {false, 0.f, "", 3},    // as heavy
-        {true, 0.f, "New record!", 4},
+        {true, 0.f, FishInfoController::kNewRecord, 4},
     };
     for (const auto& l : landings) {
         SCOPED_TRACE(l.count);

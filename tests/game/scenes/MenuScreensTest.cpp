@@ -21,6 +21,7 @@
 #include "game/scenes/SceneFixture.h"
 #include "game/shop/Shop.h"
 #include "game/ui/FishJournalMenu.h"
+#include "game/ui/LangLabel.h"
 #include "game/ui/MenuController.h"
 #include "game/ui/TrophyRoom.h"
 
@@ -219,7 +220,7 @@ TEST_F(MenuScreensTest, TheHallOfFameLeadsToTheJournalAndTheTrophyRoom) {
         ExpectOneLine(row.lives.get());
         if (!row.heaviestWhere->text().empty()) ExpectOneLine(row.heaviestWhere.get());
         // Where it lives is what the zones file says.
-        EXPECT_EQ(row.lives->text() == FishJournalMenu::kNowhere, FishJournal::LocationsOf(id).empty());
+        EXPECT_EQ(LangLabel::KeyOf(row.lives.get()) == FishJournalMenu::kNowhere, FishJournal::LocationsOf(id).empty());
     }
     const FishJournalMenu::Row& bream = view->rows[2];
     EXPECT_EQ(bream.count->text(), "2");
@@ -227,7 +228,7 @@ TEST_F(MenuScreensTest, TheHallOfFameLeadsToTheJournalAndTheTrophyRoom) {
     EXPECT_EQ(bream.heaviestWhere->text(), "Lake \u00B7 4 Jan 2027");
     EXPECT_TRUE(bream.rareBadge->activeSelf());
     EXPECT_FALSE(view->rows[7].rareBadge->activeSelf());
-    EXPECT_EQ(view->rows[0].heaviest->text(), FishJournalMenu::kNotLanded);
+    EXPECT_EQ(LangLabel::KeyOf(view->rows[0].heaviest.get()), FishJournalMenu::kNotLanded);
     EXPECT_EQ(view->summaryText->text(), "2 OF 20 SPECIES LANDED");
     Key(engine::KeyCode::Escape);
     EXPECT_FALSE(Shown("Menu/FishJournal"));
@@ -244,7 +245,7 @@ TEST_F(MenuScreensTest, TheHallOfFameLeadsToTheJournalAndTheTrophyRoom) {
     EXPECT_EQ(room->fishShown(2), 2);
     EXPECT_EQ(room->fishShown(3), -1);
     EXPECT_EQ(room->places[0].weight->text(), "10.1 lbs");
-    EXPECT_EQ(room->places[3].species->text(), TrophyRoom::kEmpty);
+    EXPECT_EQ(LangLabel::KeyOf(room->places[3].species.get()), TrophyRoom::kEmpty);
     // Each plinth stands in the picture, over its own card and in the cards' order.
     float lastX = -1.f;
     for (const TrophyRoom::Place& p : room->places) {
