@@ -1,8 +1,11 @@
-// What making each ambience loop costs: the wall time of one loop's synthesis (its layers on a few
-// threads at once, as the game makes it: the menu's on the start-up's helper thread while the
-// window opens, a place's as its game scene is built), and the CPU time all its threads spent;
-// and the mixer's cost of playing one loop, per second of sound at 48 kHz.
+// What making each ambience loop costs: the wall time of one loop's synthesis and the CPU time all
+// its threads spent, with its layers made one after the other (as the game makes it, on a thread of
+// its own beside the frames: the menu's from the start-up's helper while the window opens, a
+// place's as its game scene is built) and on a few threads at once (a loop asked for before it
+// could be prepared); and the mixer's cost of playing one loop, per second of sound at 48 kHz.
 #include <benchmark/benchmark.h>
+
+#include <string>
 
 #include "engine/audio/AudioMixer.h"
 #include "engine/audio/AudioSource.h"
@@ -16,12 +19,13 @@ using game::art::AmbienceSounds;
 
 void BM_AmbienceLoopMade(benchmark::State& state) {
     const auto kind = static_cast<AmbienceKind>(state.range(0));
-    for (auto _ : state) benchmark::DoNotOptimize(AmbienceSounds::BuildSamples(kind));
-    state.SetLabel(AmbienceSounds::Name(kind));
+    const bool several = state.range(1) != 0;
+    for (auto _ : state) benchmark::DoNotOptimize(AmbienceSounds::BuildSamples(kind, several));
+    state.SetLabel(std::string(AmbienceSounds::Name(kind)) + (several ? ", several threads" : ", one thread"));
     state.counters["MB"] = static_cast<double>(AmbienceSounds::kLoopSeconds) * AmbienceSounds::kRate * 2 * 4 / 1e6;
 }
 BENCHMARK(BM_AmbienceLoopMade)
-    ->DenseRange(0, AmbienceSounds::kKindCount - 1)
+    ->ArgsProduct({benchmark::CreateDenseRange(0, AmbienceSounds::kKindCount - 1, 1), {0, 1}})
     ->Unit(benchmark::kMillisecond)
     ->UseRealTime()
     ->MeasureProcessCPUTime();

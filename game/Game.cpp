@@ -251,16 +251,18 @@ void PrewarmArt(const GameOptions& options, const std::string& first) {
     const bool menu = opens == "Menu";
     const bool game = opens == GameScene::kName;
     if (!menu && !game) return;
+    // First, on a thread of its own: the ambience fades in after the first frame and need not be
+    // ready for it, so the join never waits for it, but it mostly is.
+    if (menu)
+        game::art::AmbienceSounds::Prepare(game::art::AmbienceKind::Menu);
+    else if (!options.mode.empty())
+        game::art::AmbienceSounds::Prepare(game::art::AmbienceSounds::ForLocation(options.location));
     AchievementsData::PrepareMedals();
     if (menu) {
         RewardWheelFace();
-        game::art::AmbienceSounds::Loop(game::art::AmbienceKind::Menu);
     } else {
         game::art::GameSounds::PrepareAll();
-        if (!options.mode.empty()) {
-            game::art::LandscapeArt::PrepareTiles(options.location);
-            game::art::AmbienceSounds::Loop(game::art::AmbienceSounds::ForLocation(options.location));
-        }
+        if (!options.mode.empty()) game::art::LandscapeArt::PrepareTiles(options.location);
     }
 }
 

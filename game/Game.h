@@ -69,10 +69,10 @@ int Prepare(const GameOptions& options);
 std::string RegisterScenes(const GameOptions& options);
 
 // Makes ahead the art the scene the run opens (from `first`, as RegisterScenes named it) spends longest on: the
-// medals, and the reward wheel's face and the menu's ambience for the menu, or the sounds and the
-// location's scenery and ambience for the game scene. It touches only the art caches and the loaded
-// data, so the program runs it on a helper thread while the window and the graphics driver load,
-// and joins it before the first frame.
+// medals, and the reward wheel's face for the menu, or the sounds and the location's scenery for
+// the game scene; and it starts that scene's ambience loop on a thread of its own. It touches only
+// the art caches and the loaded data, so the program runs it on a helper thread while the window
+// and the graphics driver load, and joins it before the first frame.
 void PrewarmArt(const GameOptions& options, const std::string& first);
 
 // The folder of the authored data files: TIGHTLINES_DATA_DIR when set, else the data installed

@@ -2,9 +2,12 @@
 
 #include <algorithm>
 #include <array>
+#include <chrono>
 #include <cmath>
 #include <cstdint>
 #include <functional>
+#include <future>
+#include <system_error>
 #include <utility>
 
 #include "engine/audio/Synth.h"
@@ -748,12 +751,19 @@ AmbienceKind AmbienceSounds::ForLocation(int index) {
     return kPlaces[static_cast<std::size_t>(((index % n) + n) % n)];
 }
 
-std::vector<float> AmbienceSounds::BuildSamples(AmbienceKind kind) {
+std::vector<float> AmbienceSounds::BuildSamples(AmbienceKind kind, bool severalThreads) {
     const Recipe recipe = RecipeOf(kind);
     std::vector<Stereo> layers(recipe.layers.size());
     std::vector<float> gains(layers.size());
     // Each layer draws from its own dice, so the loop is the same whichever thread makes which.
-    engine::ParallelFor(static_cast<int>(layers.size()), [&](int i) {
+    auto each = [severalThreads](int count, const auto& body) {
+        if (severalThreads) {
+            engine::ParallelFor(count, body);
+        } else {
+            for (int i = 0; i < count; ++i) body(i);
+        }
+    };
+    each(static_cast<int>(layers.size()), [&](int i) {
         const auto k = static_cast<std::size_t>(i);
         Dice d(static_cast<std::uint32_t>(static_cast<int>(kind) * 100 + i + 1));
         layers[k] = recipe.layers[k].make(d);
@@ -762,7 +772,7 @@ std::vector<float> AmbienceSounds::BuildSamples(AmbienceKind kind) {
     });
     // The layers summed into the first, a stretch of the loop a thread.
     constexpr int kStretches = 16;
-    engine::ParallelFor(kStretches, [&](int part) {
+    each(kStretches, [&](int part) {
         const std::size_t from = kFrames * static_cast<std::size_t>(part) / kStretches;
         const std::size_t to = kFrames * static_cast<std::size_t>(part + 1) / kStretches;
         Stereo& mix = layers.front();
@@ -779,11 +789,41 @@ std::vector<float> AmbienceSounds::BuildSamples(AmbienceKind kind) {
     return Finish(layers.front(), recipe.rms, 0.75f);
 }
 
+namespace {
+struct Slot {
+    std::shared_ptr<const engine::AudioClip> clip;
+    std::future<std::vector<float>> making;  // valid while a thread makes it
+};
+
+Slot& SlotOf(AmbienceKind kind) {
+    static std::array<Slot, AmbienceSounds::kKindCount> slots;
+    return slots[static_cast<std::size_t>(kind)];
+}
+}  // namespace
+
 std::shared_ptr<const engine::AudioClip> AmbienceSounds::Loop(AmbienceKind kind) {
-    static std::array<std::shared_ptr<const engine::AudioClip>, kKindCount> clips;
-    auto& slot = clips[static_cast<std::size_t>(kind)];
-    if (!slot) slot = engine::AudioClip::Create(Name(kind), BuildSamples(kind), 2, kRate);
-    return slot;
+    Slot& slot = SlotOf(kind);
+    if (!slot.clip)
+        slot.clip = engine::AudioClip::Create(Name(kind), slot.making.valid() ? slot.making.get() : BuildSamples(kind),
+                                              2, kRate);
+    return slot.clip;
+}
+
+void AmbienceSounds::Prepare(AmbienceKind kind) {
+    Slot& slot = SlotOf(kind);
+    if (slot.clip || slot.making.valid()) return;
+    try {
+        slot.making = std::async(std::launch::async, [kind] { return BuildSamples(kind, false); });
+    } catch (const std::system_error&) {
+        // No thread to be had: Loop makes it when it is asked for.
+    }
+}
+
+std::shared_ptr<const engine::AudioClip> AmbienceSounds::Ready(AmbienceKind kind) {
+    Slot& slot = SlotOf(kind);
+    if (!slot.clip && slot.making.valid() && slot.making.wait_for(std::chrono::seconds(0)) == std::future_status::ready)
+        return Loop(kind);
+    return slot.clip;
 }
 
 }  // namespace game::art

@@ -24,12 +24,19 @@ public:
     static constexpr int kLoopSeconds = 30;
     static constexpr int kKindCount = 5;
 
-    // The loop of `kind` (stereo, kRate), made on first use and shared after. Call on the main
-    // thread, or from one other thread while nothing else uses the loops (the start-up's helper).
+    // The loop of `kind` (stereo, kRate), made on first use (or waited for, when Prepare started
+    // it) and shared after. Call these three on the main thread, or from one other thread while
+    // nothing else uses the loops (the start-up's helper).
     static std::shared_ptr<const engine::AudioClip> Loop(AmbienceKind kind);
+    // Starts making the loop of `kind` on a thread of its own, unless it is made or on its way: a
+    // tenth of a second that no frame then waits for. Without a thread to be had, Loop makes it.
+    static void Prepare(AmbienceKind kind);
+    // The loop of `kind` once it is made, else empty; never waits.
+    static std::shared_ptr<const engine::AudioClip> Ready(AmbienceKind kind);
     // A fresh synthesis of the same samples (what Loop caches): kLoopSeconds × kRate interleaved
-    // stereo frames. The loop's layers are made on a few threads at once.
-    static std::vector<float> BuildSamples(AmbienceKind kind);
+    // stereo frames, its layers made on a few threads at once, or one after the other (what
+    // Prepare's thread does, leaving the other cores to the frames it runs beside).
+    static std::vector<float> BuildSamples(AmbienceKind kind, bool severalThreads = true);
     static const char* Name(AmbienceKind kind);
     // The ambience of the location at `index` in the locations' data, as its scenery is chosen:
     // 0 Lake, 1 Winter, 2 Forest, 3 Sea; other indices reuse these four in turn.

@@ -4,6 +4,7 @@
 #include <atomic>
 #include <cmath>
 #include <string>
+#include <utility>
 
 #include "engine/core/Application.h"
 #include "engine/core/GameObject.h"
@@ -24,13 +25,19 @@ void AmbiencePlayer::Play(AmbienceKind kind) {
     if (!self) return;
     self->wanted_ = kind;
     Voice& v = self->voices_[static_cast<std::size_t>(kind)];
-    if (v.source) return;
-    engine::GameObject* go =
-        engine::GameObject::Create(std::string("Ambience ") + AmbienceSounds::Name(kind), self->gameObject());
-    v.source = go->AddComponent<engine::AudioSource>();
-    v.source->setLoop(true);
-    v.source->setVolume(0.f);
-    v.source->setClip(AmbienceSounds::Loop(kind));
+    if (!v.source) {
+        engine::GameObject* go =
+            engine::GameObject::Create(std::string("Ambience ") + AmbienceSounds::Name(kind), self->gameObject());
+        v.source = go->AddComponent<engine::AudioSource>();
+        v.source->setLoop(true);
+        v.source->setVolume(0.f);
+    }
+    if (v.source->clip()) return;
+    // Made on a thread of its own, so the scene's build does not wait for it.
+    if (auto clip = AmbienceSounds::Ready(kind))
+        v.source->setClip(std::move(clip));
+    else
+        AmbienceSounds::Prepare(kind);
 }
 
 void AmbiencePlayer::SetVolume(float v) {
@@ -59,10 +66,18 @@ void AmbiencePlayer::Update() {
     const float dt = engine::Time::unscaledDeltaTime();
     const float hushStep = dt / kPauseFadeSeconds;
     hush_ = GameIsPaused() ? std::max(0.f, hush_ - hushStep) : std::min(1.f, hush_ + hushStep);
+    // Until the loop asked for is made, what plays goes on as it is.
+    bool ready = false;
+    if (wanted_) {
+        Voice& w = voices_[static_cast<std::size_t>(*wanted_)];
+        if (w.source && !w.source->clip())
+            if (auto clip = AmbienceSounds::Ready(*wanted_)) w.source->setClip(std::move(clip));
+        ready = w.source && w.source->clip();
+    }
     const float step = dt / kFadeSeconds;
-    for (std::size_t k = 0; k < voices_.size(); ++k) {
+    for (std::size_t k = 0; k < voices_.size() && ready; ++k) {
         Voice& v = voices_[k];
-        const bool on = wanted_ && static_cast<std::size_t>(*wanted_) == k;
+        const bool on = static_cast<std::size_t>(*wanted_) == k;
         v.level = on ? std::min(1.f, v.level + step) : std::max(0.f, v.level - step);
     }
     Apply(dt);

@@ -2,10 +2,11 @@
 // of the location being fished — alive for the whole run (the first one created is kept across
 // scene loads, later ones remove their object). A scene asks for its loop as it is built; the
 // player fades the old loop out and the new one in, so a scene change never clicks, and a scene
-// that asks for nothing (the loading screen) keeps what plays. It falls silent, quickly but
-// without a click, while the game is paused: the game's pause menu, an advert, the window losing
-// its focus. Its loudness is the player's ambience setting, under the master volume, and well
-// under the effects.
+// that asks for nothing (the loading screen) keeps what plays. A loop is made the first time it is
+// asked for, away from the frames: the place's sound comes in a moment after the scene. It falls
+// silent, quickly but without a click, while the game is paused: the game's pause menu, an advert,
+// the window losing its focus. Its loudness is the player's ambience setting, under the master
+// volume, and well under the effects.
 #pragma once
 
 #include <array>
@@ -28,7 +29,8 @@ public:
     // Into and out of a pause.
     static constexpr float kPauseFadeSeconds = 0.3f;
 
-    // The loop to play from now on (made now if it is not yet); no-op without a player.
+    // The loop to play from now on; no-op without a player. A loop not made yet is made on a thread
+    // of its own, and the one playing goes on until it is ready.
     static void Play(game::art::AmbienceKind kind);
     // The ambience setting, 0..1 (the settings keep it; held inside the range).
     static void SetVolume(float v);

@@ -33,8 +33,9 @@ TEST(AmbienceSounds, EveryLoopIsStereoThirtySecondsAndMadeOnce) {
         EXPECT_LE(peak, 0.8f) << "room left for the effects";
         EXPECT_EQ(clip.get(), AmbienceSounds::Loop(kind).get()) << "made once, then shared";
     }
-    // The same samples every time, whichever threads made which layer.
-    EXPECT_EQ(AmbienceSounds::BuildSamples(AmbienceKind::Lake), AmbienceSounds::Loop(AmbienceKind::Lake)->data());
+    // The same samples every time, whichever threads made which layer, or one thread all of them.
+    EXPECT_EQ(AmbienceSounds::BuildSamples(AmbienceKind::Lake, false),
+              AmbienceSounds::Loop(AmbienceKind::Lake)->data());
 }
 
 TEST(AmbienceSounds, EveryLoopRunsOnThroughItsSeamWithoutAClickOrAGap) {

@@ -213,6 +213,8 @@ protected:
         AudioMixer::setMasterVolume(master);
         MakePlayer();
         engine::Application::Frame(kDt);
+        // Made now, rather than on its own thread while the frames run.
+        AmbienceSounds::Loop(kind);
         AmbiencePlayer::Play(kind);
         Frames(AmbiencePlayer::kFadeSeconds + 0.1f);
         return AudioMixer::Render(AmbienceSounds::kLoopSeconds * kOut);
@@ -311,6 +313,7 @@ TEST_F(AmbiencePlayerTest, ASceneChangeFadesOneLoopIntoTheOtherWithoutAClick) {
         SCOPED_TRACE(std::string(AmbienceSounds::Name(c.from)) + " to " + AmbienceSounds::Name(c.to));
         Heard(c.from);
         std::vector<float> heard = Listen(0.5f);
+        AmbienceSounds::Loop(c.to);
         AmbiencePlayer::Play(c.to);
         Append(heard, Listen(0.5f * AmbiencePlayer::kFadeSeconds));
         EXPECT_EQ(AudioMixer::playingCount(), 2) << "halfway, both are heard";
@@ -350,6 +353,7 @@ TEST_F(AmbiencePlayerTest, PausingSilencesItAndResumingBringsItBackWithoutAClick
         AudioMixer::AttachOutput(kOut);
         MakePlayer();
         scene.Frame();
+        AmbienceSounds::Loop(AmbienceKind::Lake);
         AmbiencePlayer::Play(AmbienceKind::Lake);
         std::vector<float> heard = Listen(AmbiencePlayer::kFadeSeconds + 0.2f);
         c.pause(scene);
@@ -371,6 +375,7 @@ TEST_F(AmbiencePlayerTest, ThePlaceIsStillHeardBehindTheEndOfGameResults) {
     AudioMixer::AttachOutput(kOut);
     MakePlayer();
     scene.Frame();
+    AmbienceSounds::Loop(AmbienceKind::Forest);
     AmbiencePlayer::Play(AmbienceKind::Forest);
     Listen(AmbiencePlayer::kFadeSeconds + 0.2f);
     scene.hud->ShowEndGameMenu();
