@@ -168,8 +168,7 @@ void UiAtlas::grow() {
 
 void UiAtlas::Reserve(long texels) {
     if (!id_ || entries_.size() > 0) return;
-    while (static_cast<long>(width_) * height_ * 4 < texels * 5 && !(width_ >= kLargestSize && height_ >= kLargestSize))
-        grow();
+    while (static_cast<long>(width_) * height_ < texels && !(width_ >= kLargestSize && height_ >= kLargestSize)) grow();
 }
 
 void UiAtlas::clear() {

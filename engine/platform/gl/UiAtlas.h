@@ -70,9 +70,10 @@ public:
     // `beyondShare`: add it even past the frame's share (an image whose texture is not on the
     // GPU either, which would otherwise go up with all its mipmaps).
     const Region* Add(const Image& image, const std::uint8_t* rgba, bool beyondShare = false);
-    // Before the first image goes in: grows the empty atlas until `texels` (the images' areas
-    // with their frames) fill at most four fifths of it, so a first frame does not fill it, grow
-    // it and fill it again several times over.
+    // Before the first image goes in: grows the empty atlas until it has room for `texels` (the
+    // images' areas with their frames), so a first frame does not fill it, grow it and fill it
+    // again several times over. No more than that: packing them may still need one more doubling,
+    // which costs less than an atlas twice as large as it needs for the rest of the run.
     void Reserve(long texels);
     // How many more images this frame's share allows.
     int shareLeft() const { return budget_; }
