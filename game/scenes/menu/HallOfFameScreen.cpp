@@ -72,7 +72,7 @@ Button* HallTile(GameObject* card, const std::string& name, float y, game::art::
     medal->setSprite(game::art::MedalArt::Medal(emblem, 2));
     medal->setRaycastTarget(false);
     UiKit::OneLine(UiKit::Label(UiKit::Rect("Title", go, {0.5f, 0.f}, {0.f, 82.f}, {330.f, 50.f}), title, 36));
-    UiKit::Label(UiKit::Rect("Line", go, {0.5f, 0.f}, {0.f, 36.f}, {330.f, 40.f}), line, 24, UiPalette::kMuted);
+    UiKit::Label(UiKit::Rect("Line", go, {0.5f, 0.f}, {0.f, 36.f}, {340.f, 44.f}), line, 28, UiPalette::kMuted);
     return tile;
 }
 
