@@ -161,6 +161,9 @@ int main(int argc, char** argv) {
     SettingsPanel::ApplyStored();
     if (SettingsPanel::StoredFullscreen()) window.fullscreen = true;
 
+    // A run that plays by itself, takes pictures or times frames reads English unless --lang says otherwise.
+    options.englishUnlessAsked =
+        headless || !window.screenshotPath.empty() || window.benchFrames > 0 || window.floor || frames > 0;
     if (const int rc = game::Prepare(options); rc != 0) return rc;
 
     // Empty: with the renderer's floor mode, the baseline every frame timing is measured against.

@@ -36,6 +36,7 @@
 #include "game/scenes/menu/RewardWheelScreen.h"
 #include "game/services/OnlineServices.h"
 #include "game/ui/ButtonClick.h"
+#include "game/ui/SettingsPanel.h"
 
 namespace game {
 
@@ -217,7 +218,7 @@ int Prepare(const GameOptions& options) {
         return 2;
     }
     // Tests, the built-in player and the picture tests read English unless told otherwise.
-    Lang::Use(options.lang.empty() ? Lang::kEnglish : options.lang);
+    Lang::Use(SettingsPanel::StartLanguage(options.lang, options.englishUnlessAsked || options.autoplay));
     OnlineServices::Connect();
     const int locations = static_cast<int>(LocationsData::entries().size());
     if (options.location >= locations) {

@@ -46,6 +46,8 @@ struct GameOptions {
 
     // The language of the texts ("en", "de", "es", "ru"); empty: the player's choice.
     std::string lang;
+    // The run is not a player's (headless, pictures, timings): English unless `lang` says otherwise.
+    bool englishUnlessAsked = false;
 };
 
 // Adds the game's flags (--mode, --location, --level, --autoplay, --direct, --attempts, --games,

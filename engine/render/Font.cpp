@@ -16,8 +16,9 @@ namespace engine {
 
 namespace {
 // Wide enough for a shelf of some twenty-five letters at the baked size; the printable ASCII set
-// takes four shelves, which leaves room for as many again of accented and other letters.
-constexpr int kAtlasWidth = 1024, kAtlasHeight = 512;
+// takes four shelves, and the game's other languages (accented Latin letters, Cyrillic in both
+// cases) about as many again: twice that height leaves room to spare.
+constexpr int kAtlasWidth = 1024, kAtlasHeight = 1024;
 }  // namespace
 
 struct Font::Impl {

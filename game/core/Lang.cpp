@@ -200,7 +200,7 @@ bool LoadSources(const std::vector<Source>& sources, std::string& error,
 }  // namespace
 
 const std::vector<std::string>& Lang::Codes() {
-    static const std::vector<std::string> codes = {"en"};
+    static const std::vector<std::string> codes = {"en", "de", "es", "ru"};
     return codes;
 }
 

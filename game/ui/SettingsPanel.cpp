@@ -40,6 +40,19 @@ bool SettingsPanel::StoredFullscreen() {
     return Prefs::GetInt(kFullscreenKey, 0) == 1;
 }
 
+std::string SettingsPanel::StoredLanguage() {
+    const std::string code = Prefs::GetString(kLanguageKey, "");
+    return Lang::Known(code) ? code : std::string();
+}
+
+std::string SettingsPanel::StartLanguage(const std::string& asked, bool englishUnlessAsked) {
+    if (!asked.empty()) return asked;
+    if (englishUnlessAsked) return Lang::kEnglish;
+    if (const std::string chosen = StoredLanguage(); !chosen.empty()) return chosen;
+    if (const std::string system = Lang::FromSystem(); !system.empty()) return system;
+    return Lang::kEnglish;
+}
+
 void SettingsPanel::ApplyStored() {
     engine::AudioMixer::setMasterVolume(StoredVolume());
     engine::AudioMixer::setMute(StoredMute());
@@ -72,6 +85,20 @@ void SettingsPanel::SetFullscreen(bool f) {
     Refresh();
 }
 
+void SettingsPanel::SetLanguage(const std::string& code) {
+    if (!Lang::Known(code)) return;
+    Prefs::SetString(kLanguageKey, code);
+    Lang::Use(code);
+    Refresh();
+}
+
+void SettingsPanel::NextLanguage() {
+    const auto& codes = Lang::Codes();
+    std::size_t at = 0;
+    while (at < codes.size() && codes[at] != Lang::Current()) ++at;
+    SetLanguage(codes[(at + 1) % codes.size()]);
+}
+
 void SettingsPanel::Open() {
     if (panelGO) panelGO->SetActive(true);
     Refresh();
@@ -97,6 +124,7 @@ void SettingsPanel::Start() {
         });
     if (muteButton) muteButton->onClick.AddListener(this, &SettingsPanel::ToggleMute);
     if (fullscreenButton) fullscreenButton->onClick.AddListener(this, &SettingsPanel::ToggleFullscreen);
+    if (languageButton) languageButton->onClick.AddListener(this, &SettingsPanel::NextLanguage);
     Refresh();
 }
 
@@ -118,4 +146,5 @@ void SettingsPanel::Refresh() {
     const bool full = StoredFullscreen();
     LangLabel::Set(fullscreenText.get(), full ? "settings.full_screen" : "settings.window");
     if (fullscreenImage) fullscreenImage->setColor(full ? onColor : offColor);
+    LangLabel::Set(languageText.get(), Lang::NameKey(Lang::Current()));
 }

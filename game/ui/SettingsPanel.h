@@ -6,6 +6,8 @@
 // stored and applies at the next start).
 #pragma once
 
+#include <string>
+
 #include "engine/core/Component.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Ref.h"
@@ -21,6 +23,7 @@ public:
     static constexpr const char* kAmbienceKey = "settings.ambience";
     static constexpr const char* kMuteKey = "settings.mute";
     static constexpr const char* kFullscreenKey = "settings.fullscreen";
+    static constexpr const char* kLanguageKey = "settings.language";  // a language code ("de")
     static constexpr float kDefaultVolume = 0.8f;
     static constexpr float kDefaultAmbience = 0.7f;
 
@@ -35,6 +38,8 @@ public:
     engine::Ref<engine::Button> fullscreenButton;
     engine::Ref<engine::Text> fullscreenText;
     engine::Ref<engine::Image> fullscreenImage;
+    engine::Ref<engine::Button> languageButton;  // each press moves on to the next language
+    engine::Ref<engine::Text> languageText;      // the language's own name
     engine::Color onColor = engine::Color::FromBytes(46, 196, 120);
     engine::Color offColor = engine::Color::FromBytes(150, 162, 178);
 
@@ -44,6 +49,12 @@ public:
     static float StoredAmbience();
     static bool StoredMute();
     static bool StoredFullscreen();
+    // The language the player chose, or "" when none (or one the game no longer has) was chosen.
+    static std::string StoredLanguage();
+    // The language a run starts in: `asked` (the command line) when given; English when
+    // `englishUnlessAsked` (the built-in player, pictures, headless runs, whatever the machine's
+    // locale); else the player's choice, else the system's language when the game has it, else English.
+    static std::string StartLanguage(const std::string& asked, bool englishUnlessAsked);
     static void ApplyStored();
 
     void SetVolume(float v);
@@ -52,6 +63,9 @@ public:
     void ToggleMute() { SetMute(!StoredMute()); }
     void SetFullscreen(bool f);
     void ToggleFullscreen() { SetFullscreen(!StoredFullscreen()); }
+    // Stores the language and shows every open screen in it at once.
+    void SetLanguage(const std::string& code);
+    void NextLanguage();
     void Open();
     // Hides the window and writes the settings to disk.
     void Close();

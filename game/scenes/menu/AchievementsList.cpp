@@ -51,6 +51,11 @@ GameObject* MakeRow(GameObject* parent) {
     icon->setRaycastTarget(false);
     entry->achievementText = RowLabel(row, "Text", {0.f, 0.5f}, {90.f, 0.f}, {580.f, kRowBody - 10.f}, {0.f, 0.5f}, 32,
                                       TextAnchor::MiddleLeft);
+    // A text too long for one line at full size shrinks until its two lines fit the row, rather
+    // than losing its second line.
+    entry->achievementText->setResizeTextForBestFit(true);
+    entry->achievementText->setResizeTextMinSize(20);
+    entry->achievementText->setResizeTextMaxSize(32);
     // Under the text on a claimable row: the row is the button, and this says so.
     entry->claimHint = RowLabel(row, "Claim", {0.f, 0.5f}, {90.f, 0.f}, {580.f, kRowBody - 8.f}, {0.f, 0.5f}, 24,
                                 TextAnchor::LowerLeft);

@@ -22,9 +22,9 @@ void BuildSettingsScreen(MenuBuild& build) {
 
 SettingsPanel* BuildSettingsWindow(GameObject* canvas) {
     GameObject* settingsScreen = UiKit::FullScreen("Settings", canvas, UiPalette::kShade);
-    GameObject* settingsCard = UiKit::Modal(settingsScreen, {960.f, 840.f}, "settings.title");
-    // A little above the middle: the menu's row of links sits under the card.
-    settingsCard->GetComponent<RectTransform>()->setAnchoredPosition({0.f, 30.f});
+    GameObject* settingsCard = UiKit::Modal(settingsScreen, {960.f, 920.f}, "settings.title");
+    // Above the middle: the menu's row of links sits under the card.
+    settingsCard->GetComponent<RectTransform>()->setAnchoredPosition({0.f, 70.f});
     auto* settings = canvas->AddComponent<SettingsPanel>();
     settings->panelGO = settingsScreen;
     // A label, its value in percent on the right and a slider under them.
@@ -54,6 +54,11 @@ SettingsPanel* BuildSettingsWindow(GameObject* canvas) {
     settings->fullscreenImage = settings->fullscreenButton->GetComponent<Image>();
     settings->fullscreenText =
         UiKit::FillLabel(settings->fullscreenButton->gameObject(), "Label", "", 34, Color::white());
+    UiKit::Label(UiKit::Rect("LanguageLabel", settingsCard, {0.f, 1.f}, {80.f, -715.f}, {400.f, 60.f}, {0.f, 0.5f}),
+                 "settings.language", 40, UiPalette::kInk, TextAnchor::MiddleLeft);
+    settings->languageButton = UiKit::CardButton("Language", settingsCard, {1.f, 1.f}, {-230.f, -715.f}, {300.f, 90.f},
+                                                 UiPalette::kBlue, "", 0, false);
+    settings->languageText = UiKit::FillLabel(settings->languageButton->gameObject(), "Label", "", 34, Color::white());
     Button* settingsDone = UiKit::CardButton("Done", settingsCard, {0.5f, 0.f}, {180.f, 80.f}, {300.f, 100.f},
                                              UiPalette::kOrange, "common.done", 44);
     // The way out of the game, on every platform that has no other.

@@ -4,6 +4,7 @@
 #include <string>
 
 #include "engine/render/Font.h"
+#include "game/core/JsonCheck.h"
 #include "game/core/Lang.h"
 
 namespace {
@@ -125,6 +126,23 @@ TEST_F(LangTest, TheShippedTablesPassTheChecksWithTheGamesFont) {
         return font->HasGlyph(c);
     })) << error;
     EXPECT_EQ(Lang::In("en", "shop.choosed"), "CHOOSED");
+}
+
+TEST_F(LangTest, TheFontsAtlasHoldsEveryLetterOfEveryLanguage) {
+    const auto font = engine::Font::Load(engine::Font::kDefaultPath);
+    if (!font->valid()) GTEST_SKIP() << "no font on this machine";
+    std::u32string letters;
+    for (char32_t c = 32; c < 127; ++c) letters += c;
+    for (const std::string& code : Lang::Codes()) {
+        std::string text;
+        ASSERT_TRUE(JsonCheck::ReadFile(std::string(TL_DATA_DIR) + "/lang/" + code + ".json", text, text)) << text;
+        letters += engine::Font::DecodeUtf8(text);
+    }
+    for (const char32_t c : letters) {
+        if (c == U' ' || c == U'\n' || !font->HasGlyph(c)) continue;
+        const engine::Glyph& g = font->GetGlyph(c);
+        ASSERT_GT(g.size.x * g.size.y, 0.f) << "U+" << std::hex << static_cast<unsigned>(c) << " did not fit the atlas";
+    }
 }
 
 TEST_F(LangTest, TheSystemsLanguageCountsOnlyWhenItIsOneOfTheGames) {

@@ -105,6 +105,16 @@ TEST_F(LabelsFitTest, TheMenusScreensFitInEveryLanguage) {
             const auto more = Overflowing(shopItem(tab, item));
             all.insert(all.end(), more.begin(), more.end());
         }
+    // The hall of fame's journal (with every species in its rows) and trophy room.
+    for (const char* tile : {"Menu/HallOfFame/Card/JournalTile", "Menu/HallOfFame/Card/TrophyTile"}) {
+        const auto more = Overflowing([this, tile] {
+            Press("Menu/Shop/Home");
+            Press("Menu/Main/HallOfFame");
+            Press(tile);
+            Frames(2);
+        });
+        all.insert(all.end(), more.begin(), more.end());
+    }
     for (const char* mode : {"Menu/Main/Tournament", "Menu/Main/FreeFishing"}) {
         const auto more = Overflowing([this, mode] {
             Press("Menu/Shop/Home");
