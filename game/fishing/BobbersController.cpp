@@ -1,5 +1,6 @@
 #include "game/fishing/BobbersController.h"
 
+#include "game/core/Lang.h"
 #include "game/fishing/AudioController.h"
 #include "game/fishing/GameController.h"
 #include "game/fishing/PlayerController.h"
@@ -46,6 +47,6 @@ void BobbersController::SetTextMesh(const std::string& s) {
         if (gc && gc->player) textMesh->transform()->LookAt(gc->player->transform());
     }
     std::string label = s.size() > 4 ? s.substr(0, 4) : s;
-    if (!label.empty()) label += "m";
+    if (!label.empty()) label = Lang::Get("unit.metres", {Lang::Raw("distance", Lang::Decimal(label))});
     textMesh->text = std::move(label);
 }
