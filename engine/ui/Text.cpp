@@ -153,8 +153,12 @@ bool Text::FitsIn(Vector2 box) const {
     const float block = (static_cast<float>(lines.size()) - 1.f) * font_->lineHeight() * scale * lineSpacing_ +
                         (font_->ascent() - font_->descent()) * scale;
     if (block > r.height + 0.5f) return false;
-    for (const auto& l : lines)
-        if (l.width > r.width + 0.5f) return false;
+    for (std::size_t i = 0; i < lines.size(); ++i) {
+        if (lines[i].width > r.width + 0.5f) return false;
+        // A line that starts where the one before stopped broke a word that was wider than the box.
+        if (i > 0 && lines[i].begin == lines[i - 1].end && lines[i].begin < s.size() && s[lines[i].begin] != U'\n')
+            return false;
+    }
     return true;
 }
 

@@ -54,7 +54,8 @@ public:
     float preferredWidth() const;
     float preferredHeight() const;
     // Whether the text fits its rectangle at the size it is drawn (the smallest size with best fit):
-    // no line wider than the rectangle, the lines no taller than it. Measured with the font's metrics.
+    // no line wider than the rectangle, no word broken for want of width, the lines no taller than
+    // it. Measured with the font's metrics.
     bool Fits() const;
     // The same for a box of `size` (canvas units), wherever the label is laid out now.
     bool FitsIn(Vector2 size) const;
