@@ -45,9 +45,9 @@ private:
     bool bought_ = false;
     int index_ = 0;  // the item on show
     int target_ = -1;
-    int rod_ = 0;                     // the rod chosen when the rods page was left
-    int taps_ = 0;                    // a stuck page gives up instead of tapping for good
+    int rod_ = 0;                        // the rod chosen when the rods page was left
+    int taps_ = 0;                       // a stuck page gives up instead of tapping for good
     std::vector<std::string> costKeys_;  // the key each cost label showed ("shop.choosed" for the item in use)
-    std::vector<std::string> costs_;  // per item as scanned: a price, "CHOOSE" or "CHOOSED"
+    std::vector<std::string> costs_;     // per item as scanned: a price, "CHOOSE" or "CHOOSED"
     std::vector<std::string> names_;
 };
