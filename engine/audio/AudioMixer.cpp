@@ -22,6 +22,39 @@ std::atomic<bool> attached{false};
 std::atomic<int> rate{48000};
 int hookId = 0;
 
+// The sound of one stored sample: floats as they are, 16-bit values scaled back into -1..1.
+inline float Sample(float v) {
+    return v;
+}
+inline float Sample(std::int16_t v) {
+    return static_cast<float>(v) * (1.f / AudioClip::kScale16);
+}
+
+// Adds `frames` output frames of a voice reading `data` to `out`; see runVoice.
+template <typename T>
+bool mixVoice(detail::AudioVoice& v, const T* data, int n, int ch, bool loop, double step, float from, float to,
+              float* out, int frames) {
+    for (int i = 0; i < frames; ++i) {
+        if (v.position >= n) {
+            if (!loop) return false;
+            v.position = std::fmod(v.position, static_cast<double>(n));
+        }
+        const int i0 = static_cast<int>(v.position);
+        const float f = static_cast<float>(v.position - i0);
+        // Past the last frame a looping voice blends into its start, a single one into silence.
+        const int i1 = i0 + 1 < n ? i0 + 1 : (loop ? 0 : -1);
+        const float gain = from + (to - from) * static_cast<float>(i + 1) / static_cast<float>(frames);
+        for (int c = 0; c < 2; ++c) {
+            const int src = ch == 2 ? c : 0;
+            const float s0 = Sample(data[i0 * ch + src]);
+            const float s1 = i1 >= 0 ? Sample(data[i1 * ch + src]) : 0.f;
+            out[i * 2 + c] += (s0 + (s1 - s0) * f) * gain;
+        }
+        v.position += step;
+    }
+    return true;
+}
+
 // Moves a voice on by `step` clip frames per output frame for `frames` frames, adding its sound
 // to `out` when given, its gain gliding from `from` to `to` over them. Returns false once a voice
 // that does not loop has run off its end.
@@ -36,27 +69,9 @@ bool runVoice(detail::AudioVoice& v, bool loop, double step, float from, float t
         v.position = std::fmod(v.position, static_cast<double>(n));
         return true;
     }
-    const float* data = clip.data().data();
     const int ch = clip.channels();
-    for (int i = 0; i < frames; ++i) {
-        if (v.position >= n) {
-            if (!loop) return false;
-            v.position = std::fmod(v.position, static_cast<double>(n));
-        }
-        const int i0 = static_cast<int>(v.position);
-        const float f = static_cast<float>(v.position - i0);
-        // Past the last frame a looping voice blends into its start, a single one into silence.
-        const int i1 = i0 + 1 < n ? i0 + 1 : (loop ? 0 : -1);
-        const float gain = from + (to - from) * static_cast<float>(i + 1) / static_cast<float>(frames);
-        for (int c = 0; c < 2; ++c) {
-            const int src = ch == 2 ? c : 0;
-            const float s0 = data[i0 * ch + src];
-            const float s1 = i1 >= 0 ? data[i1 * ch + src] : 0.f;
-            out[i * 2 + c] += (s0 + (s1 - s0) * f) * gain;
-        }
-        v.position += step;
-    }
-    return true;
+    if (clip.is16()) return mixVoice(v, clip.data16().data(), n, ch, loop, step, from, to, out, frames);
+    return mixVoice(v, clip.data().data(), n, ch, loop, step, from, to, out, frames);
 }
 
 // Runs every channel for `frames` output frames (into `out` when given). Lock held.

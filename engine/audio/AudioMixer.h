@@ -1,5 +1,5 @@
-// engine::AudioMixer: mixes every playing AudioSource, resampled for its pitch, into
-// interleaved float stereo; a source's change of volume is spread over the next block mixed, so
+// engine::AudioMixer: mixes every playing AudioSource, float and 16-bit clips alike, resampled for
+// its pitch, into interleaved float stereo; a source's change of volume is spread over the next block mixed, so
 // fades made of one step a frame never click. The platform's audio device calls Mix() from its own
 // thread once it has called AttachOutput(); without a device (headless runs) nothing is mixed and
 // Install()'s end-of-frame hook moves playback on by the frame's real time, so sounds still end on

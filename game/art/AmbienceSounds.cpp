@@ -753,26 +753,42 @@ AmbienceKind AmbienceSounds::ForLocation(int index) {
 
 std::vector<float> AmbienceSounds::BuildSamples(AmbienceKind kind, bool severalThreads) {
     const Recipe recipe = RecipeOf(kind);
+    const auto madeAs = [&recipe, kind](std::size_t k, float& gain) {
+        Dice d(static_cast<std::uint32_t>(static_cast<int>(kind) * 100 + static_cast<int>(k) + 1));
+        Stereo layer = recipe.layers[k].make(d);
+        // A layer's gain is its loudness over the whole loop, its quiet stretches counted in.
+        gain = recipe.layers[k].gain / std::max(Rms(layer), 1e-9f);
+        return layer;
+    };
+    if (!severalThreads) {
+        // Each layer added into the first as soon as it is made, and let go: beside the frames, the
+        // making holds two layers rather than all of them (the menu's has seven, 5 MB each). The
+        // sums are the same, in the same order, as the threads' below.
+        float gain = 1.f;
+        Stereo mix = madeAs(0, gain);
+        for (std::size_t i = 0; i < kFrames; ++i) {
+            mix.l[i] *= gain;
+            mix.r[i] *= gain;
+        }
+        for (std::size_t k = 1; k < recipe.layers.size(); ++k) {
+            const Stereo layer = madeAs(k, gain);
+            for (std::size_t i = 0; i < kFrames; ++i) {
+                mix.l[i] += layer.l[i] * gain;
+                mix.r[i] += layer.r[i] * gain;
+            }
+        }
+        return Finish(mix, recipe.rms, 0.75f);
+    }
     std::vector<Stereo> layers(recipe.layers.size());
     std::vector<float> gains(layers.size());
     // Each layer draws from its own dice, so the loop is the same whichever thread makes which.
-    auto each = [severalThreads](int count, const auto& body) {
-        if (severalThreads) {
-            engine::ParallelFor(count, body);
-        } else {
-            for (int i = 0; i < count; ++i) body(i);
-        }
-    };
-    each(static_cast<int>(layers.size()), [&](int i) {
+    engine::ParallelFor(static_cast<int>(layers.size()), [&](int i) {
         const auto k = static_cast<std::size_t>(i);
-        Dice d(static_cast<std::uint32_t>(static_cast<int>(kind) * 100 + i + 1));
-        layers[k] = recipe.layers[k].make(d);
-        // A layer's gain is its loudness over the whole loop, its quiet stretches counted in.
-        gains[k] = recipe.layers[k].gain / std::max(Rms(layers[k]), 1e-9f);
+        layers[k] = madeAs(k, gains[k]);
     });
     // The layers summed into the first, a stretch of the loop a thread.
     constexpr int kStretches = 16;
-    each(kStretches, [&](int part) {
+    engine::ParallelFor(kStretches, [&](int part) {
         const std::size_t from = kFrames * static_cast<std::size_t>(part) / kStretches;
         const std::size_t to = kFrames * static_cast<std::size_t>(part + 1) / kStretches;
         Stereo& mix = layers.front();
@@ -804,8 +820,8 @@ Slot& SlotOf(AmbienceKind kind) {
 std::shared_ptr<const engine::AudioClip> AmbienceSounds::Loop(AmbienceKind kind) {
     Slot& slot = SlotOf(kind);
     if (!slot.clip)
-        slot.clip = engine::AudioClip::Create(Name(kind), slot.making.valid() ? slot.making.get() : BuildSamples(kind),
-                                              2, kRate);
+        slot.clip = engine::AudioClip::Create16(Name(kind),
+                                                slot.making.valid() ? slot.making.get() : BuildSamples(kind), 2, kRate);
     return slot.clip;
 }
 
@@ -817,6 +833,10 @@ void AmbienceSounds::Prepare(AmbienceKind kind) {
     } catch (const std::system_error&) {
         // No thread to be had: Loop makes it when it is asked for.
     }
+}
+
+void AmbienceSounds::Release(AmbienceKind kind) {
+    SlotOf(kind).clip.reset();
 }
 
 std::shared_ptr<const engine::AudioClip> AmbienceSounds::Ready(AmbienceKind kind) {

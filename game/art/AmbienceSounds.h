@@ -18,14 +18,14 @@ enum class AmbienceKind { Menu, Lake, Winter, Forest, Sea };
 
 class AmbienceSounds {
 public:
-    // Ambience has nothing above 10 kHz worth its memory: half the effects' rate keeps a 30-second
-    // stereo loop at 5 MB.
+    // Ambience has nothing above 10 kHz worth its memory: half the effects' rate, kept as 16-bit
+    // values, holds a 30-second stereo loop in 2.6 MB.
     static constexpr int kRate = 22050;
     static constexpr int kLoopSeconds = 30;
     static constexpr int kKindCount = 5;
 
-    // The loop of `kind` (stereo, kRate), made on first use (or waited for, when Prepare started
-    // it) and shared after. Call these three on the main thread, or from one other thread while
+    // The loop of `kind` (stereo, kRate, 16-bit), made on first use (or waited for, when Prepare
+    // started it) and shared until Release. Call these four on the main thread, or from one other thread while
     // nothing else uses the loops (the start-up's helper).
     static std::shared_ptr<const engine::AudioClip> Loop(AmbienceKind kind);
     // Starts making the loop of `kind` on a thread of its own, unless it is made or on its way: a
@@ -33,9 +33,12 @@ public:
     static void Prepare(AmbienceKind kind);
     // The loop of `kind` once it is made, else empty; never waits.
     static std::shared_ptr<const engine::AudioClip> Ready(AmbienceKind kind);
-    // A fresh synthesis of the same samples (what Loop caches): kLoopSeconds × kRate interleaved
-    // stereo frames, its layers made on a few threads at once, or one after the other (what
-    // Prepare's thread does, leaving the other cores to the frames it runs beside).
+    // Stops keeping the loop of `kind`: it goes once no source holds it, and the next Loop or
+    // Prepare makes it anew (the same samples). A loop on its way is still collected by Ready.
+    static void Release(AmbienceKind kind);
+    // A fresh synthesis of the same samples, as floats (what Loop keeps, rounded to 16 bits):
+    // kLoopSeconds × kRate interleaved stereo frames, its layers made on a few threads at once, or one after the other
+    // (what Prepare's thread does, leaving the other cores to the frames it runs beside).
     static std::vector<float> BuildSamples(AmbienceKind kind, bool severalThreads = true);
     static const char* Name(AmbienceKind kind);
     // The ambience of the location at `index` in the locations' data, as its scenery is chosen:

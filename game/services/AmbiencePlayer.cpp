@@ -97,12 +97,19 @@ void AmbiencePlayer::Apply(float dt) {
         const bool silent = v.level <= 0.f || hush_ <= 0.f;
         v.silentFor = silent ? v.silentFor + dt : 0.f;
         if (silent) {
-            if (v.silentFor < kSettleSeconds || !v.started) continue;
+            if (v.silentFor < kSettleSeconds) continue;
             if (on) {
-                v.source->Pause();  // goes on where it stood after the pause
-            } else {
+                if (v.started) v.source->Pause();  // goes on where it stood after the pause
+                continue;
+            }
+            if (v.started) {
                 v.source->Stop();
                 v.started = false;
+            }
+            // A loop faded out and not wanted is let go: the next Play makes it again off the frames.
+            if (v.level <= 0.f && v.source->clip()) {
+                v.source->setClip(nullptr);
+                AmbienceSounds::Release(static_cast<AmbienceKind>(k));
             }
             continue;
         }

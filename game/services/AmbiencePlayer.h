@@ -3,7 +3,8 @@
 // scene loads, later ones remove their object). A scene asks for its loop as it is built; the
 // player fades the old loop out and the new one in, so a scene change never clicks, and a scene
 // that asks for nothing (the loading screen) keeps what plays. A loop is made the first time it is
-// asked for, away from the frames: the place's sound comes in a moment after the scene. It falls
+// asked for, away from the frames: the place's sound comes in a moment after the scene; a loop
+// faded out and no longer wanted is let go, and made again the same way if asked for once more. It falls
 // silent, quickly but without a click, while the game is paused: the game's pause menu, an advert,
 // the window losing its focus. Its loudness is the player's ambience setting, under the master
 // volume, and well under the effects.

@@ -240,14 +240,52 @@ TEST_F(AudioTest, RendersToAWavFile) {
     EXPECT_EQ(errors, 1);
 }
 
+TEST_F(AudioTest, ASixteenBitClipSoundsAsItsFloatOriginal) {
+    // A stereo loop at another rate and pitch, so resampling and the seam's blend are both read.
+    std::vector<float> pcm;
+    for (float v : Synth::Tone(Wave::Sine, 330.f, 330.f, 0.25f, 0.7f, 22050)) pcm.insert(pcm.end(), {v, -0.5f * v});
+    std::vector<std::vector<float>> heard;
+    for (const auto& clip : {AudioClip::Create("f", pcm, 2, 22050), AudioClip::Create16("i", pcm, 2, 22050)}) {
+        AudioSource* s = freshSource();
+        s->setClip(clip);
+        s->setLoop(true);
+        s->setPitch(1.1f);
+        s->Play();
+        heard.push_back(AudioMixer::Render(kOut / 2));
+        s->Stop();
+    }
+    ASSERT_EQ(heard[0].size(), heard[1].size());
+    float worst = 0.f;
+    for (std::size_t i = 0; i < heard[0].size(); ++i) worst = std::max(worst, std::fabs(heard[0][i] - heard[1][i]));
+    EXPECT_GT(peak(heard[1], 0, kOut / 2), 0.6f);
+    EXPECT_LE(worst, 0.5f / 32767.f + 1e-6f) << "no more than the rounding";
+}
+
 TEST(AudioClip, RejectsShapesItCannotPlay) {
-    EXPECT_FALSE(AudioClip::Create("x", {0.f, 0.f, 0.f}, 2, 44100));
-    EXPECT_FALSE(AudioClip::Create("x", {0.f}, 3, 44100));
-    EXPECT_FALSE(AudioClip::Create("x", {0.f}, 1, 0));
-    const auto ok = AudioClip::Create("x", std::vector<float>(44100 * 2), 2, 44100);
-    ASSERT_TRUE(ok);
-    EXPECT_EQ(ok->samples(), 44100);
-    EXPECT_FLOAT_EQ(ok->length(), 1.f);
+    for (const bool sixteen : {false, true}) {
+        const auto make = [sixteen](std::vector<float> pcm, int channels, int rate) {
+            return sixteen ? AudioClip::Create16("x", pcm, channels, rate)
+                           : AudioClip::Create("x", std::move(pcm), channels, rate);
+        };
+        EXPECT_FALSE(make({0.f, 0.f, 0.f}, 2, 44100));
+        EXPECT_FALSE(make({0.f}, 3, 44100));
+        EXPECT_FALSE(make({0.f}, 1, 0));
+        const auto ok = make(std::vector<float>(44100 * 2), 2, 44100);
+        ASSERT_TRUE(ok);
+        EXPECT_EQ(ok->samples(), 44100);
+        EXPECT_FLOAT_EQ(ok->length(), 1.f);
+    }
+}
+
+TEST(AudioClip, SixteenBitValuesRoundToTheNearestStepAndHoldAtTheEnds) {
+    const std::vector<float> in = {0.f, 1.f, -1.f, 0.5f, 1.f / 32767.f * 0.49f, 2.f, -3.f, NAN};
+    const std::vector<float> want = {0.f, 1.f, -1.f, std::round(0.5f * 32767.f) / 32767.f, 0.f, 1.f, -1.f, 0.f};
+    const auto clip = AudioClip::Create16("x", in, 1, 8000);
+    ASSERT_TRUE(clip && clip->is16());
+    EXPECT_TRUE(clip->data().empty()) << "kept once, as 16 bits";
+    const std::vector<float> got = clip->values();
+    ASSERT_EQ(got.size(), want.size());
+    for (std::size_t i = 0; i < want.size(); ++i) EXPECT_NEAR(got[i], want[i], 1e-7f) << "value " << i;
 }
 
 }  // namespace

@@ -29,20 +29,39 @@ TEST(AmbienceSounds, EveryLoopIsStereoThirtySecondsAndMadeOnce) {
         EXPECT_EQ(clip->frequency(), AmbienceSounds::kRate);
         EXPECT_FLOAT_EQ(clip->length(), static_cast<float>(AmbienceSounds::kLoopSeconds));
         float peak = 0.f;
-        for (float v : clip->data()) peak = std::max(peak, std::fabs(v));
+        for (float v : clip->values()) peak = std::max(peak, std::fabs(v));
         EXPECT_LE(peak, 0.8f) << "room left for the effects";
         EXPECT_EQ(clip.get(), AmbienceSounds::Loop(kind).get()) << "made once, then shared";
     }
-    // The same samples every time, whichever threads made which layer, or one thread all of them.
-    EXPECT_EQ(AmbienceSounds::BuildSamples(AmbienceKind::Lake, false),
-              AmbienceSounds::Loop(AmbienceKind::Lake)->data());
+    // The same samples every time, whichever threads made which layer, or one thread all of them;
+    // kept to within half a 16-bit step.
+    const std::vector<float> made = AmbienceSounds::BuildSamples(AmbienceKind::Lake, false);
+    EXPECT_EQ(made, AmbienceSounds::BuildSamples(AmbienceKind::Lake, true));
+    const std::vector<float> kept = AmbienceSounds::Loop(AmbienceKind::Lake)->values();
+    ASSERT_EQ(kept.size(), made.size());
+    float worst = 0.f;
+    for (std::size_t i = 0; i < made.size(); ++i) worst = std::max(worst, std::fabs(kept[i] - made[i]));
+    EXPECT_LE(worst, 0.5f / 32767.f + 1e-7f);
+}
+
+TEST(AmbienceSounds, ALoopLetGoIsMadeAgainTheSame) {
+    const auto first = AmbienceSounds::Loop(AmbienceKind::Winter);
+    const std::vector<float> before = first->values();
+    AmbienceSounds::Release(AmbienceKind::Winter);
+    EXPECT_EQ(AmbienceSounds::Ready(AmbienceKind::Winter), nullptr) << "no longer kept";
+    EXPECT_EQ(first->values(), before) << "a source still holding it plays on";
+    AmbienceSounds::Prepare(AmbienceKind::Winter);
+    const auto again = AmbienceSounds::Loop(AmbienceKind::Winter);
+    EXPECT_NE(again.get(), first.get());
+    EXPECT_EQ(again->values(), before);
 }
 
 TEST(AmbienceSounds, EveryLoopRunsOnThroughItsSeamWithoutAClickOrAGap) {
     const int rate = AmbienceSounds::kRate;
     for (AmbienceKind kind : kKinds) {
         SCOPED_TRACE(AmbienceSounds::Name(kind));
-        const std::vector<float>& s = AmbienceSounds::Loop(kind)->data();
+        // As kept, rounded to 16 bits: the rounding must not make a click of its own.
+        const std::vector<float> s = AmbienceSounds::Loop(kind)->values();
         for (int c = 0; c < 2; ++c) {
             // A click is a step between two samples far bigger than the sound's own steps around it:
             // the step from the last sample into the first against those in the 20 ms either side.

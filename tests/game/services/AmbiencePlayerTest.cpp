@@ -1,10 +1,12 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <chrono>
 #include <cmath>
 #include <complex>
 #include <functional>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "engine/audio/AudioMixer.h"
@@ -321,6 +323,30 @@ TEST_F(AmbiencePlayerTest, ASceneChangeFadesOneLoopIntoTheOtherWithoutAClick) {
         EXPECT_EQ(AudioMixer::playingCount(), 1) << "then only the new one";
         EXPECT_EQ(Clicks(heard), 0);
     }
+}
+
+TEST_F(AmbiencePlayerTest, ALoopFadedOutIsLetGoAndMadeAgainOffTheFramesWhenAskedForAgain) {
+    Heard(AmbienceKind::Menu);
+    AmbienceSounds::Loop(AmbienceKind::Lake);
+    AmbiencePlayer::Play(AmbienceKind::Lake);
+    std::vector<float> heard = Listen(AmbiencePlayer::kFadeSeconds + 0.5f);
+    EXPECT_EQ(AmbienceSounds::Ready(AmbienceKind::Menu), nullptr) << "the menu's loop is no longer kept";
+    EXPECT_NE(AmbienceSounds::Ready(AmbienceKind::Lake), nullptr);
+    // Back to the menu: its loop is made on a thread while the frames run on, the Lake heard meanwhile.
+    AmbiencePlayer::Play(AmbienceKind::Menu);
+    const auto giveUp = std::chrono::steady_clock::now() + std::chrono::seconds(20);
+    while (!AmbienceSounds::Ready(AmbienceKind::Menu) && std::chrono::steady_clock::now() < giveUp) {
+        const std::vector<float> frame = Listen(kDt);
+        EXPECT_GT(Rms(frame), 0.f);
+        Append(heard, frame);
+        std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    }
+    ASSERT_NE(AmbienceSounds::Ready(AmbienceKind::Menu), nullptr);
+    Append(heard, Listen(AmbiencePlayer::kFadeSeconds + 0.5f));
+    EXPECT_EQ(AudioMixer::playingCount(), 1) << "the menu's, the Lake's let go in turn";
+    EXPECT_EQ(AmbienceSounds::Ready(AmbienceKind::Lake), nullptr);
+    EXPECT_GT(Rms(Listen(0.5f)), 0.01f);
+    EXPECT_EQ(Clicks(heard), 0);
 }
 
 TEST_F(AmbiencePlayerTest, PausingSilencesItAndResumingBringsItBackWithoutAClick) {
