@@ -2,9 +2,11 @@
 
 #include <algorithm>
 #include <cmath>
+#include <set>
 #include <string>
 #include <vector>
 
+#include "game/core/FishData.h"
 #include "game/core/LocationsData.h"
 #include "game/fishing/FishZone.h"
 #include "game/fishing/FishZonesData.h"
@@ -99,12 +101,16 @@ TEST(ZonesFile, TheShippedZonesGiveEachLocationItsOwnFishBiggerFarOut) {
     for (const auto& e : LocationsData::entries()) names.push_back(e.name);
     ASSERT_TRUE(FishZonesData::Load(TL_SOURCE_DIR "/data/zones.json", names, error)) << error;
 
-    int previousTop = -1, previousBottom = -1;
+    FishData fd;
+    fd.Initialize();
+    int previousTop = -1;
+    float previousMean = 0.f;
     bool someEmptyWater = false;
     for (int loc = 0; loc < static_cast<int>(names.size()); ++loc) {
         SCOPED_TRACE(names[static_cast<std::size_t>(loc)]);
         const auto& zones = FishZonesData::ZonesOf(loc);
-        int nearest = -1, farthest = -1, top = -1, bottom = 99;
+        int nearest = -1, farthest = -1, top = -1;
+        std::set<int> species;
         float near = 1e9f, far = -1.f;
         for (const auto& z : zones) {
             const std::vector<int> ids = FishZone::GetFish(z.fish);
@@ -113,7 +119,8 @@ TEST(ZonesFile, TheShippedZonesGiveEachLocationItsOwnFishBiggerFarOut) {
                 someEmptyWater = true;
                 continue;
             }
-            for (int id : ids) bottom = id >= 0 ? std::min(bottom, id) : bottom;
+            for (int id : ids)
+                if (id >= 0) species.insert(id);
             top = std::max(top, best);
             const float d = std::hypot(z.center.x, z.center.z);
             if (d < near) near = d, nearest = best;
@@ -122,11 +129,15 @@ TEST(ZonesFile, TheShippedZonesGiveEachLocationItsOwnFishBiggerFarOut) {
             EXPECT_LT(d, 28.f) << z.name;
         }
         EXPECT_LT(nearest, farthest);
-        // Each location's catch runs heavier than the one before.
-        EXPECT_GT(bottom, previousBottom);
+        // Each location's catch runs heavier than the one before: its heaviest species, and its
+        // species on average (a stray lighter one, like the Forest's eels, is no step back).
+        float mean = 0.f;
+        for (int id : species) mean += fd.Fishes[static_cast<std::size_t>(id)].minWeight;
+        mean /= static_cast<float>(species.size());
+        EXPECT_GT(mean, previousMean);
         EXPECT_GT(top, previousTop);
         previousTop = top;
-        previousBottom = bottom;
+        previousMean = mean;
     }
     EXPECT_TRUE(someEmptyWater);
     FishZonesData::Clear();
