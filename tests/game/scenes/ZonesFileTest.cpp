@@ -144,4 +144,47 @@ TEST(ZonesFile, TheShippedZonesGiveEachLocationItsOwnFishBiggerFarOut) {
     LocationsData::Clear();
 }
 
+// Every species lives somewhere a player can land it: some zone offers it, some rod reaches it and
+// some line and hook can hold it. A species in no water, or only beyond every rod, leaves the
+// journal with a gap and the achievement for landing all of them out of anyone's reach.
+TEST(ZonesFile, TheShippedZonesOfferEverySpeciesToSomeRod) {
+    std::string error;
+    ASSERT_TRUE(LocationsData::Load(TL_SOURCE_DIR "/data/locations.json", error)) << error;
+    std::vector<std::string> names;
+    for (const auto& e : LocationsData::entries()) names.push_back(e.name);
+    ASSERT_TRUE(FishZonesData::Load(TL_SOURCE_DIR "/data/zones.json", names, error)) << error;
+    FishData fd;
+    fd.Initialize();
+
+    std::vector<std::string> offeredAt(fd.Fishes.size());
+    for (int loc = 0; loc < static_cast<int>(names.size()); ++loc)
+        for (const auto& z : FishZonesData::ZonesOf(loc))
+            for (int id : FishZone::GetFish(z.fish))
+                if (id >= 0) offeredAt[static_cast<std::size_t>(id)] = names[static_cast<std::size_t>(loc)];
+    int bestReach = -1;
+    for (int rod = 0; rod < fd.chanceToFish.rows(); ++rod)
+        for (int id = 0; id < fd.chanceToFish.columns(); ++id)
+            if (fd.chanceToFish(rod, id) > 0.f) bestReach = std::max(bestReach, id);
+    auto heldBySome = [](const FishData::ChanceTable& t, int id) {
+        for (int row = 0; row < t.rows(); ++row)
+            if (t(row, id) > 0.f) return true;
+        return false;
+    };
+    // The ling, the triggerfish and the blackfin icefish (10-12) have no water yet: rod 8 is the
+    // only rod whose reach ends at them, so any water of theirs makes it a step a climbing player
+    // buys before the Sea, and with it the Sea's first tournament is lost. They wait for the Sea's
+    // gear to be tuned with them; once one of them gets a water, take it off this list.
+    const std::set<int> noWaterYet = {10, 11, 12};
+    for (int id = 0; id < static_cast<int>(fd.Fishes.size()); ++id) {
+        SCOPED_TRACE(fd.Fishes[static_cast<std::size_t>(id)].name);
+        EXPECT_EQ(offeredAt[static_cast<std::size_t>(id)].empty(), noWaterYet.count(id) == 1)
+            << "fish " << id
+            << (noWaterYet.count(id) ? " has a water now: take it off the list" : " is offered by no zone");
+        EXPECT_LE(id, bestReach) << "no rod reaches fish " << id;
+        EXPECT_TRUE(heldBySome(fd.chanceToFishLines, id) && heldBySome(fd.chanceToFishHooks, id));
+    }
+    FishZonesData::Clear();
+    LocationsData::Clear();
+}
+
 }  // namespace
