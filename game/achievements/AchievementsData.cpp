@@ -7,9 +7,9 @@
 #include <utility>
 #include <vector>
 
+#include "game/achievements/AllFishKindsAchievement.h"
+#include "game/achievements/AllFishKindsAtLocationAchievement.h"
 #include "game/achievements/AllLocationsOpenedAchievement.h"
-#include "game/achievements/AllSpeciesAchievement.h"
-#include "game/achievements/AllSpeciesAtLocationAchievement.h"
 #include "game/achievements/BabyNowAdultAchievement.h"
 #include "game/achievements/CountOfCatchedFishesAchievement.h"
 #include "game/achievements/CountOfCatchedRareFishesAtLocationAchievement.h"
@@ -33,7 +33,7 @@ constexpr const char* kCommonFields[] = {"kind", "text", "reward", "target", "me
 const char* OwnField(const std::string& kind) {
     if (kind == "BabyNowAdultAchievement") return "rodId";
     if (kind == "CountOfCatchedRareFishesAtLocationAchievement" || kind == "FishingCountAtLocationAchievement" ||
-        kind == "AllSpeciesAtLocationAchievement")
+        kind == "AllFishKindsAtLocationAchievement")
         return "location";
     if (kind == "CountOfEarnedMoneyAchievement" || kind == "CountOfSpendedMoneyAchievement") return "moneyCount";
     if (kind == "PlayerLevelAchievement") return "targetLevel";
@@ -48,8 +48,8 @@ bool ParseOne(JsonCheck& c, const json& a, const std::string& path, const std::v
                  {"AllLocationsOpenedAchievement", "BabyNowAdultAchievement", "CountOfCatchedFishesAchievement",
                   "CountOfCatchedRareFishesAtLocationAchievement", "CountOfEarnedMoneyAchievement",
                   "CountOfSpendedMoneyAchievement", "FishingCountAchievement", "FishingCountAtLocationAchievement",
-                  "PlayerLevelAchievement", "WinCountAchievement", "AllSpeciesAtLocationAchievement",
-                  "AllSpeciesAchievement"},
+                  "PlayerLevelAchievement", "WinCountAchievement", "AllFishKindsAtLocationAchievement",
+                  "AllFishKindsAchievement"},
                  kind))
         return false;
     d.kind = AchievementsData::kKinds[kind];
@@ -115,12 +115,18 @@ int MedalTier(const std::string& medal) {
 game::art::MedalArt::Emblem EmblemOf(const std::string& kind) {
     using E = game::art::MedalArt::Emblem;
     static const std::map<std::string, E> emblems{
-        {"AllLocationsOpenedAchievement", E::Map},    {"BabyNowAdultAchievement", E::Rod},
-        {"CountOfCatchedFishesAchievement", E::Fish}, {"CountOfCatchedRareFishesAtLocationAchievement", E::RareFish},
-        {"CountOfEarnedMoneyAchievement", E::Coins},  {"CountOfSpendedMoneyAchievement", E::Bag},
-        {"FishingCountAchievement", E::Boat},         {"FishingCountAtLocationAchievement", E::Pin},
-        {"PlayerLevelAchievement", E::Star},          {"WinCountAchievement", E::Cup},
-        {"AllSpeciesAtLocationAchievement", E::Fish}, {"AllSpeciesAchievement", E::Fish},
+        {"AllLocationsOpenedAchievement", E::Map},
+        {"BabyNowAdultAchievement", E::Rod},
+        {"CountOfCatchedFishesAchievement", E::Fish},
+        {"CountOfCatchedRareFishesAtLocationAchievement", E::RareFish},
+        {"CountOfEarnedMoneyAchievement", E::Coins},
+        {"CountOfSpendedMoneyAchievement", E::Bag},
+        {"FishingCountAchievement", E::Boat},
+        {"FishingCountAtLocationAchievement", E::Pin},
+        {"PlayerLevelAchievement", E::Star},
+        {"WinCountAchievement", E::Cup},
+        {"AllFishKindsAtLocationAchievement", E::Fish},
+        {"AllFishKindsAchievement", E::Fish},
     };
     const auto it = emblems.find(kind);
     return it != emblems.end() ? it->second : E::Fish;
@@ -205,12 +211,12 @@ std::shared_ptr<Achievement> AchievementsData::Make(const Definition& d) {
         a = k;
     } else if (d.kind == "WinCountAchievement") {
         a = std::make_shared<WinCountAchievement>();
-    } else if (d.kind == "AllSpeciesAtLocationAchievement") {
-        auto k = std::make_shared<AllSpeciesAtLocationAchievement>();
+    } else if (d.kind == "AllFishKindsAtLocationAchievement") {
+        auto k = std::make_shared<AllFishKindsAtLocationAchievement>();
         k->locationId = d.locationId;
         a = k;
-    } else if (d.kind == "AllSpeciesAchievement") {
-        a = std::make_shared<AllSpeciesAchievement>();
+    } else if (d.kind == "AllFishKindsAchievement") {
+        a = std::make_shared<AllFishKindsAchievement>();
     } else {
         return nullptr;
     }

@@ -35,13 +35,18 @@ public:
     };
 
     static constexpr const char* kFileName = "achievements.json";
-    static constexpr const char* kKinds[] = {
-        "AllLocationsOpenedAchievement",   "BabyNowAdultAchievement",
-        "CountOfCatchedFishesAchievement", "CountOfCatchedRareFishesAtLocationAchievement",
-        "CountOfEarnedMoneyAchievement",   "CountOfSpendedMoneyAchievement",
-        "FishingCountAchievement",         "FishingCountAtLocationAchievement",
-        "PlayerLevelAchievement",          "WinCountAchievement",
-        "AllSpeciesAtLocationAchievement", "AllSpeciesAchievement"};
+    static constexpr const char* kKinds[] = {"AllLocationsOpenedAchievement",
+                                             "BabyNowAdultAchievement",
+                                             "CountOfCatchedFishesAchievement",
+                                             "CountOfCatchedRareFishesAtLocationAchievement",
+                                             "CountOfEarnedMoneyAchievement",
+                                             "CountOfSpendedMoneyAchievement",
+                                             "FishingCountAchievement",
+                                             "FishingCountAtLocationAchievement",
+                                             "PlayerLevelAchievement",
+                                             "WinCountAchievement",
+                                             "AllFishKindsAtLocationAchievement",
+                                             "AllFishKindsAchievement"};
     static constexpr const char* kMedals[] = {"bronze", "silver", "gold"};
     // The shop's rods, by index; the starting rod is 0.
     static constexpr int kRodCount = 12;

@@ -109,26 +109,26 @@ TEST_F(AchievementKindsTest, EachKindCountsItsEventWhenItsConditionHolds) {
              g.OnFishCatched.Invoke();
          },
          true},
-        {"every species of location 2 landed", at(Kind("AllSpeciesAtLocationAchievement"), 2),
+        {"every species of location 2 landed", at(Kind("AllFishKindsAtLocationAchievement"), 2),
          [](T& t, GameController& g, LocationMenu&) {
              for (int id : FishJournal::SpeciesAt(2)) t.profile->journal.Record(id, 1.f, 0, false, "");
              g.OnFishCatched.Invoke();
          },
          true},
-        {"all but one of location 2", at(Kind("AllSpeciesAtLocationAchievement"), 2),
+        {"all but one of location 2", at(Kind("AllFishKindsAtLocationAchievement"), 2),
          [](T& t, GameController& g, LocationMenu&) {
              const std::vector<int> species = FishJournal::SpeciesAt(2);
              for (std::size_t i = 1; i < species.size(); ++i) t.profile->journal.Record(species[i], 1.f, 2, false, "");
              g.OnFishCatched.Invoke();
          },
          false},
-        {"all twenty landed", Kind("AllSpeciesAchievement"),
+        {"all twenty landed", Kind("AllFishKindsAchievement"),
          [](T& t, GameController& g, LocationMenu&) {
              for (int id = 0; id < FishJournal::kSpeciesCount; ++id) t.profile->journal.Record(id, 1.f, 0, false, "");
              g.OnFishCatched.Invoke();
          },
          true},
-        {"nineteen landed", Kind("AllSpeciesAchievement"),
+        {"nineteen landed", Kind("AllFishKindsAchievement"),
          [](T& t, GameController& g, LocationMenu&) {
              for (int id = 1; id < FishJournal::kSpeciesCount; ++id) t.profile->journal.Record(id, 1.f, 0, false, "");
              g.OnFishCatched.Invoke();

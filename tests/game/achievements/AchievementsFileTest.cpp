@@ -51,8 +51,8 @@ TEST(AchievementsFile, ABadEntryIsRefusedWithItsFieldAndReason) {
          "CountOfCatchedFishesAchievement, CountOfCatchedRareFishesAtLocationAchievement, "
          "CountOfEarnedMoneyAchievement, CountOfSpendedMoneyAchievement, FishingCountAchievement, "
          "FishingCountAtLocationAchievement, PlayerLevelAchievement, WinCountAchievement, "
-         "AllSpeciesAtLocationAchievement, "
-         "AllSpeciesAchievement"},
+         "AllFishKindsAtLocationAchievement, "
+         "AllFishKindsAchievement"},
         {[](json& j) { j["achievements"][0].erase("reward"); }, "a.json: achievements[0].reward: missing"},
         {[](json& j) { j["achievements"][0]["target"] = -3; },
          "a.json: achievements[0].target: must be a whole number ≥ 1"},

@@ -92,15 +92,25 @@ TEST(ZonesFile, ReadsBoxesAndFlagsByName) {
     EXPECT_EQ(FishZone::GetFish(z.fish), (std::vector<int>{0, 1}));
 }
 
+// The shipped locations and zones, loaded as the game loads them, and let go after each test.
+class ShippedZones : public ::testing::Test {
+protected:
+    void SetUp() override {
+        std::string error;
+        ASSERT_TRUE(LocationsData::Load(TL_SOURCE_DIR "/data/locations.json", error)) << error;
+        for (const auto& e : LocationsData::entries()) names.push_back(e.name);
+        ASSERT_TRUE(FishZonesData::Load(TL_SOURCE_DIR "/data/zones.json", names, error)) << error;
+    }
+    void TearDown() override {
+        FishZonesData::Clear();
+        LocationsData::Clear();
+    }
+    std::vector<std::string> names;
+};
+
 // What the shipped file promises a player: each water has its own fish, the Lake the small ones
 // and the Sea the large ones, the far water the bigger fish, and some water holds nothing.
-TEST(ZonesFile, TheShippedZonesGiveEachLocationItsOwnFishBiggerFarOut) {
-    std::string error;
-    ASSERT_TRUE(LocationsData::Load(TL_SOURCE_DIR "/data/locations.json", error)) << error;
-    std::vector<std::string> names;
-    for (const auto& e : LocationsData::entries()) names.push_back(e.name);
-    ASSERT_TRUE(FishZonesData::Load(TL_SOURCE_DIR "/data/zones.json", names, error)) << error;
-
+TEST_F(ShippedZones, GiveEachLocationItsOwnFishBiggerFarOut) {
     FishData fd;
     fd.Initialize();
     int previousTop = -1;
@@ -140,19 +150,12 @@ TEST(ZonesFile, TheShippedZonesGiveEachLocationItsOwnFishBiggerFarOut) {
         previousMean = mean;
     }
     EXPECT_TRUE(someEmptyWater);
-    FishZonesData::Clear();
-    LocationsData::Clear();
 }
 
 // Every species lives somewhere a player can land it: some zone offers it, some rod reaches it and
 // some line and hook can hold it. A species in no water, or only beyond every rod, leaves the
 // journal with a gap and the achievement for landing all of them out of anyone's reach.
-TEST(ZonesFile, TheShippedZonesOfferEverySpeciesToSomeRod) {
-    std::string error;
-    ASSERT_TRUE(LocationsData::Load(TL_SOURCE_DIR "/data/locations.json", error)) << error;
-    std::vector<std::string> names;
-    for (const auto& e : LocationsData::entries()) names.push_back(e.name);
-    ASSERT_TRUE(FishZonesData::Load(TL_SOURCE_DIR "/data/zones.json", names, error)) << error;
+TEST_F(ShippedZones, OfferEverySpeciesToSomeRod) {
     FishData fd;
     fd.Initialize();
 
@@ -183,8 +186,6 @@ TEST(ZonesFile, TheShippedZonesOfferEverySpeciesToSomeRod) {
         EXPECT_LE(id, bestReach) << "no rod reaches fish " << id;
         EXPECT_TRUE(heldBySome(fd.chanceToFishLines, id) && heldBySome(fd.chanceToFishHooks, id));
     }
-    FishZonesData::Clear();
-    LocationsData::Clear();
 }
 
 }  // namespace

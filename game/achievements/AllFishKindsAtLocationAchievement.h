@@ -1,10 +1,10 @@
-// AllSpeciesAtLocationAchievement: completes on the catch that leaves no species of one location's
+// AllFishKindsAtLocationAchievement: completes on the catch that leaves no species of one location's
 // water unlanded, as the fish journal counts them.
 #pragma once
 
 #include "game/achievements/Achievement.h"
 
-class AllSpeciesAtLocationAchievement : public Achievement {
+class AllFishKindsAtLocationAchievement : public Achievement {
 public:
     int locationId = 0;  // index into the profile's locationInfos
 

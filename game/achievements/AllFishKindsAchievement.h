@@ -1,10 +1,10 @@
-// AllSpeciesAchievement: completes on the catch that fills the fish journal: every species of the
+// AllFishKindsAchievement: completes on the catch that fills the fish journal: every species of the
 // catalogue landed at least once.
 #pragma once
 
 #include "game/achievements/Achievement.h"
 
-class AllSpeciesAchievement : public Achievement {
+class AllFishKindsAchievement : public Achievement {
 public:
     void Listen() override;
     void Unlisten() override;
